@@ -1,0 +1,19 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace norvat {
+
+// A failure the user sees in the standard error box. It is thrown where it happens and
+// stops the command that ran into it; what the command changed before stays changed.
+class AppError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+AppError floatingPointOverflow();
+AppError unableToWrite(const std::string& path);
+AppError notAValidInteger(const std::string& text);
+
+} // namespace norvat

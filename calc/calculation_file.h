@@ -1,0 +1,34 @@
+#pragma once
+
+#include "calc/calculation_record.h"
+#include "calc/locale_format.h"
+#include "calc/profile_file.h"
+
+#include <string>
+#include <string_view>
+
+namespace norvat {
+
+inline constexpr const char* calculationSection = "Norvat";
+
+// Writes the 21 keys of section "Norvat" in their order; numbers as number text.
+void writeCalculation(ProfileFile& file, const CalculationRecord& record,
+                      const LocaleFormat& format);
+
+// Reads the 21 keys into record. A missing key, an empty number or a number that does not
+// convert (or does not fit its field) leaves that field as it was; an empty "Month"
+// empties the month.
+void readCalculation(const ProfileFile& file, CalculationRecord& record,
+                     const LocaleFormat& format);
+
+// The extension of a path: from the last "." after the last "/", dot included; empty when
+// there is none.
+std::string fileExtension(std::string_view path);
+
+// True when the extension is exactly ".nvt" (letter case counts).
+bool hasCalculationExtension(std::string_view path);
+
+// The file name without its folder.
+std::string fileNameOf(std::string_view path);
+
+} // namespace norvat

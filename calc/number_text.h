@@ -1,0 +1,32 @@
+#pragma once
+
+#include "calc/locale_format.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace norvat {
+
+// An amount in the locale's currency form: rounded at the currency decimals (halves away
+// from zero, judged on the 18-significant-digit decimal form of the value), grouped by
+// threes, symbol placed by the positive or negative currency form.
+std::string moneyText(long double amount, const LocaleFormat& format);
+
+// Exactly two decimals, no grouping, leading "-" when negative.
+std::string fixedText(long double value, const LocaleFormat& format);
+
+// The fixed text followed directly by "%".
+std::string percentText(long double value, const LocaleFormat& format);
+
+// The general form: at most 15 significant digits, trailing zeros dropped, no grouping,
+// fixed notation from 0.0001 up to below 10^15, else "1E15" / "1,5E-5" style. Used for
+// the profile files, the year and the decimal fields.
+std::string numberText(double value, const LocaleFormat& format);
+
+// Reads a number text by the locale's rules: optional blanks, optional sign, digits,
+// optionally the locale's decimal separator and digits, optionally "E"/"e" and a signed
+// exponent, optional blanks. Anything else is no value (nullopt), never 0 by accident.
+std::optional<long double> readNumber(std::string_view text, const LocaleFormat& format);
+
+} // namespace norvat

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "calc/colour_text.h"
+#include "calc/currency_amount.h"
+#include "calc/locale_format.h"
+#include "calc/profile_file.h"
+
+#include <string>
+
+namespace norvat {
+
+inline constexpr const char* settingsFileName = "Norvat.ini";
+inline constexpr const char* settingsSection = "Norvat";
+
+// "Norvat.ini" in the given folder (the program's own).
+std::string settingsFilePath(const std::string& programDirectory);
+
+// The section "Norvat" as read. The colours stay texts: each use converts them anew, and
+// a bad text only fails where it is converted.
+struct StoredSettings {
+    CurrencyAmount goldPrice = 0; // "GoldPrice", default 0
+    double goldWeight = 94;       // "GoldWeight", default 94
+    std::string labelBg = "clSkyBlue";
+    std::string fontCl = "clBlack";
+};
+
+// Missing, empty or unconvertible numbers give their defaults; missing colour keys give
+// "clSkyBlue" and "clBlack" (an empty colour value stays empty, and fails when converted).
+StoredSettings readSettings(const ProfileFile& file, const LocaleFormat& format);
+
+// Writes the four keys in order: GoldPrice, GoldWeight, LabelBg, FontCl.
+void writeSettings(ProfileFile& file, CurrencyAmount goldPrice, double goldWeight,
+                   Colour labelBg, Colour fontCl, const LocaleFormat& format);
+
+} // namespace norvat

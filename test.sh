@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Norvat and runs every test.
+set -euo pipefail
+source "$(dirname "$0")/tools/setup.sh"
+install_missing
+build_norvat
+cd "$NORVAT_BUILD"
+ctest --output-on-failure -j"$(nproc)" "$@"

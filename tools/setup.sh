@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Installs what Norvat needs to build, test and run on Debian 12, and configures and
+# builds it. Sourced by run.sh and test.sh; safe to run again (installs only what is missing).
+set -euo pipefail
+
+NORVAT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+NORVAT_BUILD="${NORVAT_BUILD:-$NORVAT_ROOT/build}"
+
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev xvfb xauth xdotool x11-utils
+          imagemagick locales fonts-liberation2 matchbox-window-manager)
+locales_needed=(id_ID en_US de_DE fr_FR)
+
+missing_packages() {
+    local p
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
+    done
+}
+
+missing_locales() {
+    local have l
+    have="$(locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]')"
+    for l in "${locales_needed[@]}"; do
+        grep -qx "$(echo "$l" | tr '[:upper:]' '[:lower:]').utf8" <<<"$have" || echo "$l"
+    done
+}
+
+install_missing() {
+    local need
+    need="$(missing_packages | tr '\n' ' ')"
+    if [ -n "${need// /}" ]; then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "Norvat needs these Debian packages; install them as root:" >&2
+            echo "  apt-get install --no-install-recommends $need" >&2
+            exit 1
+        fi
+        echo "Installing: $need"
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        # shellcheck disable=SC2086
+        apt-get install -y -qq --no-install-recommends $need >/dev/null
+    fi
+    local locs
+    locs="$(missing_locales | tr '\n' ' ')"
+    if [ -n "${locs// /}" ]; then
+        if [ "$(id -u)" -ne 0 ]; then
+            echo "Norvat's tests need these locales; generate them as root: $locs" >&2
+            exit 1
+        fi
+        local l
+        for l in $locs; do
+            if grep -q "^# *$l.UTF-8 UTF-8" /etc/locale.gen; then
+                sed -i "s/^# *\($l.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+            elif ! grep -q "^$l.UTF-8 UTF-8" /etc/locale.gen; then
+                echo "$l.UTF-8 UTF-8" >>/etc/locale.gen
+            fi
+        done
+        locale-gen >/dev/null
+    fi
+}
+
+build_norvat() {
+    cmake -S "$NORVAT_ROOT" -B "$NORVAT_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$NORVAT_BUILD" -j"$(nproc)"
+}
