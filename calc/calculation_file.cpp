@@ -1,0 +1,120 @@
+#include "calc/calculation_file.h"
+
+#include "calc/number_text.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+
+namespace norvat {
+namespace {
+
+// The plain number fields after "PureGoldPrice", with their keys, in file order.
+struct NumberKey {
+    const char* key;
+    long double CalculationRecord::*field;
+};
+
+const std::array<NumberKey, 17>& numberKeys() {
+    static const std::array<NumberKey, 17> keys{{
+        {"MinimumGoldWeight", &CalculationRecord::goldWeight},
+        {"Foods", &CalculationRecord::foods},
+        {"Clothings", &CalculationRecord::clothings},
+        {"Housing", &CalculationRecord::houseRent},
+        {"Supports", &CalculationRecord::supports},
+        {"Educations", &CalculationRecord::educations},
+        {"Transportations", &CalculationRecord::transportations},
+        {"Medications", &CalculationRecord::medications},
+        {"Telephone", &CalculationRecord::telephone},
+        {"Water", &CalculationRecord::water},
+        {"Gas", &CalculationRecord::gas},
+        {"Electricity", &CalculationRecord::electricity},
+        {"CommunityServices", &CalculationRecord::trash},
+        {"Others", &CalculationRecord::others},
+        {"Liabilities", &CalculationRecord::liabilities},
+        {"NetSalary", &CalculationRecord::netSalary},
+        {"OtherIncomes", &CalculationRecord::otherIncomes},
+    }};
+    return keys;
+}
+
+constexpr const char* zakatRateKey = "ZakatRate";
+
+void writeNumber(ProfileFile& file, const char* key, double value, const LocaleFormat& format) {
+    file.writeString(calculationSection, key, numberText(value, format));
+}
+
+// The key's number, when the key is there, not empty and converts.
+std::optional<long double> readNumberKey(const ProfileFile& file, const char* key,
+                                         const LocaleFormat& format) {
+    const std::optional<std::string> text = file.value(calculationSection, key);
+    if (!text || text->empty())
+        return std::nullopt;
+    return readNumber(*text, format);
+}
+
+void readInto(const ProfileFile& file, const char* key, long double& field,
+              const LocaleFormat& format) {
+    const auto number = readNumberKey(file, key, format);
+    if (number && std::isfinite(*number))
+        field = *number;
+}
+
+// The year is whole: a fraction is rounded to the nearest year (ties to even); a number
+// beyond the range of int leaves the year as it was.
+void readYear(const ProfileFile& file, int& year, const LocaleFormat& format) {
+    const auto number = readNumberKey(file, "Year", format);
+    if (!number)
+        return;
+    const long double whole = std::nearbyint(*number);
+    if (whole >= static_cast<long double>(INT_MIN) && whole <= static_cast<long double>(INT_MAX))
+        year = static_cast<int>(whole);
+}
+
+std::size_t nameStart(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+} // namespace
+
+void writeCalculation(ProfileFile& file, const CalculationRecord& record,
+                      const LocaleFormat& format) {
+    file.writeString(calculationSection, "Month", record.month);
+    writeNumber(file, "Year", record.year, format);
+    writeNumber(file, "PureGoldPrice", static_cast<double>(currencyToValue(record.goldPrice)),
+                format);
+    for (const NumberKey& number : numberKeys())
+        writeNumber(file, number.key, static_cast<double>(record.*number.field), format);
+    writeNumber(file, zakatRateKey, static_cast<double>(record.zakatRate), format);
+}
+
+void readCalculation(const ProfileFile& file, CalculationRecord& record,
+                     const LocaleFormat& format) {
+    if (auto month = file.value(calculationSection, "Month"))
+        record.month = std::move(*month);
+    readYear(file, record.year, format);
+    if (const auto price = readNumberKey(file, "PureGoldPrice", format)) {
+        if (const auto amount = currencyFromValue(*price))
+            record.goldPrice = *amount;
+    }
+    for (const NumberKey& number : numberKeys())
+        readInto(file, number.key, record.*number.field, format);
+    readInto(file, zakatRateKey, record.zakatRate, format);
+}
+
+std::string fileExtension(std::string_view path) {
+    const std::string_view name = path.substr(nameStart(path));
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string() : std::string(name.substr(dot));
+}
+
+bool hasCalculationExtension(std::string_view path) {
+    return fileExtension(path) == ".nvt";
+}
+
+std::string fileNameOf(std::string_view path) {
+    return std::string(path.substr(nameStart(path)));
+}
+
+} // namespace norvat

@@ -1,0 +1,50 @@
+#include "calc/settings_file.h"
+
+#include "calc/number_text.h"
+
+#include <cmath>
+
+namespace norvat {
+namespace {
+
+// The key's number, when the key is there, not empty and converts.
+std::optional<long double> readNumberKey(const ProfileFile& file, const char* key,
+                                         const LocaleFormat& format) {
+    const std::optional<std::string> text = file.value(settingsSection, key);
+    if (!text || text->empty())
+        return std::nullopt;
+    return readNumber(*text, format);
+}
+
+} // namespace
+
+std::string settingsFilePath(const std::string& programDirectory) {
+    return programDirectory + "/" + settingsFileName;
+}
+
+StoredSettings readSettings(const ProfileFile& file, const LocaleFormat& format) {
+    StoredSettings settings;
+    if (const auto price = readNumberKey(file, "GoldPrice", format)) {
+        if (const auto amount = currencyFromValue(*price))
+            settings.goldPrice = *amount;
+    }
+    // A weight beyond the range of a double is as unusable as one that does not convert.
+    if (const auto weight = readNumberKey(file, "GoldWeight", format)) {
+        if (std::isfinite(static_cast<double>(*weight)))
+            settings.goldWeight = static_cast<double>(*weight);
+    }
+    settings.labelBg = file.readString(settingsSection, "LabelBg", settings.labelBg);
+    settings.fontCl = file.readString(settingsSection, "FontCl", settings.fontCl);
+    return settings;
+}
+
+void writeSettings(ProfileFile& file, CurrencyAmount goldPrice, double goldWeight, Colour labelBg,
+                   Colour fontCl, const LocaleFormat& format) {
+    file.writeString(settingsSection, "GoldPrice",
+                     numberText(static_cast<double>(currencyToValue(goldPrice)), format));
+    file.writeString(settingsSection, "GoldWeight", numberText(goldWeight, format));
+    file.writeString(settingsSection, "LabelBg", colourToText(labelBg));
+    file.writeString(settingsSection, "FontCl", colourToText(fontCl));
+}
+
+} // namespace norvat

@@ -1,0 +1,93 @@
+#include "calc/settings_file.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace norvat;
+
+namespace {
+
+LocaleFormat commaFormat() {
+    LocaleFormat format;
+    format.thousandSeparator = ".";
+    format.decimalSeparator = ",";
+    return format;
+}
+
+StoredSettings readFrom(const std::string& path) {
+    return readSettings(ProfileFile(path), commaFormat());
+}
+
+TEST(SettingsFile, LiesInTheProgramFolder) {
+    EXPECT_EQ(settingsFilePath("/opt/norvat"), "/opt/norvat/Norvat.ini");
+}
+
+TEST(SettingsFile, WithoutAFileEverythingIsDefaultAndNoFileAppears) {
+    TempFolder folder;
+    const std::string path = settingsFilePath(folder.path("."));
+    ProfileFile file(path);
+    const StoredSettings settings = readSettings(file, commaFormat());
+    file.save();
+    EXPECT_EQ(settings.goldPrice, 0);
+    EXPECT_EQ(settings.goldWeight, 94);
+    EXPECT_EQ(settings.labelBg, "clSkyBlue");
+    EXPECT_EQ(settings.fontCl, "clBlack");
+    EXPECT_TRUE(folder.names().empty());
+}
+
+TEST(SettingsFile, WritesTheFourKeysAndReadsThemBackExactly) {
+    TempFolder folder;
+    const std::string path = folder.path("Norvat.ini");
+    ProfileFile file(path);
+    writeSettings(file, 1500002500, 93.5, clLime, 0x00563412, commaFormat());
+    file.save();
+    EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\n"
+                                      "GoldPrice=150000,25\r\n"
+                                      "GoldWeight=93,5\r\n"
+                                      "LabelBg=clLime\r\n"
+                                      "FontCl=$00563412\r\n");
+    const StoredSettings settings = readFrom(path);
+    EXPECT_EQ(settings.goldPrice, 1500002500);
+    EXPECT_EQ(settings.goldWeight, 93.5);
+    EXPECT_EQ(settings.labelBg, "clLime");
+    EXPECT_EQ(settings.fontCl, "$00563412");
+}
+
+TEST(SettingsFile, BadNumbersGiveTheirDefaultsAndColourTextsStayAsRead) {
+    TempFolder folder;
+    const std::string path = folder.write("Norvat.ini", "[norvat]\r\n"
+                                                        "goldprice=150000.25\r\n"
+                                                        "GoldWeight=berat\r\n"
+                                                        "LabelBg= CLRED \r\n"
+                                                        "FontCl=\r\n"
+                                                        "[MRUList]\r\n"
+                                                        "MRU1=/a.nvt\r\n");
+    const StoredSettings settings = readFrom(path);
+    EXPECT_EQ(settings.goldPrice, 0);
+    EXPECT_EQ(settings.goldWeight, 94);
+    EXPECT_EQ(settings.labelBg, "CLRED");
+    EXPECT_EQ(settings.fontCl, ""); // empty is not missing: it fails when converted
+}
+
+TEST(SettingsFile, AGoldPriceBeyondTheCurrencyRangeIsIgnored) {
+    TempFolder folder;
+    const std::string path =
+        folder.write("Norvat.ini", "[Norvat]\r\nGoldPrice=1E300\r\nGoldWeight=1E400\r\n");
+    const StoredSettings settings = readFrom(path);
+    EXPECT_EQ(settings.goldPrice, 0);
+    EXPECT_EQ(settings.goldWeight, 94);
+}
+
+TEST(SettingsFile, WritingKeepsTheRecentFilesSection) {
+    TempFolder folder;
+    const std::string path =
+        folder.write("Norvat.ini", "[MRUList]\r\nMRU1=/a.nvt\r\n[Norvat]\r\nFontCl=clRed\r\n");
+    ProfileFile file(path);
+    writeSettings(file, 0, 94, clSkyBlue, clBlack, commaFormat());
+    file.save();
+    EXPECT_EQ(TempFolder::read(path), "[MRUList]\r\nMRU1=/a.nvt\r\n[Norvat]\r\nFontCl=clBlack\r\n"
+                                      "GoldPrice=0\r\nGoldWeight=94\r\nLabelBg=clSkyBlue\r\n");
+}
+
+} // namespace
