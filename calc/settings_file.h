@@ -29,7 +29,7 @@ struct StoredSettings {
 StoredSettings readSettings(const ProfileFile& file, const LocaleFormat& format);
 
 // Writes the four keys in order: GoldPrice, GoldWeight, LabelBg, FontCl.
-void writeSettings(ProfileFile& file, CurrencyAmount goldPrice, double goldWeight,
-                   Colour labelBg, Colour fontCl, const LocaleFormat& format);
+void writeSettings(ProfileFile& file, CurrencyAmount goldPrice, double goldWeight, Colour labelBg,
+                   Colour fontCl, const LocaleFormat& format);
 
 } // namespace norvat
