@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QPoint;
+class QTimer;
+class QWidget;
+
+namespace norvat {
+
+// Shows every tooltip of the application as a balloon: a rounded box with a pointer
+// towards the mouse, opening to the side where there is room, text only.
+class BalloonHint : public QObject {
+    Q_OBJECT
+public:
+    explicit BalloonHint(QObject* parent = nullptr);
+    // Takes over the tooltips of the whole application.
+    static void install();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showBalloon(QWidget* control, const QPoint& mousePosition);
+    // Hides the balloon; its control stays quiet until the mouse leaves it.
+    void hideBalloon();
+    void mouseLeft(QWidget* control);
+
+    QPointer<QWidget> balloon_;
+    // The control whose hint the balloon shows.
+    QPointer<QWidget> control_;
+    // The control whose balloon was hidden while the mouse stayed on it.
+    QPointer<QWidget> quietControl_;
+    QTimer* hideTimer_ = nullptr;
+};
+
+} // namespace norvat

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "calc/colour_text.h"
+
+#include <QComboBox>
+
+namespace norvat {
+
+// "Custom..." then the 52 named colours with their swatches. A colour without a name goes
+// into the custom entry; choosing "Custom..." opens the colour dialog.
+class ColourBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ColourBox(QWidget* parent = nullptr);
+
+    Colour value() const;
+    void setValue(Colour colour);
+};
+
+} // namespace norvat

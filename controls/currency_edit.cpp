@@ -1,0 +1,108 @@
+#include "controls/currency_edit.h"
+
+#include "calc/number_text.h"
+#include "controls/active_locale.h"
+#include "controls/number_field.h"
+
+#include <QFocusEvent>
+#include <QScopedValueRollback>
+
+namespace norvat {
+
+namespace {
+
+QString decimalSeparator() {
+    return QString::fromStdString(activeLocaleFormat().decimalSeparator);
+}
+
+TypingRules currencyTypingRules() {
+    return TypingRules{decimalSeparator(), activeLocaleFormat().currencyDecimals, true, false};
+}
+
+QString moneyTextOf(CurrencyAmount amount) {
+    return QString::fromStdString(moneyText(currencyToValue(amount), activeLocaleFormat()));
+}
+
+// The text without the currency symbol, reduced to digits, signs and the decimal separator.
+QString plainNumber(QString text) {
+    const QString symbol = QString::fromStdString(activeLocaleFormat().currencySymbol);
+    if (!symbol.isEmpty()) {
+        text.remove(symbol);
+    }
+    return numberCharacters(text, decimalSeparator());
+}
+
+} // namespace
+
+CurrencyEdit::CurrencyEdit(QWidget* parent) : QLineEdit(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new TypingValidator(currencyTypingRules, TypingValidator::Refusal::Silent, this));
+    refreshText();
+
+    connect(this, &QLineEdit::textEdited, this, [this] { amountExact_ = false; });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!rewriting_) {
+            emit changed();
+        }
+    });
+}
+
+CurrencyAmount CurrencyEdit::value() const {
+    return amountExact_ ? amount_ : typedValue();
+}
+
+void CurrencyEdit::setValue(CurrencyAmount value) {
+    amount_ = value;
+    amountExact_ = true;
+    const QString money = moneyTextOf(value);
+    rewriteText(editing_ ? plainNumber(money) : money);
+    emit changed();
+}
+
+void CurrencyEdit::refreshText() {
+    if (!editing_) {
+        rewriteText(moneyTextOf(value()));
+    }
+}
+
+void CurrencyEdit::focusInEvent(QFocusEvent* event) {
+    // Before the line edit's own handling, so that entering by Tab selects the plain number.
+    if (!editing_) {
+        editing_ = true;
+        rewriteText(plainNumber(text()));
+    }
+    QLineEdit::focusInEvent(event);
+}
+
+void CurrencyEdit::focusOutEvent(QFocusEvent* event) {
+    QLineEdit::focusOutEvent(event);
+    if (!editing_ || !leavesField(*event)) {
+        return;
+    }
+    emit exited();
+    // Fixed now, so the money text need never be read back (a negative amount in
+    // parentheses would lose its sign).
+    amount_ = value();
+    amountExact_ = true;
+    editing_ = false;
+    rewriteText(moneyTextOf(amount_));
+}
+
+void CurrencyEdit::rewriteText(const QString& text) {
+    const QScopedValueRollback guard(rewriting_, true);
+    setText(text);
+}
+
+CurrencyAmount CurrencyEdit::typedValue() const {
+    const QString number = plainNumber(text());
+    if (number.isEmpty()) {
+        return 0;
+    }
+    const std::optional<long double> read = readNumber(number.toStdString(), activeLocaleFormat());
+    if (!read) {
+        return 0;
+    }
+    return currencyFromValue(*read).value_or(0);
+}
+
+} // namespace norvat

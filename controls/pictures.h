@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace norvat {
+
+// The 15 pictures of the menus and toolbars by their index (0 new, 1 save, 2 cut, 3 copy,
+// 4 paste, 6 delete all, 8 calculator, 9 calendar, 10 help, 11 back, 12 calculate,
+// 13 open, 14 print): the desktop theme's icon where it has one, else our own drawing.
+QIcon commandPicture(int index);
+
+// Our own drawings by name (":/pictures/<name>.svg"), e.g. "title", "section-month".
+QIcon picture(const QString& name);
+
+} // namespace norvat
