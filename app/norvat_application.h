@@ -1,16 +1,30 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
+
+class TfrmUtama;
 
 namespace norvat {
 
-// The application object: title, help file name, the user's locale format, and the one
-// guard that shows every error escaping a command in the standard error box.
+// The application object: title, help file name, the user's locale format (read at start
+// and again when the desktop announces a locale change), and the last guard that keeps an
+// error from crossing the event loop.
 class NorvatApplication : public QApplication {
     Q_OBJECT
 public:
     NorvatApplication(int& argc, char** argv);
+
+    // Creates the main window, shows it maximised and runs until it closes.
     int run();
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    QPointer<TfrmUtama> mainWindow_;
 };
 
 } // namespace norvat

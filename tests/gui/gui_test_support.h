@@ -1,1 +1,117 @@
 #pragma once
+
+// Small helpers shared by the window tests: locale formats, answering modal dialogs the
+// way a user would, and typing into fields.
+
+#include "calc/locale_format.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+namespace testing_support {
+
+// Indonesian-style: "Rp1.234,50", "-Rp1.234,50".
+inline norvat::LocaleFormat indonesianFormat() {
+    norvat::LocaleFormat format;
+    format.currencySymbol = "Rp";
+    format.positiveCurrencyFormat = 0;
+    format.negativeCurrencyFormat = 1;
+    format.currencyDecimals = 2;
+    format.thousandSeparator = ".";
+    format.decimalSeparator = ",";
+    return format;
+}
+
+// English-style: "$1,234.50".
+inline norvat::LocaleFormat englishFormat() {
+    norvat::LocaleFormat format;
+    format.currencySymbol = "$";
+    format.thousandSeparator = ",";
+    format.decimalSeparator = ".";
+    return format;
+}
+
+// Owner of the answers still waiting for their dialog.
+inline QObject& pendingAnswers() {
+    static QObject owner;
+    return owner;
+}
+
+// Drops the answers whose dialog never came; returns how many there were. A test that
+// leaves one behind expected a dialog that did not appear.
+inline int dropPendingAnswers() {
+    const QList<QTimer*> timers = pendingAnswers().findChildren<QTimer*>();
+    for (QTimer* timer : timers)
+        delete timer;
+    return static_cast<int>(timers.size());
+}
+
+// Runs `answer` on the modal dialog named `name` as soon as it is shown. The answer runs
+// from the event loop of the dialog's own exec().
+inline void whenModalShown(const QString& name, std::function<void(QWidget*)> answer) {
+    auto* timer = new QTimer(&pendingAnswers());
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, clock, name, answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal->objectName() == name && modal->isVisible()) {
+            timer->stop();
+            timer->setParent(nullptr);
+            timer->deleteLater();
+            answer(modal);
+        } else if (clock->elapsed() > 10000) {
+            // Left pending: the test's cleanup reports it.
+            timer->stop();
+            qWarning("no modal dialog named %s appeared", qPrintable(name));
+        }
+    });
+    timer->start();
+}
+
+// Presses a standard button of the message box named `name` when it appears.
+inline void answerMessageBox(const QString& name, QMessageBox::StandardButton button) {
+    whenModalShown(name, [button](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box && box->button(button))
+            box->button(button)->click();
+    });
+}
+
+// Confirms the file dialog named `name` with `path`, or cancels it when `path` is empty.
+inline void answerFileDialog(const QString& name, const QString& path) {
+    whenModalShown(name, [path](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (!dialog)
+            return;
+        if (path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        // As a user does: type the full path into the name box, then OK.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+// Types a whole new text into a field, as a user who selected everything first.
+inline void retype(QWidget* field, const QString& text) {
+    field->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+} // namespace testing_support

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "calc/colour_text.h"
+#include "calc/currency_amount.h"
+
+namespace norvat {
+
+// What the options dialog applies its values to (the main window).
+class OptionsTarget {
+public:
+    virtual ~OptionsTarget() = default;
+    // Gold price and weight into the fields, the nisab recomputed, then the section
+    // headers take the background and text colours.
+    virtual void applyOptions(CurrencyAmount goldPrice, long double goldWeight, Colour labelBg,
+                              Colour fontCl) = 0;
+};
+
+} // namespace norvat

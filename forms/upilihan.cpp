@@ -1,0 +1,217 @@
+#include "forms/upilihan.h"
+
+#include "calc/profile_file.h"
+#include "calc/settings_file.h"
+#include "controls/active_locale.h"
+#include "controls/colour_box.h"
+#include "controls/currency_edit.h"
+#include "controls/enter_as_tab.h"
+#include "controls/float_edit.h"
+#include "forms/command_guard.h"
+#include "forms/options_target.h"
+#include "forms/program_files.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <iterator>
+
+namespace norvat {
+
+namespace {
+
+const QString defaultsHint = QStringLiteral("Kembali ke seting standar");
+
+QFont pixelFont(const QString& family, int pixelSize) {
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// A group title: the caption, then an etched line running to the right edge.
+class GroupHeader : public QLabel {
+public:
+    GroupHeader(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+        setFont(pixelFont(QStringLiteral("Tahoma"), 11));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLabel::paintEvent(event);
+        QPainter painter(this);
+        const int start = fontMetrics().horizontalAdvance(text()) + 6;
+        const int y = height() / 2;
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawLine(start, y, width() - 1, y);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(start, y + 1, width() - 1, y + 1);
+    }
+};
+
+template <typename Control>
+Control* place(Control* control, const char* name, const QRect& geometry) {
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+// Enter must never press a button that lacks the focus, so no button may become the
+// dialog's default, not even for a moment.
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& geometry) {
+    auto* pushButton = place(new QPushButton(text, parent), name, geometry);
+    pushButton->setAutoDefault(false);
+    pushButton->setDefault(false);
+    return pushButton;
+}
+
+} // namespace
+
+TfrmOptions::TfrmOptions(QWidget* parent, OptionsTarget* target)
+    : QDialog(parent), target_(target) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Pilihan..."));
+    setFont(pixelFont(QStringLiteral("Verdana"), 11));
+    setFixedSize(518, 235);
+    createControls();
+    arrangeTabOrder();
+    connectButtons();
+    new EnterAsTab(this);
+}
+
+void TfrmOptions::createControls() {
+    JvGroupHeader1 = place(new GroupHeader(QStringLiteral("Nisab"), this), "JvGroupHeader1",
+                           QRect(18, 16, 482, 17));
+    Label1 = caption(this, "Label1", QStringLiteral("Harga emas murni"), 29, 40);
+    PureGoldPriceX = place(new CurrencyEdit(this), "PureGoldPriceX", QRect(29, 56, 121, 21));
+    PureGoldPriceX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PureGoldPriceX->setToolTip(QStringLiteral("Harga emas murni di hari pembayaran zakat"));
+    Label6 = caption(this, "Label6", QStringLiteral("per gram"), 153, 60);
+    Label2 = caption(this, "Label2", QStringLiteral("Berat minimum emas murni"), 225, 40);
+    goldweightX = place(new FloatEdit(this), "goldweightX", QRect(225, 56, 121, 21));
+    goldweightX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    goldweightX->setToolTip(QStringLiteral("Berat minimum emas murni untuk menentukan nisab"));
+    Label3 = caption(this, "Label3", QStringLiteral("gram"), 353, 60);
+    btnDefault = button(this, "btnDefault", QStringLiteral("Awal"), QRect(404, 55, 75, 22));
+    btnDefault->setToolTip(defaultsHint);
+
+    JvGroupHeader2 = place(new GroupHeader(QStringLiteral("Warna Judul"), this), "JvGroupHeader2",
+                           QRect(18, 104, 482, 17));
+    Label4 = caption(this, "Label4", QStringLiteral("Latar belakang"), 29, 128);
+    colorbx1 = place(new ColourBox(this), "colorbx1", QRect(29, 148, 145, 22));
+    colorbx1->setToolTip(QStringLiteral("Warna latar belakang judul"));
+    Label5 = caption(this, "Label5", QStringLiteral("Huruf"), 225, 128);
+    ColorBx2 = place(new ColourBox(this), "ColorBx2", QRect(225, 148, 145, 22));
+    ColorBx2->setToolTip(QStringLiteral("Warna huruf judul"));
+    Button3 = button(this, "Button3", QStringLiteral("Awal"), QRect(404, 148, 75, 22));
+    Button3->setToolTip(defaultsHint);
+
+    Bevel1 = place(new QFrame(this), "Bevel1", QRect(6, 196, 505, 2));
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+    Button1 = button(this, "Button1", QStringLiteral("OK"), QRect(139, 204, 75, 25));
+    btnTerapkan = button(this, "btnTerapkan", QStringLiteral("Terapkan"), QRect(221, 204, 75, 25));
+    Button2 = button(this, "Button2", QStringLiteral("Cancel"), QRect(303, 204, 75, 25));
+}
+
+void TfrmOptions::arrangeTabOrder() {
+    QWidget* const order[] = {PureGoldPriceX, goldweightX, colorbx1,   ColorBx2, Button1,
+                              btnTerapkan,    Button2,     btnDefault, Button3};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+}
+
+void TfrmOptions::connectButtons() {
+    const auto bind = [this](QPushButton* pushButton, void (TfrmOptions::*handler)()) {
+        connect(pushButton, &QPushButton::clicked, this,
+                [this, handler] { runCommand(this, [this, handler] { (this->*handler)(); }); });
+    };
+    bind(btnDefault, &TfrmOptions::btnDefaultClick);
+    bind(Button3, &TfrmOptions::Button3Click);
+    bind(Button1, &TfrmOptions::Button1Click);
+    bind(btnTerapkan, &TfrmOptions::btnTerapkanClick);
+    bind(Button2, &TfrmOptions::Button2Click);
+}
+
+void TfrmOptions::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Restoring a minimised dialog is no new opening.
+    if (event->spontaneous())
+        return;
+    centreOnScreen();
+    FormShow();
+}
+
+void TfrmOptions::keyPressEvent(QKeyEvent* event) {
+    // The dialog has no cancel button: Escape closes nothing.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmOptions::centreOnScreen() {
+    const QScreen* shownOn = screen();
+    if (shownOn == nullptr)
+        return;
+    move(shownOn->availableGeometry().center() - rect().center());
+}
+
+void TfrmOptions::FormShow() {
+    // What a colour text that does not convert leaves in both lists.
+    colorbx1->setValue(clBlack);
+    ColorBx2->setValue(clBlack);
+    runCommand(this, [this] {
+        const ProfileFile file(settingsFilePath().toStdString());
+        const StoredSettings settings = readSettings(file, activeLocaleFormat());
+        PureGoldPriceX->setValue(settings.goldPrice);
+        goldweightX->setValue(settings.goldWeight);
+        const Colour background = colourFromText(settings.labelBg);
+        const Colour text = colourFromText(settings.fontCl);
+        colorbx1->setValue(background);
+        ColorBx2->setValue(text);
+    });
+    PureGoldPriceX->setFocus();
+}
+
+void TfrmOptions::btnDefaultClick() {
+    PureGoldPriceX->setValue(0);
+    goldweightX->setValue(94);
+}
+
+void TfrmOptions::Button3Click() {
+    colorbx1->setValue(clSkyBlue);
+    ColorBx2->setValue(clBlack);
+}
+
+void TfrmOptions::btnTerapkanClick() {
+    if (target_ != nullptr)
+        target_->applyOptions(PureGoldPriceX->value(), goldweightX->value(), colorbx1->value(),
+                              ColorBx2->value());
+}
+
+void TfrmOptions::Button1Click() {
+    btnTerapkanClick();
+    ProfileFile file(settingsFilePath().toStdString());
+    writeSettings(file, PureGoldPriceX->value(), double(goldweightX->value()), colorbx1->value(),
+                  ColorBx2->value(), activeLocaleFormat());
+    file.save();
+    accept();
+}
+
+void TfrmOptions::Button2Click() {
+    close();
+}
+
+} // namespace norvat

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace norvat {
+
+class ColourBox;
+class CurrencyEdit;
+class FloatEdit;
+class OptionsTarget;
+
+// The options dialog "Pilihan...": the default gold price and weight and the two colours of
+// the section headers, read from the settings file at every opening, applied to the target
+// (the main window) by "Terapkan" and "OK", and written back by "OK" only. Escape does
+// nothing and Enter never closes it: it closes through its buttons or its close box.
+class TfrmOptions : public QDialog {
+    Q_OBJECT
+public:
+    TfrmOptions(QWidget* parent, OptionsTarget* target);
+
+    // Fills the fields from the settings file; a bad colour text shows the error box and
+    // leaves both colour lists at black.
+    void FormShow();
+    // "Awal" of the gold values: price 0, weight 94.
+    void btnDefaultClick();
+    // "Awal" of the colours: sky blue background, black text.
+    void Button3Click();
+    // "Terapkan": the four values go to the target; nothing is written.
+    void btnTerapkanClick();
+    // "OK": apply, write the four keys, close. A failed write keeps the dialog open.
+    void Button1Click();
+    // "Cancel": close; nothing is written or undone.
+    void Button2Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void arrangeTabOrder();
+    void connectButtons();
+    void centreOnScreen();
+
+    OptionsTarget* target_;
+
+    QLabel* JvGroupHeader1 = nullptr;
+    QLabel* Label1 = nullptr;
+    CurrencyEdit* PureGoldPriceX = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label2 = nullptr;
+    FloatEdit* goldweightX = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* btnDefault = nullptr;
+    QLabel* JvGroupHeader2 = nullptr;
+    QLabel* Label4 = nullptr;
+    ColourBox* colorbx1 = nullptr;
+    QLabel* Label5 = nullptr;
+    ColourBox* ColorBx2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* btnTerapkan = nullptr;
+    QPushButton* Button2 = nullptr;
+};
+
+} // namespace norvat

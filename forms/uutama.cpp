@@ -1,0 +1,188 @@
+#include "forms/uutama.h"
+
+#include "calc/calculation_file.h"
+#include "controls/enter_as_tab.h"
+#include "controls/pictures.h"
+#include "forms/command_guard.h"
+#include "forms/program_files.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+// The window's frame, its life from creation to closing, and the keyboard and idle hooks
+// that the menus rely on. The pages, commands and document handling live in the other
+// uutama_*.cpp files.
+
+namespace {
+
+// The window's own font; menus and toolbars keep the desktop's menu font.
+QFont windowFont() {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(11);
+    return font;
+}
+
+QFrame* raisedLine(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Raised);
+    line->setFixedHeight(3);
+    return line;
+}
+
+} // namespace
+
+TfrmUtama::TfrmUtama(QWidget* parent)
+    : QMainWindow(parent), clock_([] { return QDate::currentDate(); }) {
+    setObjectName(QStringLiteral("frmUtama"));
+    setWindowTitle(norvat::applicationTitle());
+    setWindowIcon(norvat::picture(QStringLiteral("norvat")));
+    buildFrame();
+    buildInputPage();
+    buildResultPage();
+    buildActions();
+    buildMenus();
+    buildToolbars();
+    new norvat::EnterAsTab(this);
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateActions(); });
+    FormCreate();
+}
+
+TfrmUtama::~TfrmUtama() {
+    qApp->removeEventFilter(this);
+}
+
+void TfrmUtama::buildFrame() {
+    // Restored, the window is 808 × 580 in the middle of the screen; it starts maximised.
+    resize(808, 580);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralWidget"));
+    central->setFont(windowFont());
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    QFrame* bevel4 = raisedLine(central);
+    bevel4->setObjectName(QStringLiteral("Bevel4"));
+    layout->addWidget(bevel4);
+
+    nbZakat = new QStackedWidget(central);
+    nbZakat->setObjectName(QStringLiteral("nbZakat"));
+    layout->addWidget(nbZakat, 1);
+    for (const char* name : {"ScrollBox1", "ScrollBox2"}) {
+        auto* box = new QScrollArea(nbZakat);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setWidgetResizable(true);
+        box->setFrameShape(QFrame::NoFrame);
+        box->setBackgroundRole(QPalette::Base);
+        QPalette white = box->palette();
+        white.setColor(QPalette::Base, Qt::white);
+        white.setColor(QPalette::Window, Qt::white);
+        box->setPalette(white);
+        box->setAutoFillBackground(true);
+        nbZakat->addWidget(box);
+    }
+    ScrollBox1 = static_cast<QScrollArea*>(nbZakat->widget(0));
+    ScrollBox2 = static_cast<QScrollArea*>(nbZakat->widget(1));
+
+    QFrame* bevel3 = raisedLine(central);
+    bevel3->setObjectName(QStringLiteral("Bevel3"));
+    layout->addWidget(bevel3);
+    setCentralWidget(central);
+
+    SaveDlg = new QFileDialog(this);
+    SaveDlg->setObjectName(QStringLiteral("SaveDlg"));
+    SaveDlg->setAcceptMode(QFileDialog::AcceptSave);
+    SaveDlg->setFileMode(QFileDialog::AnyFile);
+    SaveDlg->setOption(QFileDialog::DontUseNativeDialog);
+    SaveDlg->setSizeGripEnabled(true);
+
+    opendlg = new QFileDialog(this);
+    opendlg->setObjectName(QStringLiteral("opendlg"));
+    opendlg->setAcceptMode(QFileDialog::AcceptOpen);
+    // The chosen name need not exist: opening a missing file is allowed.
+    opendlg->setFileMode(QFileDialog::AnyFile);
+    opendlg->setOption(QFileDialog::DontUseNativeDialog);
+    opendlg->setSizeGripEnabled(true);
+}
+
+void TfrmUtama::FormCreate() {
+    // The help file lies beside the program and bears its base name.
+    const QString program = QCoreApplication::applicationFilePath();
+    if (!program.isEmpty()) {
+        const QFileInfo info(program);
+        qApp->setProperty("helpFile", info.absolutePath() + QLatin1Char('/') +
+                                          info.completeBaseName() + QStringLiteral(".HLP"));
+    }
+    norvat::runCommand(this, [this] { LoadRecentFiles(); });
+}
+
+void TfrmUtama::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+}
+
+void TfrmUtama::FormShow() {
+    ResetCalculation();
+    // A bad colour in the settings shows its error; the window is shown all the same.
+    norvat::runCommand(this, [this] { LoadSettings(); });
+}
+
+void TfrmUtama::closeEvent(QCloseEvent* event) {
+    if (closing_ || FormCloseQuery()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+}
+
+bool TfrmUtama::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != this || QApplication::activePopupWidget())
+            break;
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        // Every key is first offered to the menu items: the first whose shortcut matches
+        // runs when it is enabled and shown, and takes the key; else the field gets it.
+        updateActions();
+        for (QMenu* menu : {fileMenu, editMenu, toolsMenu, helpMenu}) {
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator() || action->shortcut().isEmpty() ||
+                    action->shortcut() != pressed)
+                    continue;
+                if (!action->isEnabled() || !action->isVisible())
+                    return false;
+                action->trigger();
+                return true;
+            }
+        }
+        break;
+    }
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+        // The program becomes idle once this input is handled: look at the edit actions then.
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && widget->window() == this)
+            QTimer::singleShot(0, this, [this] { updateActions(); });
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,237 @@
+#pragma once
+
+#include "calc/calculation_record.h"
+#include "calc/colour_text.h"
+#include "calc/recent_files.h"
+#include "calc/zakat_calculation.h"
+#include "forms/options_target.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QFileDialog;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QToolBar;
+
+namespace norvat {
+class CalcEdit;
+class CurrencyEdit;
+class FloatEdit;
+class MonthBox;
+class PageSurface;
+class SpinEdit;
+} // namespace norvat
+
+// The main window: the input page, the result page, the menus and toolbars, and the
+// document the user works on. It owns every lasting piece of state of the program.
+class TfrmUtama : public QMainWindow, public norvat::OptionsTarget {
+    Q_OBJECT
+public:
+    explicit TfrmUtama(QWidget* parent = nullptr);
+    ~TfrmUtama() override;
+
+    // Where today's date comes from; tests fix it.
+    void setClock(std::function<QDate()> clock) { clock_ = std::move(clock); }
+
+    // Document state.
+    QString CurrentFileName;
+    bool HasFileName = false;
+    bool Modified = false;
+    bool FileOpened = false;
+
+    const norvat::ZakatCalculation& calculation() const { return calc_; }
+    const norvat::RecentFiles& recentFiles() const { return MRU; }
+
+    // The calculation record as the input fields hold it now.
+    norvat::CalculationRecord currentRecord() const;
+
+    // Operations on the fields and labels.
+    void UpdateNisab();
+    void ShowNisabUnknown();
+    void UpdateTotalExpenses();
+    void UpdateTotalIncomes();
+    void CalculateZakat();
+    void CheckNetSalary();
+    void CheckZakatRate();
+    void ResetCalculation();
+    void LoadSettings();
+    void SaveCalculation();
+    void LoadCalculation();
+    void LoadRecentFiles();
+    void SaveRecentFiles();
+    // Saves before New or Open discards the calculation, asking for a name when it has
+    // none; false when the user cancelled the save dialog.
+    bool AskSaveFileName();
+
+    // Commands.
+    void btnHitungZakatClick();
+    void btnKembaliClick();
+    void btnUlangiClick();
+    void tlbNewCalculationClick();
+    void tlbOpenClick();
+    void tlbSimpanClick();
+    void FileSaveAsClick();
+    void tlbResetAllClick();
+    void PeralatanPilihanClick();
+    void MRUClick(const QString& fileName);
+
+    void applyOptions(norvat::CurrencyAmount goldPrice, long double goldWeight,
+                      norvat::Colour labelBg, norvat::Colour fontCl) override;
+
+    // The edit actions look at the focused field again (done on idle, before a menu opens
+    // and before a shortcut is matched).
+    void updateActions();
+
+    // Shows the texts again in the active locale format (after a locale change).
+    void refreshLocaleTexts();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building the window.
+    void buildFrame();
+    void buildInputPage();
+    void buildResultPage();
+    void buildActions();
+    void buildMenus();
+    void buildToolbars();
+    QAction* makeCommand(const char* name, const QString& text, int picture,
+                         const QKeySequence& shortcut = {});
+    QLabel* addLabel(QWidget* page, const QString& text, int x, int y);
+    QLabel* addSectionHeader(QWidget* page, const char* name, const QString& caption,
+                             const QString& icon, int y, int iconX, int iconY);
+
+    // Lifecycle.
+    void FormCreate();
+    void FormShow();
+    bool FormCloseQuery();
+
+    // Field handlers.
+    void markModified() { Modified = true; }
+    void puregoldpriceExit();
+    void foodsExit();
+    void liabilitiesExit();
+    void netsalaryExit();
+    void zakatrateExit();
+
+    // Page flow.
+    void showPage(int index);
+    void nbZakatPageChanged();
+    void setCalculateEnabled(bool enabled);
+    void scrollInputPageTo(int position);
+
+    // Document helpers.
+    enum class PromptAnswer { Yes, No, Cancel };
+    PromptAnswer askSavePrompt();
+    bool askResetQuestion();
+    bool confirmSaveDialog(const QString& title, const QString& filter);
+    bool confirmOpenDialog();
+    // The save prompt when Modified: true when the command may go on.
+    bool mayDiscardChanges();
+    // Saves to a chosen name; the binding moves only when a calculation file was saved.
+    void saveAs(const QString& fileName);
+    void setCaptionFor(const QString& fileName);
+    void setRecord(const norvat::CalculationRecord& record);
+    void setHeaderColours(norvat::Colour background, norvat::Colour text);
+    void setHeaderColoursFromTexts(const std::string& background, const std::string& text);
+    void rebuildRecentMenu();
+    void openRecentFile(const QString& path);
+    void updateSeparators();
+
+    void setLabelText(QLabel* label, const QString& text);
+
+    std::function<QDate()> clock_;
+    bool shownOnce_ = false;
+    bool closing_ = false;
+    norvat::ZakatCalculation calc_;
+    norvat::RecentFiles MRU;
+    QString lastSavePath_;
+    QString lastOpenPath_;
+
+public:
+    // Frame.
+    QToolBar* TBToolbar2 = nullptr;
+    QToolBar* TBToolbar3 = nullptr;
+    QStackedWidget* nbZakat = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QScrollArea* ScrollBox2 = nullptr;
+    QFileDialog* SaveDlg = nullptr;
+    QFileDialog* opendlg = nullptr;
+
+    // Input page.
+    QLabel* DayToday = nullptr;
+    norvat::MonthBox* Month = nullptr;
+    norvat::SpinEdit* year = nullptr;
+    norvat::CurrencyEdit* puregoldprice = nullptr;
+    norvat::FloatEdit* goldweight = nullptr;
+    norvat::CalcEdit* foods = nullptr;
+    norvat::CalcEdit* clothings = nullptr;
+    norvat::CalcEdit* houserent = nullptr;
+    norvat::CalcEdit* supports = nullptr;
+    norvat::CalcEdit* educations = nullptr;
+    norvat::CalcEdit* transportations = nullptr;
+    norvat::CalcEdit* medications = nullptr;
+    norvat::CalcEdit* telephone = nullptr;
+    norvat::CalcEdit* water = nullptr;
+    norvat::CalcEdit* gas = nullptr;
+    norvat::CalcEdit* electricity = nullptr;
+    norvat::CalcEdit* trash = nullptr;
+    norvat::CalcEdit* others = nullptr;
+    norvat::CalcEdit* liabilities = nullptr;
+    norvat::CalcEdit* netsalary = nullptr;
+    norvat::CalcEdit* OtherIncomes = nullptr;
+    norvat::FloatEdit* zakatrate = nullptr;
+    QLabel* nisabyear = nullptr;
+    QLabel* nisabmonth = nullptr;
+    QLabel* TotalExpenses = nullptr;
+    QLabel* TotalIncomes = nullptr;
+    QLabel* NetSalaryError = nullptr;
+    QLabel* ZakatRateError = nullptr;
+    QPushButton* btnHitungZakat = nullptr;
+
+    // Result page.
+    QLabel* MonthYear = nullptr;
+    QLabel* NisabMonthResult = nullptr;
+    QLabel* ZakatRateResult = nullptr;
+    QLabel* ZakatObligation = nullptr;
+    QLabel* NetSalaryResult = nullptr;
+    QLabel* LessTotalExpenses = nullptr;
+    QLabel* LessTotalLiabilities = nullptr;
+    QLabel* RemainingNetSalary = nullptr;
+    QLabel* ZakatPortionResult = nullptr;
+    QPushButton* btnUlangi = nullptr;
+    QPushButton* btnKembali = nullptr;
+
+    // The seven section headers whose colours come from the settings.
+    std::vector<QLabel*> sectionHeaders;
+
+    // Commands: menus, menu items, toolbar buttons and the standard actions.
+    QMenu* fileMenu = nullptr;
+    QMenu* editMenu = nullptr;
+    QMenu* toolsMenu = nullptr;
+    QMenu* helpMenu = nullptr;
+    QAction *FileNewCalc = nullptr, *TBItem1 = nullptr, *FileSave = nullptr, *FileSaveAs = nullptr,
+            *FileEkspor = nullptr, *FileCetak = nullptr, *TBMRUListItem1 = nullptr,
+            *FileExit = nullptr;
+    QAction *EditUndo = nullptr, *EditCut = nullptr, *EditCopy = nullptr, *EditPaste = nullptr,
+            *EditResetAll = nullptr, *EditKembali = nullptr, *EditHitungZakat = nullptr;
+    QAction *ToolsCaculator = nullptr, *ToolsCalendar = nullptr, *PeralatanPilihan = nullptr;
+    QAction *HelpContents = nullptr, *HelpHomepage = nullptr, *HelpAbout = nullptr;
+    QAction *tlbNewCalculation = nullptr, *tlbOpen = nullptr, *tlbSimpan = nullptr,
+            *tlbCetak = nullptr, *TBItem18 = nullptr, *TBItem19 = nullptr, *TBItem20 = nullptr,
+            *tlbResetAll = nullptr, *tlbKalkulator = nullptr, *tlbKalender = nullptr,
+            *TBItem25 = nullptr, *TlbPrevious = nullptr, *tlbNext = nullptr;
+    QAction *EditCut1 = nullptr, *EditCopy1 = nullptr, *EditPaste1 = nullptr, *EditUndo1 = nullptr,
+            *HelpContents1 = nullptr, *BrowseURL1 = nullptr;
+    std::vector<QAction*> recentFileItems;
+};

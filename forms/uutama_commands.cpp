@@ -1,0 +1,321 @@
+#include "forms/uutama.h"
+
+#include "controls/help_context.h"
+#include "controls/pictures.h"
+#include "forms/command_guard.h"
+
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QToolBar>
+#include <QToolButton>
+
+// The menu bar, the two toolbars, the standard edit actions and the shortcuts.
+
+namespace {
+
+constexpr int commandHelpContext = 14;
+
+// The single-line text field that has the focus, if any. A spin field counts with its
+// text part; the month box never does.
+QLineEdit* focusedTextField() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus)
+        return nullptr;
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus))
+        return spin->findChild<QLineEdit*>();
+    auto* edit = qobject_cast<QLineEdit*>(focus);
+    if (!edit || qobject_cast<QComboBox*>(edit->parentWidget()))
+        return nullptr;
+    return edit;
+}
+
+bool clipboardHasText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+} // namespace
+
+QAction* TfrmUtama::makeCommand(const char* name, const QString& text, int picture,
+                                const QKeySequence& shortcut) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (picture >= 0)
+        action->setIcon(norvat::commandPicture(picture));
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        // Shown in the menu only: the window offers every key to the items itself.
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    norvat::setHelpContext(action, commandHelpContext);
+    return action;
+}
+
+void TfrmUtama::buildActions() {
+    // The standard actions; the items that link to them keep their own texts and pictures.
+    const auto standard = [this](const char* name) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
+    };
+    EditCut1 = standard("EditCut1");
+    EditCopy1 = standard("EditCopy1");
+    EditPaste1 = standard("EditPaste1");
+    EditUndo1 = standard("EditUndo1");
+    HelpContents1 = standard("HelpContents1");
+    BrowseURL1 = standard("BrowseURL1");
+    HelpContents1->setEnabled(false); // enabled at its first update
+    connect(EditCut1, &QAction::triggered, this, [] {
+        if (QLineEdit* edit = focusedTextField())
+            edit->cut();
+    });
+    connect(EditCopy1, &QAction::triggered, this, [] {
+        if (QLineEdit* edit = focusedTextField())
+            edit->copy();
+    });
+    connect(EditPaste1, &QAction::triggered, this, [] {
+        if (QLineEdit* edit = focusedTextField())
+            edit->paste();
+    });
+    connect(EditUndo1, &QAction::triggered, this, [] {
+        if (QLineEdit* edit = focusedTextField())
+            edit->undo();
+    });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            [this] { updateActions(); });
+}
+
+void TfrmUtama::buildMenus() {
+    const auto command = [this](const char* name, const QString& text, int picture,
+                                const QKeySequence& shortcut, void (TfrmUtama::*handler)()) {
+        QAction* action = makeCommand(name, text, picture, shortcut);
+        if (handler)
+            connect(action, &QAction::triggered, this, [this, handler] {
+                norvat::runCommand(this, [this, handler] { (this->*handler)(); });
+            });
+        return action;
+    };
+    const auto linked = [this](const char* name, const QString& text, int picture,
+                               const QKeySequence& shortcut, QAction* target) {
+        QAction* action = makeCommand(name, text, picture, shortcut);
+        action->setEnabled(target->isEnabled());
+        connect(action, &QAction::triggered, target, &QAction::trigger);
+        connect(target, &QAction::changed, action,
+                [action, target] { action->setEnabled(target->isEnabled()); });
+        return action;
+    };
+    const auto submenu = [this](const char* name, const QString& title) {
+        QMenu* menu = menuBar()->addMenu(title);
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        norvat::setHelpContext(menu, commandHelpContext);
+        norvat::setHelpContext(menu->menuAction(), commandHelpContext);
+        connect(menu, &QMenu::aboutToShow, this, [this] { updateActions(); });
+        return menu;
+    };
+    menuBar()->setObjectName(QStringLiteral("TBToolbar1"));
+
+    fileMenu = submenu("TBSubmenuItem1", QStringLiteral("&File"));
+    FileNewCalc = command("FileNewCalc", QStringLiteral("Kalkulasi Zakat Baru"), 0,
+                          QKeySequence(Qt::CTRL | Qt::Key_B), &TfrmUtama::tlbNewCalculationClick);
+    TBItem1 = command("TBItem1", QStringLiteral("Buka"), 13, QKeySequence(Qt::CTRL | Qt::Key_O),
+                      &TfrmUtama::tlbOpenClick);
+    FileSave = command("FileSave", QStringLiteral("Simpan"), 1, QKeySequence(Qt::CTRL | Qt::Key_S),
+                       &TfrmUtama::tlbSimpanClick);
+    FileSaveAs = command("FileSaveAs", QStringLiteral("Simpan Sebagai..."), -1, {},
+                         &TfrmUtama::FileSaveAsClick);
+    FileEkspor = command("FileEkspor", QStringLiteral("Ekspor Kalkulasi Zakat"), -1, {}, nullptr);
+    FileCetak = command("FileCetak", QStringLiteral("Cetak"), 14,
+                        QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
+    FileExit = command("FileExit", QStringLiteral("Keluar"), -1, {}, nullptr);
+    connect(FileExit, &QAction::triggered, this, &QWidget::close);
+    // The recent files appear in the menu in place of this marker.
+    TBMRUListItem1 = new QAction(this);
+    TBMRUListItem1->setObjectName(QStringLiteral("TBMRUListItem1"));
+    TBMRUListItem1->setVisible(false);
+    fileMenu->addAction(FileNewCalc);
+    fileMenu->addSeparator();
+    fileMenu->addActions({TBItem1, FileSave, FileSaveAs});
+    fileMenu->addSeparator();
+    fileMenu->addAction(FileEkspor);
+    fileMenu->addSeparator();
+    fileMenu->addAction(FileCetak);
+    fileMenu->addSeparator();
+    fileMenu->addAction(TBMRUListItem1);
+    fileMenu->addSeparator();
+    fileMenu->addAction(FileExit);
+    FileEkspor->setVisible(false);
+    FileCetak->setVisible(false);
+
+    editMenu = submenu("TBSubmenuItem2", QStringLiteral("&Edit"));
+    EditUndo = linked("EditUndo", QStringLiteral("Batal Lakukan"), -1,
+                      QKeySequence(Qt::CTRL | Qt::Key_Z), EditUndo1);
+    EditCut =
+        linked("EditCut", QStringLiteral("Cut"), 2, QKeySequence(Qt::CTRL | Qt::Key_X), EditCut1);
+    EditCopy = linked("EditCopy", QStringLiteral("Copy"), 3, QKeySequence(Qt::CTRL | Qt::Key_C),
+                      EditCopy1);
+    EditPaste = linked("EditPaste", QStringLiteral("Paste"), 4, QKeySequence(Qt::CTRL | Qt::Key_V),
+                       EditPaste1);
+    EditResetAll = command("EditResetAll", QStringLiteral("Hapus Semua"), 6,
+                           QKeySequence(Qt::CTRL | Qt::Key_H), &TfrmUtama::tlbResetAllClick);
+    EditKembali =
+        command("EditKembali", QStringLiteral("Kembali"), 11, {}, &TfrmUtama::btnKembaliClick);
+    EditHitungZakat = command("EditHitungZakat", QStringLiteral("Hitung Zakat"), 12, {},
+                              &TfrmUtama::btnHitungZakatClick);
+    EditKembali->setEnabled(false);
+    EditHitungZakat->setEnabled(false);
+    editMenu->addAction(EditUndo);
+    editMenu->addSeparator();
+    editMenu->addActions({EditCut, EditCopy, EditPaste});
+    editMenu->addSeparator();
+    editMenu->addAction(EditResetAll);
+    editMenu->addSeparator();
+    editMenu->addActions({EditKembali, EditHitungZakat});
+
+    toolsMenu = submenu("TBSubmenuItem3", QStringLiteral("&Peralatan"));
+    ToolsCaculator = command("ToolsCaculator", QStringLiteral("Kalkulator"), 8, {}, nullptr);
+    ToolsCalendar = command("ToolsCalendar", QStringLiteral("Kalender"), 9, {}, nullptr);
+    PeralatanPilihan = command("PeralatanPilihan", QStringLiteral("Pilihan..."), -1, {},
+                               &TfrmUtama::PeralatanPilihanClick);
+    toolsMenu->addActions({ToolsCaculator, ToolsCalendar});
+    toolsMenu->addSeparator();
+    toolsMenu->addAction(PeralatanPilihan);
+
+    helpMenu = submenu("TBSubmenuItem4", QStringLiteral("&Bantuan"));
+    HelpContents = linked("HelpContents", QStringLiteral("Bantuan Norvat"), 10, {}, HelpContents1);
+    HelpHomepage = linked("HelpHomepage", QStringLiteral("Homepage Norvat"), -1, {}, BrowseURL1);
+    HelpAbout = command("HelpAbout", QStringLiteral("Tentang..."), -1, {}, nullptr);
+    helpMenu->addAction(HelpContents);
+    helpMenu->addSeparator();
+    helpMenu->addAction(HelpHomepage);
+    helpMenu->addSeparator();
+    helpMenu->addAction(HelpAbout);
+}
+
+void TfrmUtama::buildToolbars() {
+    const auto button = [this](const char* name, const QString& hint, int picture,
+                               void (TfrmUtama::*handler)()) {
+        QAction* action = makeCommand(name, hint, picture);
+        action->setToolTip(hint);
+        if (handler)
+            connect(action, &QAction::triggered, this, [this, handler] {
+                norvat::runCommand(this, [this, handler] { (this->*handler)(); });
+            });
+        return action;
+    };
+    const auto linkedButton = [this](const char* name, const QString& hint, int picture,
+                                     QAction* target) {
+        QAction* action = makeCommand(name, hint, picture);
+        action->setToolTip(hint);
+        action->setEnabled(target->isEnabled());
+        connect(action, &QAction::triggered, target, &QAction::trigger);
+        connect(target, &QAction::changed, action,
+                [action, target] { action->setEnabled(target->isEnabled()); });
+        return action;
+    };
+    const auto toolbar = [this](const char* name) {
+        auto* bar = new QToolBar(this);
+        bar->setObjectName(QString::fromLatin1(name));
+        bar->setWindowTitle(QString::fromLatin1(name));
+        bar->setAllowedAreas(Qt::TopToolBarArea);
+        bar->setFloatable(false);
+        bar->setMovable(true);
+        bar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        bar->setIconSize(QSize(16, 16));
+        // The toolbars belong to the dock: no menu to hide them.
+        bar->toggleViewAction()->setVisible(false);
+        addToolBar(Qt::TopToolBarArea, bar);
+        if (auto* chevron = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+            chevron->setToolTip(QStringLiteral("More Buttons"));
+        return bar;
+    };
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    TBToolbar2 = toolbar("TBToolbar2");
+    tlbNewCalculation = button("tlbNewCalculation", QStringLiteral("Kalkulasi Zakat Baru"), 0,
+                               &TfrmUtama::tlbNewCalculationClick);
+    tlbOpen = button("tlbOpen", QStringLiteral("Buka"), 13, &TfrmUtama::tlbOpenClick);
+    tlbSimpan = button("tlbSimpan", QStringLiteral("Simpan"), 1, &TfrmUtama::tlbSimpanClick);
+    tlbCetak = button("tlbCetak", QStringLiteral("Cetak Kalkulasi Zakat"), 14, nullptr);
+    TBItem18 = linkedButton("TBItem18", QStringLiteral("Cut"), 2, EditCut1);
+    TBItem19 = linkedButton("TBItem19", QStringLiteral("Copy"), 3, EditCopy1);
+    TBItem20 = linkedButton("TBItem20", QStringLiteral("Paste"), 4, EditPaste1);
+    tlbResetAll =
+        button("tlbResetAll", QStringLiteral("Hapus Semua"), 6, &TfrmUtama::tlbResetAllClick);
+    tlbKalkulator = button("tlbKalkulator", QStringLiteral("Kalkulator"), 8, nullptr);
+    tlbKalender = button("tlbKalender", QStringLiteral("Kalender"), 9, nullptr);
+    TBItem25 = linkedButton("TBItem25", QStringLiteral("Bantuan Norvat"), 10, HelpContents1);
+    TBToolbar2->addAction(tlbNewCalculation);
+    TBToolbar2->addSeparator();
+    TBToolbar2->addActions({tlbOpen, tlbSimpan});
+    TBToolbar2->addSeparator();
+    TBToolbar2->addAction(tlbCetak);
+    TBToolbar2->addSeparator();
+    TBToolbar2->addActions({TBItem18, TBItem19, TBItem20});
+    TBToolbar2->addSeparator();
+    TBToolbar2->addAction(tlbResetAll);
+    TBToolbar2->addSeparator();
+    TBToolbar2->addActions({tlbKalkulator, tlbKalender});
+    TBToolbar2->addSeparator();
+    TBToolbar2->addAction(TBItem25);
+    tlbCetak->setVisible(false);
+
+    TBToolbar3 = toolbar("TBToolbar3");
+    TlbPrevious = button("TlbPrevious", QStringLiteral("Kembali"), 11, &TfrmUtama::btnKembaliClick);
+    tlbNext =
+        button("tlbNext", QStringLiteral("Hitung Zakat"), 12, &TfrmUtama::btnHitungZakatClick);
+    TlbPrevious->setEnabled(false);
+    tlbNext->setEnabled(false);
+    TBToolbar3->addActions({TlbPrevious, tlbNext});
+
+    // The toolbar buttons never take the focus from the field being edited.
+    for (QToolBar* bar : {TBToolbar2, TBToolbar3})
+        for (QToolButton* tool : bar->findChildren<QToolButton*>())
+            tool->setFocusPolicy(Qt::NoFocus);
+    updateSeparators();
+}
+
+void TfrmUtama::updateActions() {
+    QLineEdit* edit = focusedTextField();
+    const bool selection = edit && edit->hasSelectedText();
+    EditCut1->setEnabled(selection);
+    EditCopy1->setEnabled(selection);
+    EditPaste1->setEnabled(edit && clipboardHasText());
+    EditUndo1->setEnabled(edit && edit->isUndoAvailable());
+    HelpContents1->setEnabled(true);
+}
+
+void TfrmUtama::updateSeparators() {
+    // A separator shows only between two shown items: never first, last or doubled.
+    const auto tidy = [](const QList<QAction*>& actions) {
+        QAction* pending = nullptr;
+        bool itemBefore = false;
+        for (QAction* action : actions) {
+            if (action->isSeparator()) {
+                action->setVisible(false);
+                if (itemBefore && !pending)
+                    pending = action;
+                continue;
+            }
+            if (!action->isVisible())
+                continue;
+            if (pending)
+                pending->setVisible(true);
+            pending = nullptr;
+            itemBefore = true;
+        }
+    };
+    for (QMenu* menu : {fileMenu, editMenu, toolsMenu, helpMenu})
+        if (menu)
+            tidy(menu->actions());
+    for (QToolBar* bar : {TBToolbar2, TBToolbar3})
+        if (bar)
+            tidy(bar->actions());
+}

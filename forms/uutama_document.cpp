@@ -1,0 +1,421 @@
+#include "forms/uutama.h"
+
+#include "calc/calculation_file.h"
+#include "calc/profile_file.h"
+#include "calc/settings_file.h"
+#include "controls/active_locale.h"
+#include "controls/calc_edit.h"
+#include "controls/colour_role.h"
+#include "controls/currency_edit.h"
+#include "controls/float_edit.h"
+#include "controls/month_box.h"
+#include "controls/spin_edit.h"
+#include "forms/command_guard.h"
+#include "forms/program_files.h"
+#include "forms/upilihan.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <algorithm>
+
+// The calculation as a document: its file, the settings, the recent files, and the
+// commands that save, open and discard it.
+
+namespace {
+
+const QString caption = QStringLiteral("Norvat 2.0 - ");
+const QString fullFilter = QStringLiteral("File Norvat|*.nvt|Semua file|*.*");
+const QString nvtFilter = QStringLiteral("File Norvat|*.nvt|");
+
+std::string local(const QString& path) {
+    return path.toStdString();
+}
+
+// "File Norvat|*.nvt|Semua file|*.*" in Qt's form. "*.*" means every file, also the
+// ones without a dot in their name.
+QStringList qtFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString pattern = parts[i + 1];
+        if (pattern == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+        filters << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    return filters;
+}
+
+// Shows a file dialog with the last confirmed name; true when the user confirmed.
+bool runFileDialog(QFileDialog* dialog, QString& lastPath) {
+    if (!lastPath.isEmpty()) {
+        dialog->setDirectory(QFileInfo(lastPath).absolutePath());
+        dialog->selectFile(lastPath);
+    }
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return false;
+    lastPath = dialog->selectedFiles().constFirst();
+    return true;
+}
+
+} // namespace
+
+// --- Settings -------------------------------------------------------------------------
+
+void TfrmUtama::setHeaderColours(norvat::Colour background, norvat::Colour text) {
+    for (QLabel* header : sectionHeaders) {
+        QPalette palette = header->palette();
+        const QColor back = norvat::toQColor(background);
+        const QColor fore = norvat::toQColor(text);
+        palette.setColor(QPalette::Window,
+                         back.isValid() ? back : this->palette().color(QPalette::Window));
+        palette.setColor(QPalette::WindowText,
+                         fore.isValid() ? fore : this->palette().color(QPalette::WindowText));
+        header->setPalette(palette);
+    }
+}
+
+void TfrmUtama::setHeaderColoursFromTexts(const std::string& background, const std::string& text) {
+    // Each text is converted anew for each header: a bad one stops at the first use.
+    for (QLabel* header : sectionHeaders) {
+        QPalette palette = header->palette();
+        const QColor back = norvat::toQColor(norvat::colourFromText(background));
+        palette.setColor(QPalette::Window,
+                         back.isValid() ? back : this->palette().color(QPalette::Window));
+        header->setPalette(palette);
+        const QColor fore = norvat::toQColor(norvat::colourFromText(text));
+        palette.setColor(QPalette::WindowText,
+                         fore.isValid() ? fore : this->palette().color(QPalette::WindowText));
+        header->setPalette(palette);
+    }
+}
+
+void TfrmUtama::LoadSettings() {
+    const norvat::ProfileFile file(local(norvat::settingsFilePath()));
+    const norvat::StoredSettings settings =
+        norvat::readSettings(file, norvat::activeLocaleFormat());
+    puregoldprice->setValue(settings.goldPrice);
+    goldweight->setValue(settings.goldWeight);
+    setHeaderColoursFromTexts(settings.labelBg, settings.fontCl);
+    UpdateNisab();
+    Modified = false;
+}
+
+void TfrmUtama::applyOptions(norvat::CurrencyAmount goldPrice, long double goldWeight,
+                             norvat::Colour labelBg, norvat::Colour fontCl) {
+    if (puregoldprice->value() != goldPrice)
+        puregoldprice->setValue(goldPrice);
+    if (goldweight->value() != goldWeight)
+        goldweight->setValue(goldWeight);
+    UpdateNisab();
+    setHeaderColours(labelBg, fontCl);
+}
+
+void TfrmUtama::PeralatanPilihanClick() {
+    norvat::TfrmOptions dialog(this, this);
+    dialog.exec();
+}
+
+// --- The calculation file -------------------------------------------------------------
+
+void TfrmUtama::setRecord(const norvat::CalculationRecord& record) {
+    // Only the fields whose value the file changes are set; the rest keep their text.
+    const norvat::CalculationRecord old = currentRecord();
+    if (record.month != old.month)
+        Month->setText(QString::fromStdString(record.month));
+    if (record.year != old.year)
+        year->setValue(record.year);
+    if (record.goldPrice != old.goldPrice)
+        puregoldprice->setValue(record.goldPrice);
+    if (record.goldWeight != old.goldWeight)
+        goldweight->setValue(record.goldWeight);
+    const std::pair<norvat::CalcEdit*, long double norvat::CalculationRecord::*> amounts[] = {
+        {foods, &norvat::CalculationRecord::foods},
+        {clothings, &norvat::CalculationRecord::clothings},
+        {houserent, &norvat::CalculationRecord::houseRent},
+        {supports, &norvat::CalculationRecord::supports},
+        {educations, &norvat::CalculationRecord::educations},
+        {transportations, &norvat::CalculationRecord::transportations},
+        {medications, &norvat::CalculationRecord::medications},
+        {telephone, &norvat::CalculationRecord::telephone},
+        {water, &norvat::CalculationRecord::water},
+        {gas, &norvat::CalculationRecord::gas},
+        {electricity, &norvat::CalculationRecord::electricity},
+        {trash, &norvat::CalculationRecord::trash},
+        {others, &norvat::CalculationRecord::others},
+        {liabilities, &norvat::CalculationRecord::liabilities},
+        {netsalary, &norvat::CalculationRecord::netSalary},
+        {OtherIncomes, &norvat::CalculationRecord::otherIncomes}};
+    for (const auto& [field, member] : amounts)
+        if (record.*member != old.*member)
+            field->setValue(record.*member);
+    if (record.zakatRate != old.zakatRate)
+        zakatrate->setValue(record.zakatRate);
+}
+
+void TfrmUtama::setCaptionFor(const QString& fileName) {
+    setWindowTitle(caption + QFileInfo(fileName).fileName());
+}
+
+void TfrmUtama::SaveCalculation() {
+    norvat::ProfileFile file(local(CurrentFileName));
+    norvat::writeCalculation(file, currentRecord(), norvat::activeLocaleFormat());
+    file.save();
+    if (!norvat::hasCalculationExtension(local(CurrentFileName)))
+        return;
+    SaveRecentFiles();
+    Modified = false;
+    HasFileName = true;
+    setCaptionFor(CurrentFileName);
+}
+
+void TfrmUtama::saveAs(const QString& fileName) {
+    // The binding moves only with a completed save of a calculation file: a failed write
+    // or another extension leaves CurrentFileName on the calculation it belongs to.
+    if (!norvat::hasCalculationExtension(local(fileName))) {
+        norvat::ProfileFile file(local(fileName));
+        norvat::writeCalculation(file, currentRecord(), norvat::activeLocaleFormat());
+        file.save();
+        return;
+    }
+    const QString previous = CurrentFileName;
+    CurrentFileName = fileName;
+    try {
+        SaveCalculation();
+    } catch (...) {
+        CurrentFileName = previous;
+        throw;
+    }
+}
+
+void TfrmUtama::LoadCalculation() {
+    const norvat::ProfileFile file(local(CurrentFileName));
+    norvat::CalculationRecord record = currentRecord();
+    norvat::readCalculation(file, record, norvat::activeLocaleFormat());
+    setRecord(record);
+
+    UpdateNisab();
+    UpdateTotalExpenses();
+    setCalculateEnabled(netsalary->value() > 0 && zakatrate->value() > 0);
+    FileOpened = true;
+    Modified = false;
+    HasFileName = true;
+    calc_.Calculated = false;
+    FileEkspor->setVisible(false);
+    updateSeparators();
+    UpdateTotalIncomes();
+    showPage(0);
+    scrollInputPageTo(0);
+    setCaptionFor(CurrentFileName);
+    if (norvat::hasCalculationExtension(local(CurrentFileName))) {
+        SaveRecentFiles();
+        Month->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// --- Recent files ---------------------------------------------------------------------
+
+void TfrmUtama::LoadRecentFiles() {
+    const norvat::ProfileFile file(local(norvat::settingsFilePath()));
+    MRU.load(file);
+    rebuildRecentMenu();
+}
+
+void TfrmUtama::SaveRecentFiles() {
+    norvat::ProfileFile file(local(norvat::settingsFilePath()));
+    norvat::RecentFiles list = MRU;
+    list.add(local(CurrentFileName));
+    list.store(file);
+    file.save();
+    MRU = list;
+    rebuildRecentMenu();
+}
+
+void TfrmUtama::rebuildRecentMenu() {
+    // The items may be rebuilt from inside one of their own triggers: remove them now,
+    // delete them once that trigger is over.
+    for (QAction* item : recentFileItems) {
+        fileMenu->removeAction(item);
+        item->deleteLater();
+    }
+    recentFileItems.clear();
+    const auto& entries = MRU.entries();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const QString path = QString::fromStdString(entries[i]);
+        auto* item =
+            new QAction(QString::fromStdString(norvat::recentFileCaption(i, entries[i])), this);
+        item->setObjectName(QStringLiteral("MRUItem%1").arg(i + 1));
+        item->setData(path);
+        connect(item, &QAction::triggered, this,
+                [this, path] { norvat::runCommand(this, [this, path] { openRecentFile(path); }); });
+        fileMenu->insertAction(TBMRUListItem1, item);
+        recentFileItems.push_back(item);
+    }
+    updateSeparators();
+}
+
+void TfrmUtama::openRecentFile(const QString& path) {
+    // Unsaved work is not dropped without a word: the same question as Open.
+    if (!mayDiscardChanges())
+        return;
+    const auto& entries = MRU.entries();
+    const auto chosen = std::find(entries.begin(), entries.end(), local(path));
+    if (chosen != entries.end()) {
+        MRU.moveToTop(static_cast<std::size_t>(chosen - entries.begin()));
+        rebuildRecentMenu();
+    }
+    MRUClick(path);
+}
+
+void TfrmUtama::MRUClick(const QString& fileName) {
+    CurrentFileName = fileName;
+    LoadCalculation();
+}
+
+// --- Questions and dialogs ------------------------------------------------------------
+
+TfrmUtama::PromptAnswer TfrmUtama::askSavePrompt() {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
+                    QStringLiteral("Informasi yang anda berikan telah berubah, apakah anda "
+                                   "ingin simpan?"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("SavePrompt"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return PromptAnswer::Yes;
+    case QMessageBox::No:
+        return PromptAnswer::No;
+    default:
+        return PromptAnswer::Cancel;
+    }
+}
+
+bool TfrmUtama::askResetQuestion() {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"),
+                    QStringLiteral("Apakah anda yakin untuk menghapus seluruh data?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("ResetQuestion"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+bool TfrmUtama::confirmSaveDialog(const QString& title, const QString& filter) {
+    SaveDlg->setWindowTitle(title);
+    SaveDlg->setDefaultSuffix(QStringLiteral("nvt"));
+    SaveDlg->setNameFilters(qtFilters(filter));
+    return runFileDialog(SaveDlg, lastSavePath_);
+}
+
+bool TfrmUtama::confirmOpenDialog() {
+    opendlg->setWindowTitle(QStringLiteral("Buka"));
+    opendlg->setNameFilters(qtFilters(nvtFilter));
+    return runFileDialog(opendlg, lastOpenPath_);
+}
+
+bool TfrmUtama::AskSaveFileName() {
+    if (HasFileName) {
+        SaveCalculation();
+        return true;
+    }
+    if (!confirmSaveDialog(QStringLiteral("Simpan"), fullFilter))
+        return false;
+    saveAs(lastSavePath_);
+    return true;
+}
+
+// --- Commands -------------------------------------------------------------------------
+
+bool TfrmUtama::mayDiscardChanges() {
+    if (!Modified)
+        return true;
+    switch (askSavePrompt()) {
+    case PromptAnswer::Yes:
+        // Cancelling the save dialog cancels the command: the changes are not lost.
+        return AskSaveFileName();
+    case PromptAnswer::No:
+        return true;
+    case PromptAnswer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void TfrmUtama::tlbNewCalculationClick() {
+    if (!mayDiscardChanges())
+        return;
+    ResetCalculation();
+    LoadSettings();
+}
+
+void TfrmUtama::tlbOpenClick() {
+    if (!mayDiscardChanges())
+        return;
+    if (!confirmOpenDialog())
+        return;
+    CurrentFileName = lastOpenPath_;
+    LoadCalculation();
+}
+
+void TfrmUtama::tlbSimpanClick() {
+    SaveDlg->setDefaultSuffix(QStringLiteral("nvt"));
+    SaveDlg->setWindowTitle(QStringLiteral("Simpan"));
+    SaveDlg->setNameFilters(qtFilters(nvtFilter));
+    if (HasFileName) {
+        SaveCalculation();
+        return;
+    }
+    if (confirmSaveDialog(QStringLiteral("Simpan"), nvtFilter))
+        saveAs(lastSavePath_);
+}
+
+void TfrmUtama::FileSaveAsClick() {
+    if (confirmSaveDialog(QStringLiteral("Simpan Sebagai"), nvtFilter))
+        saveAs(lastSavePath_);
+}
+
+void TfrmUtama::tlbResetAllClick() {
+    if (!askResetQuestion())
+        return;
+    ResetCalculation();
+    LoadSettings();
+    if (FileOpened) {
+        Modified = true;
+        HasFileName = true;
+        setCaptionFor(CurrentFileName);
+    }
+}
+
+bool TfrmUtama::FormCloseQuery() {
+    if (!Modified)
+        return true;
+    bool allowed = false;
+    norvat::runCommand(this, [this, &allowed] {
+        switch (askSavePrompt()) {
+        case PromptAnswer::Cancel:
+            return;
+        case PromptAnswer::No:
+            allowed = true;
+            return;
+        case PromptAnswer::Yes:
+            // A failed save keeps the window open; a cancelled dialog keeps the work too.
+            allowed = AskSaveFileName();
+            return;
+        }
+    });
+    return allowed;
+}
+
+void TfrmUtama::refreshLocaleTexts() {
+    puregoldprice->refreshText();
+    norvat::runCommand(this, [this] {
+        UpdateNisab();
+        UpdateTotalExpenses();
+        UpdateTotalIncomes();
+    });
+}

@@ -1,0 +1,438 @@
+#include "forms/uutama.h"
+
+#include "calc/number_text.h"
+#include "controls/active_locale.h"
+#include "controls/calc_edit.h"
+#include "controls/currency_edit.h"
+#include "controls/float_edit.h"
+#include "controls/help_context.h"
+#include "controls/month_box.h"
+#include "controls/page_surface.h"
+#include "controls/pictures.h"
+#include "controls/spin_edit.h"
+#include "forms/command_guard.h"
+#include "forms/program_files.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+
+// The input page: its fields, live labels and checks, and the reset of a calculation.
+
+namespace {
+
+constexpr int pageWidth = 780;
+constexpr int inputPageHeight = 1267;
+
+// Month names of the date header ("Agustus" here, "Augustus" in the month box).
+const char* const headerMonths[] = {" Januari ",   " Februari ", " Maret ",    " April ",
+                                    " Mei ",       " Juni ",     " Juli ",     " Agustus ",
+                                    " September ", " Oktober ",  " Nopember ", " Desember "};
+const char* const dayPrefixes[] = {"Senin, ", "Selasa, ", "Rabu, ",  "Kamis, ",
+                                   "Jumat, ", "Sabtu, ",  "Minggu, "};
+
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+struct FieldSpec {
+    const char* caption;
+    int captionX, captionY, fieldX, fieldY;
+    const char* hint;
+    int help;
+};
+
+template <typename Field>
+Field* makeField(QWidget* page, const char* name, const FieldSpec& spec, int width = 121) {
+    auto* label = new QLabel(QString::fromUtf8(spec.caption), page);
+    label->move(spec.captionX, spec.captionY);
+    label->adjustSize();
+    auto* field = new Field(page);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setGeometry(spec.fieldX, spec.fieldY, width, 21);
+    field->setToolTip(QString::fromUtf8(spec.hint));
+    norvat::setHelpContext(field, spec.help);
+    label->setBuddy(field);
+    return field;
+}
+
+} // namespace
+
+QLabel* TfrmUtama::addLabel(QWidget* page, const QString& text, int x, int y) {
+    auto* label = new QLabel(text, page);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QLabel* TfrmUtama::addSectionHeader(QWidget* page, const char* name, const QString& caption,
+                                    const QString& icon, int y, int iconX, int iconY) {
+    auto* surface = static_cast<norvat::PageSurface*>(page);
+    auto* picture = new QLabel(page);
+    picture->setPixmap(norvat::picture(icon).pixmap(32, 32));
+    picture->setGeometry(iconX, iconY, 32, 32);
+
+    auto* header = new QLabel(caption, page);
+    header->setObjectName(QString::fromLatin1(name));
+    QFont font = header->font();
+    font.setPixelSize(19);
+    header->setFont(font);
+    // An opaque bar in the settings' colours; the page around it is white.
+    header->setBackgroundRole(QPalette::Window);
+    header->setForegroundRole(QPalette::WindowText);
+    header->setAutoFillBackground(true);
+    header->setGeometry(name == std::string("KalkulasiZakat") ? 48 : 56, y,
+                        name == std::string("KalkulasiZakat") ? 689 : 701, 25);
+    surface->stretchRight(header);
+    sectionHeaders.push_back(header);
+    return header;
+}
+
+void TfrmUtama::buildInputPage() {
+    auto* page = new norvat::PageSurface(pageWidth, inputPageHeight);
+    page->setObjectName(QStringLiteral("InputPage"));
+
+    auto* title = new QLabel(page);
+    title->setObjectName(QStringLiteral("TitlePicture"));
+    title->setPixmap(norvat::picture(QStringLiteral("title")).pixmap(291, 48));
+    title->setScaledContents(true);
+    title->setGeometry(246, 15, 291, 48);
+
+    DayToday = new QLabel(QStringLiteral("DayToday"), page);
+    DayToday->setObjectName(QStringLiteral("DayToday"));
+    QFont dateFont = DayToday->font();
+    dateFont.setPixelSize(13);
+    dateFont.setBold(true);
+    DayToday->setFont(dateFont);
+    DayToday->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    DayToday->adjustSize();
+    DayToday->move(pageWidth - 24 - DayToday->width(), 88);
+    page->anchorRight(DayToday);
+
+    addSectionHeader(page, "BulanPembayaranZakat", QStringLiteral(" Bulan Pembayaran Zakat"),
+                     QStringLiteral("section-month"), 116, 8, 112);
+    addSectionHeader(page, "NisabLabel", QStringLiteral(" Nisab"), QStringLiteral("section-nisab"),
+                     240, 12, 236);
+    addSectionHeader(page, "PengeluaranKebutuhanDasar",
+                     QStringLiteral(" Pengeluaran Kebutuhan Dasar"),
+                     QStringLiteral("section-expenses"), 404, 12, 400);
+    addSectionHeader(page, "HutangDibulanPembayaranZakat", QStringLiteral(" Hutang"),
+                     QStringLiteral("section-debts"), 717, 12, 711);
+    addSectionHeader(page, "GajiBersihdibulanpembayaranzakat",
+                     QStringLiteral(" Gaji Bersih dan Pendapatan Bersih Lainnya"),
+                     QStringLiteral("section-income"), 849, 12, 846);
+    addSectionHeader(page, "PersentaseZakat", QStringLiteral(" Persentase Zakat"),
+                     QStringLiteral("section-rate"), 1086, 12, 1080);
+
+    using norvat::CalcEdit;
+    Month = makeField<norvat::MonthBox>(
+        page, "Month", {"Bulan", 76, 160, 76, 176, "Bulan di mana zakat akan dibayarkan", 7}, 145);
+    year = makeField<norvat::SpinEdit>(
+        page, "year", {"Tahun", 240, 160, 240, 176, "Tahun di mana zakat akan dibayarkan", 7});
+    puregoldprice = makeField<norvat::CurrencyEdit>(
+        page, "puregoldprice",
+        {"Harga emas murni", 76, 280, 76, 295, "Harga emas murni di hari pembayaran zakat", 8});
+    addLabel(page, QStringLiteral("per gram"), 200, 300);
+    goldweight =
+        makeField<norvat::FloatEdit>(page, "goldweight",
+                                     {"Berat minimum emas murni", 284, 280, 284, 296,
+                                      "Berat minimum emas murni untuk menentukan nisab", 8});
+    addLabel(page, QStringLiteral("gram"), 412, 300);
+
+    addLabel(page, QStringLiteral("Nisab untuk 1 tahun"), 76, 336);
+    nisabyear = addLabel(page, QStringLiteral("???"), 76, 354);
+    nisabyear->setObjectName(QStringLiteral("nisabyear"));
+    addLabel(page, QStringLiteral("Nisab untuk 1 bulan"), 284, 336);
+    nisabmonth = addLabel(page, QStringLiteral("???"), 284, 354);
+    nisabmonth->setObjectName(QStringLiteral("nisabmonth"));
+
+    const auto expense = [page](const char* name, const char* caption, int captionX, int captionY,
+                                int fieldY, const char* hint) {
+        return makeField<CalcEdit>(page, name,
+                                   {caption, captionX, captionY, captionX, fieldY, hint, 9});
+    };
+    foods = expense("foods", "Pangan", 76, 449, 467,
+                    "Pengeluaran untuk pangan di bulan pembayaran zakat");
+    clothings = expense("clothings", "Pakaian", 217, 449, 467,
+                        "Pengeluaran untuk pakaian di bulan pembayaran zakat");
+    houserent = expense("houserent", "Tempat tinggal", 361, 449, 467,
+                        "Pengeluaran untuk tempat tinggal di bulan pembayaran zakat");
+    supports = expense("supports", "Tunjangan", 504, 449, 466,
+                       "Pengeluaran untuk tanggungan di bulan pembayaran zakat");
+    educations = expense("educations", "Pendidikan", 76, 508, 524,
+                         "Pengeluaran untuk pendidikan di bulan pembayaran zakat");
+    transportations = expense("transportations", "Transportasi", 217, 508, 524,
+                              "Pengeluaran untuk transportasi di bulan pembayaran zakat");
+    medications = expense("medications", "Pengobatan", 361, 508, 524,
+                          "Pengeluaran untuk pengobatan di bulan pembayaran zakat");
+    telephone = expense("telephone", "Telepon", 76, 568, 584,
+                        "Pengeluaran untuk telepon di bulan pembayaran zakat");
+    water =
+        expense("water", "Air", 217, 568, 584, "Pengeluaran untuk air di bulan pembayaran zakat");
+    gas = expense("gas", "Gas dan minyak tanah", 361, 568, 584,
+                  "Pengeluaran untuk gas dan minyak tanah di bulan pembayaran zakat");
+    electricity = expense("electricity", "Listrik", 504, 568, 584,
+                          "Pengeluaran untuk listrik di bulan pembayaran zakat");
+    trash = expense("trash", "Jasa komunitas", 76, 631, 647,
+                    "Pengeluaran untuk jasa komunitas di bulan pembayaran zakat");
+    others = expense("others", "Lain-lain", 217, 631, 647,
+                     "Pengeluaran lainnya di bulan pembayaran zakat");
+    addLabel(page, QStringLiteral("Jumlah pengeluaran"), 361, 631);
+    TotalExpenses = addLabel(page, QStringLiteral("0"), 361, 652);
+    TotalExpenses->setObjectName(QStringLiteral("TotalExpenses"));
+
+    liabilities =
+        makeField<CalcEdit>(page, "liabilities",
+                            {"Jumlah hutang", 76, 763, 76, 782,
+                             "Jumlah hutang yang harus dibayarkan di bulan pembayaran zakat", 10});
+    netsalary = makeField<CalcEdit>(
+        page, "netsalary",
+        {"Gaji bersih", 76, 898, 76, 914, "Jumlah gaji bersih di bulan pembayaran zakat", 11});
+    OtherIncomes =
+        makeField<CalcEdit>(page, "OtherIncomes",
+                            {"Pendapatan bersih lainnya", 76, 958, 76, 974,
+                             "Jumlah pendapatan bersih lainnya di bulan pembayaran zakat", 11});
+    addLabel(page, QStringLiteral("Jumlah pendapatan bersih"), 76, 1018);
+    TotalIncomes = addLabel(page, QStringLiteral("0"), 76, 1036);
+    TotalIncomes->setObjectName(QStringLiteral("TotalIncomes"));
+    zakatrate = makeField<norvat::FloatEdit>(
+        page, "zakatrate",
+        {"Persentase zakat", 76, 1135, 76, 1151,
+         "Persentase zakat untuk menentukan besarnya bagian zakat", 12});
+    addLabel(page, QStringLiteral("%"), 200, 1153);
+
+    const auto errorLabel = [this, page](const char* name, const QString& text, int y) {
+        QLabel* label = addLabel(page, text, 228, y);
+        label->setObjectName(QString::fromLatin1(name));
+        QPalette red = label->palette();
+        red.setColor(QPalette::WindowText, Qt::red);
+        label->setPalette(red);
+        label->hide();
+        return label;
+    };
+    NetSalaryError = errorLabel(
+        "NetSalaryError",
+        QStringLiteral("<- Gaji bersih tidak boleh kosong atau mempunyai nilai nol."), 919);
+    ZakatRateError = errorLabel(
+        "ZakatRateError",
+        QStringLiteral("<- Persentase zakat tidak boleh kosong atau mempunyai nilai nol."), 1153);
+
+    btnHitungZakat = new QPushButton(norvat::picture(QStringLiteral("button-calculate")),
+                                     QStringLiteral("Hitung Zakat"), page);
+    btnHitungZakat->setObjectName(QStringLiteral("btnHitungZakat"));
+    btnHitungZakat->setGeometry(329, 1214, 123, 25);
+    btnHitungZakat->setEnabled(false);
+    connect(btnHitungZakat, &QPushButton::clicked, this,
+            [this] { norvat::runCommand(this, [this] { btnHitungZakatClick(); }); });
+
+    // Tab order 0 to 21: the fields in the order of the page, then the button.
+    QWidget* order[] = {Month,       year,          puregoldprice, goldweight, foods,
+                        clothings,   houserent,     supports,      educations, transportations,
+                        medications, telephone,     water,         gas,        electricity,
+                        trash,       others,        liabilities,   netsalary,  OtherIncomes,
+                        zakatrate,   btnHitungZakat};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    // Every change of a field marks the calculation modified; leaving runs its rule.
+    connect(Month, &norvat::MonthBox::changed, this, &TfrmUtama::markModified);
+    connect(year, &norvat::SpinEdit::changed, this, &TfrmUtama::markModified);
+    connect(puregoldprice, &norvat::CurrencyEdit::changed, this, &TfrmUtama::markModified);
+    connect(goldweight, &norvat::FloatEdit::changed, this, &TfrmUtama::markModified);
+    connect(zakatrate, &norvat::FloatEdit::changed, this, &TfrmUtama::markModified);
+    const auto guarded = [this](void (TfrmUtama::*handler)()) {
+        return [this, handler] {
+            norvat::runCommand(this, [this, handler] { (this->*handler)(); });
+        };
+    };
+    connect(puregoldprice, &norvat::CurrencyEdit::exited, this,
+            guarded(&TfrmUtama::puregoldpriceExit));
+    connect(goldweight, &norvat::FloatEdit::exited, this, guarded(&TfrmUtama::puregoldpriceExit));
+    for (CalcEdit* field : {foods, clothings, houserent, supports, educations, transportations,
+                            medications, telephone, water, gas, electricity, trash, others}) {
+        connect(field, &CalcEdit::changed, this, &TfrmUtama::markModified);
+        connect(field, &CalcEdit::exited, this, guarded(&TfrmUtama::foodsExit));
+    }
+    connect(liabilities, &CalcEdit::changed, this, &TfrmUtama::markModified);
+    connect(liabilities, &CalcEdit::exited, this, guarded(&TfrmUtama::liabilitiesExit));
+    for (CalcEdit* field : {netsalary, OtherIncomes}) {
+        connect(field, &CalcEdit::changed, this, &TfrmUtama::markModified);
+        connect(field, &CalcEdit::exited, this, guarded(&TfrmUtama::netsalaryExit));
+    }
+    connect(zakatrate, &norvat::FloatEdit::exited, this, guarded(&TfrmUtama::zakatrateExit));
+
+    ScrollBox1->setWidget(page);
+}
+
+norvat::CalculationRecord TfrmUtama::currentRecord() const {
+    norvat::CalculationRecord record;
+    record.month = Month->text().toStdString();
+    record.year = year->value();
+    record.goldPrice = puregoldprice->value();
+    record.goldWeight = goldweight->value();
+    record.foods = foods->value();
+    record.clothings = clothings->value();
+    record.houseRent = houserent->value();
+    record.supports = supports->value();
+    record.educations = educations->value();
+    record.transportations = transportations->value();
+    record.medications = medications->value();
+    record.telephone = telephone->value();
+    record.water = water->value();
+    record.gas = gas->value();
+    record.electricity = electricity->value();
+    record.trash = trash->value();
+    record.others = others->value();
+    record.liabilities = liabilities->value();
+    record.netSalary = netsalary->value();
+    record.otherIncomes = OtherIncomes->value();
+    record.zakatRate = zakatrate->value();
+    return record;
+}
+
+void TfrmUtama::setLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->adjustSize();
+}
+
+void TfrmUtama::UpdateNisab() {
+    const norvat::NisabTexts texts =
+        calc_.UpdateNisab(currentRecord(), norvat::activeLocaleFormat());
+    for (QLabel* label : {nisabyear, nisabmonth}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, texts.tone == norvat::TextTone::Grey
+                                                   ? QColor(128, 128, 128)
+                                                   : this->palette().color(QPalette::WindowText));
+        label->setPalette(palette);
+    }
+    setLabelText(nisabyear, qs(texts.year));
+    setLabelText(nisabmonth, qs(texts.month));
+}
+
+void TfrmUtama::ShowNisabUnknown() {
+    // UpdateNisab already ends with the core's check; this re-applies it to the labels.
+    if (calc_.NisabYearValue > 0)
+        return;
+    for (QLabel* label : {nisabyear, nisabmonth}) {
+        setLabelText(label, QString::fromUtf8(norvat::textUnknown));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
+        label->setPalette(palette);
+    }
+}
+
+void TfrmUtama::UpdateTotalExpenses() {
+    setLabelText(TotalExpenses,
+                 qs(calc_.UpdateTotalExpenses(currentRecord(), norvat::activeLocaleFormat())));
+}
+
+void TfrmUtama::UpdateTotalIncomes() {
+    setLabelText(TotalIncomes,
+                 qs(calc_.UpdateTotalIncomes(currentRecord(), norvat::activeLocaleFormat())));
+}
+
+void TfrmUtama::puregoldpriceExit() {
+    UpdateNisab();
+}
+
+void TfrmUtama::foodsExit() {
+    UpdateTotalExpenses();
+}
+
+void TfrmUtama::liabilitiesExit() {
+    calc_.StoreLiabilities(liabilities->value());
+}
+
+void TfrmUtama::netsalaryExit() {
+    CheckNetSalary();
+    UpdateTotalIncomes();
+}
+
+void TfrmUtama::zakatrateExit() {
+    CheckZakatRate();
+}
+
+void TfrmUtama::setCalculateEnabled(bool enabled) {
+    btnHitungZakat->setEnabled(enabled);
+    tlbNext->setEnabled(enabled);
+    EditHitungZakat->setEnabled(enabled);
+}
+
+void TfrmUtama::CheckNetSalary() {
+    if (netsalary->value() > 0) {
+        NetSalaryError->hide();
+        setCalculateEnabled(zakatrate->value() > 0);
+    } else {
+        NetSalaryError->show();
+        setCalculateEnabled(false);
+    }
+}
+
+void TfrmUtama::CheckZakatRate() {
+    if (!(zakatrate->value() > 0)) {
+        ZakatRateError->show();
+        setCalculateEnabled(false);
+        return;
+    }
+    ZakatRateError->hide();
+    setCalculateEnabled(netsalary->value() > 0);
+    if (btnHitungZakat->isEnabled())
+        btnHitungZakat->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmUtama::scrollInputPageTo(int position) {
+    ScrollBox1->verticalScrollBar()->setValue(position);
+}
+
+void TfrmUtama::ResetCalculation() {
+    showPage(0);
+
+    const QDate today = clock_();
+    Month->setText(norvat::MonthBox::monthNames().at(today.month() - 1));
+    QString header = QString::number(today.day()) +
+                     QString::fromLatin1(headerMonths[today.month() - 1]) +
+                     QString::number(today.year());
+    header.prepend(QString::fromLatin1(dayPrefixes[today.dayOfWeek() - 1]));
+    setLabelText(DayToday, header);
+    static_cast<norvat::PageSurface*>(ScrollBox1->widget())->reanchor(DayToday);
+
+    year->setValue(today.year());
+    puregoldprice->setValue(0);
+    goldweight->setValue(94);
+    for (norvat::CalcEdit* field :
+         {foods, clothings, houserent, supports, educations, transportations, medications,
+          telephone, water, gas, electricity, trash, others, liabilities, netsalary, OtherIncomes})
+        field->setValue(0);
+    zakatrate->setValue(2.5);
+
+    setLabelText(nisabyear, QStringLiteral("???"));
+    setLabelText(nisabmonth, QStringLiteral("???"));
+    setLabelText(TotalIncomes, QStringLiteral("0"));
+    for (QLabel* label : {nisabyear, nisabmonth}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
+        label->setPalette(palette);
+    }
+    // A reset leaves every field valid, so a stale error label would contradict it.
+    NetSalaryError->hide();
+    ZakatRateError->hide();
+
+    Modified = false;
+    HasFileName = false;
+
+    EditResetAll->setEnabled(true);
+    TlbPrevious->setEnabled(false);
+    tlbNext->setEnabled(false);
+    EditHitungZakat->setEnabled(false);
+    FileEkspor->setVisible(false);
+    btnHitungZakat->setEnabled(false);
+    FileCetak->setVisible(false);
+    updateSeparators();
+    Month->setFocus(Qt::OtherFocusReason);
+    calc_.Calculated = false;
+    setLabelText(TotalExpenses, QStringLiteral("0"));
+    setWindowTitle(norvat::applicationTitle());
+    scrollInputPageTo(0);
+}

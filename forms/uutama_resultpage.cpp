@@ -1,0 +1,206 @@
+#include "forms/uutama.h"
+
+#include "controls/active_locale.h"
+#include "controls/calc_edit.h"
+#include "controls/float_edit.h"
+#include "controls/help_context.h"
+#include "controls/month_box.h"
+#include "controls/page_surface.h"
+#include "controls/pictures.h"
+#include "forms/command_guard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+
+// The result page and the flow between the two pages.
+
+namespace {
+
+constexpr int pageWidth = 780;
+constexpr int resultPageHeight = 490;
+
+QFrame* topLine(QWidget* page, int y) {
+    auto* line = new QFrame(page);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
+    line->setGeometry(56, y, 585, 1);
+    return line;
+}
+
+void setTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+void setPixelSize(QLabel* label, int pixels, bool bold = false) {
+    QFont font = label->font();
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    label->setFont(font);
+}
+
+} // namespace
+
+void TfrmUtama::buildResultPage() {
+    auto* page = new norvat::PageSurface(pageWidth, resultPageHeight);
+    page->setObjectName(QStringLiteral("ResultPage"));
+    addSectionHeader(page, "KalkulasiZakat", QStringLiteral(" Kalkulasi Zakat"),
+                     QStringLiteral("section-result"), 32, 12, 29);
+
+    const auto result = [this, page](const char* name, const char* design, int x, int y) {
+        QLabel* label = addLabel(page, QString::fromLatin1(design), x, y);
+        label->setObjectName(QString::fromLatin1(name));
+        return label;
+    };
+    addLabel(page, QStringLiteral("Bulan Pembayaran Zakat"), 77, 85);
+    MonthYear = result("MonthYear", "MonthYear", 77, 105);
+    addLabel(page, QStringLiteral("Nisab 1 bulan"), 250, 85);
+    NisabMonthResult = result("NisabMonthResult", "Nisab for 1 month", 250, 105);
+    addLabel(page, QStringLiteral("Persentase zakat"), 389, 85);
+    ZakatRateResult = result("ZakatRateResult", "Zakat rate", 389, 105);
+    QLabel* obligationCaption = addLabel(page, QStringLiteral("Kewajiban zakat"), 520, 85);
+    setPixelSize(obligationCaption, 11, true);
+    obligationCaption->adjustSize();
+    ZakatObligation = result("ZakatObligation", "Zakat Obligation:", 520, 105);
+    setPixelSize(ZakatObligation, 11, true);
+    ZakatObligation->adjustSize();
+
+    page->stretchRight(topLine(page, 131));
+    addLabel(page, QStringLiteral("Gaji bersih dan pendapatan bersih lainnya"), 77, 148);
+    NetSalaryResult = result("NetSalaryResult", "Net Salary:", 389, 148);
+
+    const QColor olive(128, 128, 0);
+    setTextColour(addLabel(page, QStringLiteral("Kurangi pengeluaran kebutuhan dasar"), 77, 175),
+                  olive);
+    LessTotalExpenses = result("LessTotalExpenses", "LessTotalExpenses", 389, 175);
+    setTextColour(LessTotalExpenses, olive);
+    setTextColour(addLabel(page, QStringLiteral("Kurangi hutang"), 77, 202), olive);
+    LessTotalLiabilities = result("LessTotalLiabilities", "LessTotalLiabilities", 389, 202);
+    setTextColour(LessTotalLiabilities, olive);
+
+    addLabel(page, QStringLiteral("Sisa pendapatan bersih"), 77, 238);
+    RemainingNetSalary = result("RemainingNetSalary", "RemainingNetSalary", 389, 238);
+    page->stretchRight(topLine(page, 261));
+
+    QLabel* amountCaption = addLabel(page, QStringLiteral("Besarnya zakat"), 77, 278);
+    setPixelSize(amountCaption, 19);
+    amountCaption->adjustSize();
+    ZakatPortionResult = result("ZakatPortionResult", "ZakatPortionResult", 389, 278);
+    setPixelSize(ZakatPortionResult, 19);
+    ZakatPortionResult->adjustSize();
+
+    btnUlangi = new QPushButton(norvat::picture(QStringLiteral("button-new")),
+                                QStringLiteral("Kalkulasi Zakat &Baru"), page);
+    btnUlangi->setObjectName(QStringLiteral("btnUlangi"));
+    btnUlangi->setGeometry(315, 436, 166, 25);
+    btnKembali = new QPushButton(norvat::picture(QStringLiteral("button-back")),
+                                 QStringLiteral("Kembali"), page);
+    btnKembali->setObjectName(QStringLiteral("btnKembali"));
+    btnKembali->setGeometry(56, 436, 84, 25);
+    QWidget::setTabOrder(btnUlangi, btnKembali);
+    connect(btnUlangi, &QPushButton::clicked, this,
+            [this] { norvat::runCommand(this, [this] { btnUlangiClick(); }); });
+    connect(btnKembali, &QPushButton::clicked, this,
+            [this] { norvat::runCommand(this, [this] { btnKembaliClick(); }); });
+
+    ScrollBox2->setWidget(page);
+    norvat::setHelpContext(ScrollBox2, 13);
+}
+
+void TfrmUtama::CalculateZakat() {
+    UpdateNisab();
+    UpdateTotalExpenses();
+    CheckNetSalary();
+    CheckZakatRate();
+    const norvat::ResultTexts texts =
+        calc_.CalculateResult(currentRecord(), norvat::activeLocaleFormat());
+    const std::pair<QLabel*, const std::string*> placed[] = {
+        {ZakatObligation, &texts.obligation},       {MonthYear, &texts.monthYear},
+        {NisabMonthResult, &texts.nisabMonth},      {ZakatRateResult, &texts.zakatRate},
+        {NetSalaryResult, &texts.netIncome},        {LessTotalExpenses, &texts.expenses},
+        {LessTotalLiabilities, &texts.liabilities}, {RemainingNetSalary, &texts.remainingIncome},
+        {ZakatPortionResult, &texts.zakatAmount}};
+    for (const auto& [label, text] : placed)
+        setLabelText(label, QString::fromStdString(*text));
+}
+
+void TfrmUtama::btnHitungZakatClick() {
+    CalculateZakat();
+    showPage(1);
+}
+
+void TfrmUtama::showPage(int index) {
+    if (nbZakat->currentIndex() == index)
+        return;
+    QWidget* leaving = nbZakat->currentWidget();
+    QWidget* focus = QApplication::focusWidget();
+    const bool focusOnLeavingPage = focus && leaving->isAncestorOf(focus);
+    nbZakat->setCurrentIndex(index);
+    if (focusOnLeavingPage || !focus) {
+        if (index == 0)
+            Month->setFocus(Qt::OtherFocusReason);
+        else
+            btnUlangi->setFocus(Qt::OtherFocusReason);
+    }
+    nbZakatPageChanged();
+}
+
+void TfrmUtama::nbZakatPageChanged() {
+    if (nbZakat->currentIndex() == 0) {
+        EditKembali->setEnabled(false);
+        tlbNext->setEnabled(btnHitungZakat->isEnabled());
+        EditHitungZakat->setEnabled(btnHitungZakat->isEnabled());
+        TlbPrevious->setEnabled(false);
+        EditResetAll->setEnabled(true);
+        FileEkspor->setVisible(calc_.Calculated);
+        FileCetak->setVisible(false);
+        tlbCetak->setVisible(false);
+        updateSeparators();
+        return;
+    }
+    // The entry check: no result page without a net salary and a percentage.
+    if (!(netsalary->value() > 0)) {
+        showPage(0);
+        CheckNetSalary();
+        netsalary->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!(zakatrate->value() > 0)) {
+        showPage(0);
+        CheckZakatRate();
+        zakatrate->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    EditResetAll->setEnabled(false);
+    tlbNext->setEnabled(false);
+    EditHitungZakat->setEnabled(false);
+    TlbPrevious->setEnabled(true);
+    EditKembali->setEnabled(true);
+    FileEkspor->setVisible(true);
+    FileCetak->setVisible(true);
+    tlbCetak->setVisible(true);
+    updateSeparators();
+    btnUlangi->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmUtama::btnKembaliClick() {
+    showPage(0);
+    scrollInputPageTo(1);
+    TlbPrevious->setEnabled(false);
+}
+
+void TfrmUtama::btnUlangiClick() {
+    // Unsaved work is not dropped without a word: the same question as New and Open.
+    if (!mayDiscardChanges())
+        return;
+    showPage(0);
+    ResetCalculation();
+    scrollInputPageTo(1);
+}

@@ -1,0 +1,381 @@
+// The calculation as a document: saving and opening files, the settings file, the save
+// prompt and the recent-files list, with the dialogs answered as a user would.
+
+#include "calc/profile_file.h"
+#include "controls/active_locale.h"
+#include "controls/calc_edit.h"
+#include "controls/currency_edit.h"
+#include "controls/float_edit.h"
+#include "controls/month_box.h"
+#include "controls/spin_edit.h"
+#include "forms/program_files.h"
+#include "forms/uutama.h"
+#include "gui_test_support.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace testing_support;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+std::string iniValue(const QString& path, const char* section, const char* key) {
+    return norvat::ProfileFile(path.toStdString()).readString(section, key, "<missing>");
+}
+
+} // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> programDir;
+    std::unique_ptr<QTemporaryDir> work;
+    std::unique_ptr<TfrmUtama> window;
+
+    QString settingsPath() const { return programDir->filePath("Norvat.ini"); }
+    QString workFile(const QString& name) const { return work->filePath(name); }
+    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
+
+    void openWindow() {
+        window = std::make_unique<TfrmUtama>();
+        window->setClock([] { return QDate(2004, 3, 5); });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void enter(QWidget* field, const QString& text) {
+        retype(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+
+    // Saves through "Simpan Sebagai..." into `name` in the work folder.
+    void saveAs(const QString& name) {
+        answerFileDialog("SaveDlg", workFile(name));
+        action("FileSaveAs")->trigger();
+    }
+
+    QStringList recentCaptions() {
+        QStringList captions;
+        for (QAction* item : window->recentFileItems)
+            captions << item->text();
+        return captions;
+    }
+
+private slots:
+    void init() {
+        programDir = std::make_unique<QTemporaryDir>();
+        work = std::make_unique<QTemporaryDir>();
+        norvat::setProgramDirectory(programDir->path());
+        norvat::setActiveLocaleFormat(indonesianFormat());
+    }
+
+    void cleanup() {
+        window.reset();
+        QCOMPARE(dropPendingAnswers(), 0);
+    }
+
+    void startsWithoutASettingsFile() {
+        openWindow();
+        QCOMPARE(window->puregoldprice->value(), 0);
+        QCOMPARE(window->goldweight->text(), QString("94"));
+        for (QLabel* header : window->sectionHeaders) {
+            QCOMPARE(header->palette().color(QPalette::Window), QColor(0xA6, 0xCA, 0xF0));
+            QCOMPARE(header->palette().color(QPalette::WindowText), QColor(Qt::black));
+        }
+        QCOMPARE(window->sectionHeaders.size(), std::size_t(7));
+        QVERIFY(!QFile::exists(settingsPath()));
+        QVERIFY(!window->Modified);
+    }
+
+    void settingsGiveGoldValuesAndColours() {
+        writeFile(settingsPath(), "[Norvat]\r\nGoldPrice=250000,5\r\nGoldWeight=85\r\n"
+                                  "LabelBg=CLRED\r\nFontCl=$0000FF00\r\n");
+        openWindow();
+        QCOMPARE(window->puregoldprice->value(), 2500005000);
+        QCOMPARE(window->goldweight->text(), QString("85"));
+        QCOMPARE(window->nisabyear->text(), QString("Rp21.250.042,00"));
+        for (QLabel* header : window->sectionHeaders) {
+            QCOMPARE(header->palette().color(QPalette::Window), QColor(Qt::red));
+            QCOMPARE(header->palette().color(QPalette::WindowText), QColor(Qt::green));
+        }
+        QVERIFY(!window->Modified);
+    }
+
+    void aBadColourShowsTheErrorAndTheWindowStillOpens() {
+        writeFile(settingsPath(), "[Norvat]\r\nGoldPrice=1000\r\nLabelBg=\r\n");
+        QString message;
+        whenModalShown("ErrorBox", [&message](QWidget* box) {
+            message = static_cast<QMessageBox*>(box)->text();
+            static_cast<QMessageBox*>(box)->accept();
+        });
+        openWindow();
+        QTRY_COMPARE(message, QString("'' is not a valid integer value"));
+        QCOMPARE(window->puregoldprice->value(), 10000000);
+        QVERIFY(window->isVisible());
+    }
+
+    void savedCalculationOpensAgain() {
+        openWindow();
+        retype(window->Month, "Syawal");
+        enter(window->year, "1426");
+        enter(window->puregoldprice, "250000,25");
+        enter(window->goldweight, "85,125");
+        enter(window->foods, "1500000,5");
+        enter(window->trash, "20000");
+        enter(window->houserent, "750000");
+        enter(window->liabilities, "125000,75");
+        enter(window->netsalary, "5000000");
+        enter(window->OtherIncomes, "250000");
+        enter(window->zakatrate, "2,75");
+        const norvat::CalculationRecord saved = window->currentRecord();
+
+        saveAs("bulan.nvt");
+        QVERIFY(QFile::exists(workFile("bulan.nvt")));
+        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - bulan.nvt"));
+        QVERIFY(window->HasFileName);
+        QVERIFY(!window->Modified);
+        QCOMPARE(iniValue(workFile("bulan.nvt"), "Norvat", "Housing"), std::string("750000"));
+        QCOMPARE(iniValue(workFile("bulan.nvt"), "Norvat", "PureGoldPrice"),
+                 std::string("250000,25"));
+
+        answerMessageBox("ResetQuestion", QMessageBox::Yes);
+        action("EditResetAll")->trigger();
+        QVERIFY(window->currentRecord() != saved);
+
+        window->CurrentFileName = workFile("bulan.nvt");
+        window->LoadCalculation();
+        QCOMPARE(window->currentRecord(), saved);
+        QCOMPARE(window->TotalExpenses->text(), QString("Rp2.270.000,50"));
+        QCOMPARE(window->TotalIncomes->text(), QString("Rp5.250.000,00"));
+        QVERIFY(window->btnHitungZakat->isEnabled());
+        QVERIFY(!window->Modified);
+        QVERIFY(window->FileOpened);
+    }
+
+    void aFileFromAnotherLocaleKeepsTheFractions() {
+        writeFile(workFile("dot.nvt"), "[Norvat]\r\nFoods=1500.5\r\nClothings=200\r\n"
+                                       "ZakatRate=2.5\r\nNetSalary=3000000\r\n");
+        openWindow();
+        enter(window->foods, "99");
+        window->CurrentFileName = workFile("dot.nvt");
+        window->LoadCalculation();
+        QCOMPARE(window->foods->value(), 99.0L);
+        QCOMPARE(window->clothings->value(), 200.0L);
+        QCOMPARE(window->zakatrate->text(), QString("2,5"));
+        QCOMPARE(window->netsalary->value(), 3000000.0L);
+    }
+
+    void aFileWithoutSomeKeysKeepsThoseFields() {
+        writeFile(workFile("part.nvt"),
+                  "[Norvat]\r\nMonth=\r\nNetSalary=4000000\r\nZakatRate=0\r\n");
+        openWindow();
+        enter(window->OtherIncomes, "777");
+        window->CurrentFileName = workFile("part.nvt");
+        window->LoadCalculation();
+        QCOMPARE(window->OtherIncomes->value(), 777.0L);
+        QCOMPARE(window->Month->text(), QString());
+        // A zero percentage keeps the calculate commands off.
+        QVERIFY(!window->btnHitungZakat->isEnabled());
+        QVERIFY(!action("tlbNext")->isEnabled());
+        QVERIFY(!action("EditHitungZakat")->isEnabled());
+    }
+
+    void savingOverAFileKeepsItsOtherSections() {
+        writeFile(workFile("shared.nvt"), "; notes\r\n[Mine]\r\nkey = kept \r\n\r\n[norvat]\r\n"
+                                          "foods=1\r\n");
+        openWindow();
+        enter(window->foods, "42");
+        window->CurrentFileName = workFile("shared.nvt");
+        window->HasFileName = true;
+        window->SaveCalculation();
+        const QByteArray content = readAll(workFile("shared.nvt"));
+        QVERIFY(content.startsWith("; notes\r\n[Mine]\r\nkey = kept \r\n\r\n[norvat]\r\n"));
+        QCOMPARE(iniValue(workFile("shared.nvt"), "Norvat", "Foods"), std::string("42"));
+    }
+
+    void saveToAnotherExtensionKeepsTheBinding() {
+        openWindow();
+        enter(window->foods, "10");
+        saveAs("one.nvt");
+        enter(window->foods, "20");
+        for (const char* name : {"report.txt", "upper.NVT"}) {
+            saveAs(name);
+            QVERIFY(QFile::exists(workFile(name)));
+            QCOMPARE(window->CurrentFileName, workFile("one.nvt"));
+            QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - one.nvt"));
+            QVERIFY(window->Modified);
+        }
+        QCOMPARE(recentCaptions(), QStringList({"&1 one.nvt"}));
+        // The next Save goes to the bound file without a dialog.
+        action("FileSave")->trigger();
+        QCOMPARE(iniValue(workFile("one.nvt"), "Norvat", "Foods"), std::string("20"));
+    }
+
+    void aFailedSaveShowsTheErrorAndKeepsTheState() {
+        openWindow();
+        enter(window->foods, "10");
+        QString message;
+        whenModalShown("ErrorBox", [&message](QWidget* box) {
+            message = static_cast<QMessageBox*>(box)->text();
+            static_cast<QMessageBox*>(box)->accept();
+        });
+        window->CurrentFileName = workFile("missing/folder.nvt");
+        window->HasFileName = true;
+        action("FileSave")->trigger();
+        QCOMPARE(message, "Unable to write to " + workFile("missing/folder.nvt"));
+        QVERIFY(window->Modified);
+        QVERIFY(window->recentFileItems.empty());
+    }
+
+    void yesThenCancelInTheSaveDialogKeepsTheWork() {
+        openWindow();
+        enter(window->foods, "10");
+        answerMessageBox("SavePrompt", QMessageBox::Yes);
+        answerFileDialog("SaveDlg", QString());
+        action("FileNewCalc")->trigger();
+        QCOMPARE(window->foods->value(), 10.0L);
+        QVERIFY(window->Modified);
+
+        // Closing the same way keeps the window open.
+        answerMessageBox("SavePrompt", QMessageBox::Yes);
+        answerFileDialog("SaveDlg", QString());
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+
+        answerMessageBox("SavePrompt", QMessageBox::No);
+        QVERIFY(window->close());
+    }
+
+    void promptAnswersOfNewAndOpen() {
+        openWindow();
+        enter(window->foods, "10");
+        answerMessageBox("SavePrompt", QMessageBox::Cancel);
+        action("FileNewCalc")->trigger();
+        QCOMPARE(window->foods->value(), 10.0L);
+
+        answerMessageBox("SavePrompt", QMessageBox::No);
+        action("FileNewCalc")->trigger();
+        QCOMPARE(window->foods->value(), 0.0L);
+        QVERIFY(!window->Modified);
+
+        // Yes on a bound calculation saves without a dialog, then Open asks for the file.
+        enter(window->foods, "15");
+        saveAs("bound.nvt");
+        enter(window->foods, "16");
+        answerMessageBox("SavePrompt", QMessageBox::Yes);
+        answerFileDialog("opendlg", QString());
+        action("TBItem1")->trigger();
+        QCOMPARE(iniValue(workFile("bound.nvt"), "Norvat", "Foods"), std::string("16"));
+    }
+
+    void resetAllAfterAnOpenStaysBound() {
+        openWindow();
+        enter(window->foods, "10");
+        saveAs("opened.nvt");
+        answerFileDialog("opendlg", workFile("opened.nvt"));
+        action("TBItem1")->trigger();
+        QVERIFY(window->FileOpened);
+        action("FileNewCalc")->trigger();
+        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - Kalkulator Zakat Gaji"));
+
+        answerMessageBox("ResetQuestion", QMessageBox::No);
+        action("EditResetAll")->trigger();
+        QVERIFY(!window->HasFileName);
+
+        answerMessageBox("ResetQuestion", QMessageBox::Yes);
+        action("EditResetAll")->trigger();
+        QVERIFY(window->HasFileName);
+        QVERIFY(window->Modified);
+        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - opened.nvt"));
+    }
+
+    void openingAMissingFileBindsToIt() {
+        openWindow();
+        enter(window->foods, "10");
+        window->Modified = false;
+        answerFileDialog("opendlg", workFile("nothing.nvt"));
+        action("TBItem1")->trigger();
+        QCOMPARE(window->foods->value(), 10.0L);
+        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - nothing.nvt"));
+        QVERIFY(!window->Modified);
+        QCOMPARE(recentCaptions(), QStringList({"&1 nothing.nvt"}));
+    }
+
+    void recentFilesKeepTheFiveNewest() {
+        openWindow();
+        for (int i = 1; i <= 6; ++i) {
+            enter(window->foods, QString::number(i));
+            saveAs(QString("file%1.nvt").arg(i));
+        }
+        QCOMPARE(recentCaptions(), QStringList({"&1 file6.nvt", "&2 file5.nvt", "&3 file4.nvt",
+                                                "&4 file3.nvt", "&5 file2.nvt"}));
+        QCOMPARE(iniValue(settingsPath(), "MRUList", "MRU1"), workFile("file6.nvt").toStdString());
+        QCOMPARE(iniValue(settingsPath(), "MRUList", "MRU6"), std::string("<missing>"));
+
+        // The File menu shows them between the print separator and "Keluar".
+        QStringList shown;
+        for (QAction* item : window->fileMenu->actions())
+            if (item->isVisible())
+                shown << (item->isSeparator() ? QString("-") : item->text());
+        QCOMPARE(shown.mid(shown.size() - 8),
+                 QStringList({"-", "&1 file6.nvt", "&2 file5.nvt", "&3 file4.nvt", "&4 file3.nvt",
+                              "&5 file2.nvt", "-", "Keluar"}));
+
+        // Choosing an entry opens it and moves it to the top.
+        window->Modified = false;
+        window->recentFileItems.at(3)->trigger();
+        QCOMPARE(window->foods->value(), 3.0L);
+        QCOMPARE(recentCaptions().first(), QString("&1 file3.nvt"));
+        QCOMPARE(iniValue(settingsPath(), "MRUList", "MRU1"), workFile("file3.nvt").toStdString());
+    }
+
+    void recentFilesLoadWithGaps() {
+        writeFile(settingsPath(), "[MRUList]\r\nMRU2=/data/a.nvt\r\nMRU4=/data/b.nvt\r\n");
+        openWindow();
+        QCOMPARE(recentCaptions(), QStringList({"&1 a.nvt", "&2 b.nvt"}));
+    }
+
+    void aRecentEntryAsksBeforeDroppingChanges() {
+        openWindow();
+        enter(window->foods, "5");
+        saveAs("kept.nvt");
+        enter(window->foods, "6");
+        answerMessageBox("SavePrompt", QMessageBox::Cancel);
+        window->recentFileItems.at(0)->trigger();
+        QCOMPARE(window->foods->value(), 6.0L);
+        QVERIFY(window->Modified);
+    }
+
+    void newCalculationButtonAsksBeforeDroppingChanges() {
+        openWindow();
+        enter(window->netsalary, "5000000");
+        QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
+        QCOMPARE(window->nbZakat->currentIndex(), 1);
+        answerMessageBox("SavePrompt", QMessageBox::Cancel);
+        QTest::mouseClick(window->btnUlangi, Qt::LeftButton);
+        QCOMPARE(window->nbZakat->currentIndex(), 1);
+        QCOMPARE(window->netsalary->value(), 5000000.0L);
+    }
+};
+
+QTEST_MAIN(DocumentTest)
+#include "document_test.moc"

@@ -1,0 +1,340 @@
+// The main window driven as a user drives it: typing into the input page, leaving fields,
+// calculating, and the state of the commands on each page.
+
+#include "controls/active_locale.h"
+#include "controls/calc_edit.h"
+#include "controls/currency_edit.h"
+#include "controls/float_edit.h"
+#include "controls/month_box.h"
+#include "controls/spin_edit.h"
+#include "forms/program_files.h"
+#include "forms/uutama.h"
+#include "gui_test_support.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <memory>
+
+using namespace testing_support;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir programDir;
+    std::unique_ptr<TfrmUtama> window;
+    QDate today{2004, 3, 5}; // a Friday
+
+    void openWindow() {
+        window = std::make_unique<TfrmUtama>();
+        window->setClock([this] { return today; });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Leaves the focused field the way a user does: Tab to the next control.
+    void leave(QWidget* field) { QTest::keyClick(field, Qt::Key_Tab); }
+
+    void enter(QWidget* field, const QString& text) {
+        retype(field, text);
+        leave(field);
+    }
+
+    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
+
+private slots:
+    void init() {
+        norvat::setProgramDirectory(programDir.path());
+        norvat::setActiveLocaleFormat(indonesianFormat());
+        today = QDate(2004, 3, 5);
+        openWindow();
+    }
+
+    void cleanup() {
+        window.reset();
+        QCOMPARE(dropPendingAnswers(), 0);
+        QFile::remove(programDir.filePath("Norvat.ini"));
+    }
+
+    void startsWithTheResetInputs() {
+        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - Kalkulator Zakat Gaji"));
+        QCOMPARE(window->nbZakat->currentIndex(), 0);
+        QCOMPARE(window->DayToday->text(), QString("Jumat, 5 Maret 2004"));
+        QCOMPARE(window->Month->text(), QString("Maret"));
+        QCOMPARE(window->year->value(), 2004);
+        QCOMPARE(window->puregoldprice->value(), 0);
+        QCOMPARE(window->goldweight->text(), QString("94"));
+        QCOMPARE(window->zakatrate->text(), QString("2,5"));
+        QCOMPARE(window->foods->text(), QString());
+        QCOMPARE(window->netsalary->text(), QString());
+        QCOMPARE(window->TotalExpenses->text(), QString("0"));
+        QCOMPARE(window->TotalIncomes->text(), QString("0"));
+        QVERIFY(!window->btnHitungZakat->isEnabled());
+        QVERIFY(!window->Modified);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->Month));
+        // No settings file: the gold price is 0, so the nisab is unknown, in grey.
+        QCOMPARE(window->nisabyear->text(), QString("Tidak diketahui"));
+        QCOMPARE(window->nisabyear->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    }
+
+    void dateHeader_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("month");
+        QTest::newRow("monday in january") << QDate(2004, 1, 5) << "Senin, 5 Januari 2004"
+                                           << "Januari";
+        QTest::newRow("sunday in august") << QDate(2004, 8, 1) << "Minggu, 1 Agustus 2004"
+                                          << "Augustus";
+        QTest::newRow("november") << QDate(2026, 11, 30) << "Senin, 30 Nopember 2026"
+                                  << "Nopember";
+        QTest::newRow("saturday in december") << QDate(2026, 12, 12) << "Sabtu, 12 Desember 2026"
+                                              << "Desember";
+    }
+
+    void dateHeader() {
+        QFETCH(QDate, date);
+        QFETCH(QString, header);
+        QFETCH(QString, month);
+        window.reset();
+        today = date;
+        openWindow();
+        QCOMPARE(window->DayToday->text(), header);
+        QCOMPARE(window->Month->text(), month);
+        QCOMPARE(window->year->value(), date.year());
+        // The header keeps its right end 24 pixels from the page's right edge.
+        QWidget* page = window->ScrollBox1->widget();
+        QCOMPARE(window->DayToday->geometry().right(), page->width() - 24 - 1);
+    }
+
+    void leavingTheGoldFieldsUpdatesTheNisab() {
+        enter(window->puregoldprice, "250000");
+        QCOMPARE(window->puregoldprice->text(), QString("Rp250.000,00"));
+        QCOMPARE(window->nisabyear->text(), QString("Rp23.500.000,00"));
+        QCOMPARE(window->nisabmonth->text(), QString("Rp1.958.333,38"));
+        QCOMPARE(window->nisabmonth->palette().color(QPalette::WindowText),
+                 window->palette().color(QPalette::WindowText));
+        QVERIFY(window->Modified);
+
+        enter(window->puregoldprice, "0");
+        QCOMPARE(window->nisabyear->text(), QString("Tidak diketahui"));
+        QCOMPARE(window->nisabmonth->text(), QString("Tidak diketahui"));
+        QCOMPARE(window->nisabmonth->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+    }
+
+    void totalsFollowTheFields() {
+        enter(window->foods, "1500000,5");
+        QCOMPARE(window->foods->text(), QString("1500000,5"));
+        QCOMPARE(window->TotalExpenses->text(), QString("Rp1.500.000,50"));
+        enter(window->others, "250");
+        QCOMPARE(window->TotalExpenses->text(), QString("Rp1.500.250,50"));
+
+        enter(window->netsalary, "5000000");
+        QCOMPARE(window->TotalIncomes->text(), QString("Rp5.000.000,00"));
+        enter(window->OtherIncomes, "1000000");
+        QCOMPARE(window->TotalIncomes->text(), QString("Rp6.000.000,00"));
+    }
+
+    void aThirdDecimalIsRefused() {
+        retype(window->foods, "12,345");
+        QCOMPARE(window->foods->text(), QString("12,34"));
+    }
+
+    void checksGuardTheCalculateCommand() {
+        enter(window->netsalary, "0");
+        QVERIFY(window->NetSalaryError->isVisible());
+        QVERIFY(!window->btnHitungZakat->isEnabled());
+
+        enter(window->netsalary, "5000000");
+        QVERIFY(!window->NetSalaryError->isVisible());
+        QVERIFY(window->btnHitungZakat->isEnabled());
+        QVERIFY(action("tlbNext")->isEnabled());
+        QVERIFY(action("EditHitungZakat")->isEnabled());
+
+        enter(window->zakatrate, "0");
+        QVERIFY(window->ZakatRateError->isVisible());
+        QVERIFY(!window->btnHitungZakat->isEnabled());
+        QVERIFY(!action("tlbNext")->isEnabled());
+
+        // A valid percentage with a valid salary enables the command and moves to it.
+        retype(window->zakatrate, "2,5");
+        leave(window->zakatrate);
+        QVERIFY(!window->ZakatRateError->isVisible());
+        QVERIFY(window->btnHitungZakat->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->btnHitungZakat));
+    }
+
+    void enterMovesLikeTab() {
+        retype(window->netsalary, "5000000");
+        QTest::keyClick(window->netsalary, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->OtherIncomes));
+        // The salary field's leave handler ran on the way.
+        QCOMPARE(window->TotalIncomes->text(), QString("Rp5.000.000,00"));
+    }
+
+    void workedExampleShowsTheResult() {
+        enter(window->puregoldprice, "250000");
+        enter(window->netsalary, "5000000");
+        QVERIFY(window->btnHitungZakat->isEnabled());
+        QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
+
+        QCOMPARE(window->nbZakat->currentIndex(), 1);
+        QCOMPARE(window->ZakatObligation->text(), QString("Ya"));
+        QCOMPARE(window->MonthYear->text(), QString("Maret 2004"));
+        QCOMPARE(window->NisabMonthResult->text(), QString("Rp1.958.333,38"));
+        QCOMPARE(window->ZakatRateResult->text(), QString("2,50%"));
+        QCOMPARE(window->NetSalaryResult->text(), QString("Rp5.000.000,00"));
+        QCOMPARE(window->LessTotalExpenses->text(), QString("(Rp0,00)"));
+        QCOMPARE(window->LessTotalLiabilities->text(), QString("(Rp0,00)"));
+        QCOMPARE(window->RemainingNetSalary->text(), QString("Rp5.000.000,00"));
+        QCOMPARE(window->ZakatPortionResult->text(), QString("Rp125.000,00"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->btnUlangi));
+
+        // Commands on the result page.
+        QVERIFY(!action("EditResetAll")->isEnabled());
+        QVERIFY(!action("tlbNext")->isEnabled());
+        QVERIFY(!action("EditHitungZakat")->isEnabled());
+        QVERIFY(action("TlbPrevious")->isEnabled());
+        QVERIFY(action("EditKembali")->isEnabled());
+        QVERIFY(action("FileEkspor")->isVisible());
+        QVERIFY(action("FileCetak")->isVisible());
+        QVERIFY(action("tlbCetak")->isVisible());
+        QVERIFY(action("tlbResetAll")->isEnabled());
+
+        // Back: export stays, printing goes, back commands disabled.
+        QTest::mouseClick(window->btnKembali, Qt::LeftButton);
+        QCOMPARE(window->nbZakat->currentIndex(), 0);
+        QCOMPARE(window->ScrollBox1->verticalScrollBar()->value(), 1);
+        QVERIFY(action("FileEkspor")->isVisible());
+        QVERIFY(!action("FileCetak")->isVisible());
+        QVERIFY(!action("tlbCetak")->isVisible());
+        QVERIFY(!action("TlbPrevious")->isEnabled());
+        QVERIFY(!action("EditKembali")->isEnabled());
+        QVERIFY(action("EditResetAll")->isEnabled());
+        QVERIFY(action("tlbNext")->isEnabled());
+    }
+
+    void newCalculationFromTheResultPageResets() {
+        enter(window->puregoldprice, "250000");
+        enter(window->netsalary, "5000000");
+        QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
+        QCOMPARE(window->nbZakat->currentIndex(), 1);
+        window->Modified = false; // saved, say
+
+        // Enter presses the focused new-calculation button.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(window->nbZakat->currentIndex(), 0);
+        QCOMPARE(window->netsalary->text(), QString());
+        QCOMPARE(window->puregoldprice->value(), 0);
+        QCOMPARE(window->nisabyear->text(), QString("???"));
+        QVERIFY(!action("FileEkspor")->isVisible());
+        QVERIFY(!window->btnHitungZakat->isEnabled());
+        QVERIFY(!window->Modified);
+    }
+
+    void entryCheckSendsTheUserBackToTheSalary() {
+        enter(window->netsalary, "5000000");
+        QVERIFY(action("tlbNext")->isEnabled());
+        // The salary is emptied but not left: the command is still enabled.
+        retype(window->netsalary, "");
+        action("tlbNext")->trigger();
+        QCOMPARE(window->nbZakat->currentIndex(), 0);
+        QVERIFY(window->NetSalaryError->isVisible());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->netsalary));
+        QVERIFY(window->calculation().Calculated);
+        QVERIFY(action("FileEkspor")->isVisible());
+    }
+
+    void shortcutsReachTheMenuFirst() {
+        enter(window->foods, "100");
+        window->Modified = false;
+        window->foods->setFocus();
+        answerMessageBox("ResetQuestion", QMessageBox::Yes);
+        QTest::keyClick(window->foods, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(window->foods->text(), QString());
+        QCOMPARE(window->TotalExpenses->text(), QString("0"));
+
+        // Ctrl+P prints only on the result page: here the key goes on to the field.
+        QVERIFY(!action("FileCetak")->isVisible());
+        QTest::keyClick(window->foods, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(window->nbZakat->currentIndex(), 0);
+    }
+
+    void ctrlBInAFieldStartsANewCalculation() {
+        enter(window->netsalary, "5000000");
+        window->Modified = false;
+        window->netsalary->setFocus();
+        QTest::keyClick(window->netsalary, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(window->netsalary->text(), QString());
+    }
+
+    void editActionsFollowTheFocusedField() {
+        window->Month->setFocus();
+        window->updateActions();
+        for (const char* name : {"EditCut", "EditCopy", "EditUndo", "TBItem18", "TBItem19"})
+            QVERIFY2(!action(name)->isEnabled(), name);
+
+        retype(window->foods, "1234");
+        window->foods->selectAll();
+        window->updateActions();
+        for (const char* name : {"EditCut", "EditCopy", "EditUndo", "TBItem18", "TBItem19"})
+            QVERIFY2(action(name)->isEnabled(), name);
+
+        action("EditCopy")->trigger();
+        window->updateActions();
+        QVERIFY(action("EditPaste")->isEnabled());
+        action("EditCut")->trigger();
+        QCOMPARE(window->foods->text(), QString());
+    }
+
+    void fileMenuSeparatorsCloseUpOverHiddenItems() {
+        QStringList shown;
+        for (QAction* item : window->fileMenu->actions())
+            if (item->isVisible())
+                shown << (item->isSeparator() ? QString("-") : item->text());
+        QCOMPARE(shown, QStringList({"Kalkulasi Zakat Baru", "-", "Buka", "Simpan",
+                                     "Simpan Sebagai...", "-", "Keluar"}));
+
+        QStringList toolbar;
+        for (QAction* item : window->TBToolbar2->actions())
+            if (item->isVisible())
+                toolbar << (item->isSeparator() ? QString("-") : item->objectName());
+        QCOMPARE(toolbar, QStringList({"tlbNewCalculation", "-", "tlbOpen", "tlbSimpan", "-",
+                                       "TBItem18", "TBItem19", "TBItem20", "-", "tlbResetAll", "-",
+                                       "tlbKalkulator", "tlbKalender", "-", "TBItem25"}));
+    }
+
+    void commandsCarryTheirTexts() {
+        struct Item {
+            const char* name;
+            const char* text;
+            QKeySequence shortcut;
+        };
+        const Item items[] = {{"FileNewCalc", "Kalkulasi Zakat Baru", QKeySequence("Ctrl+B")},
+                              {"TBItem1", "Buka", QKeySequence("Ctrl+O")},
+                              {"FileSave", "Simpan", QKeySequence("Ctrl+S")},
+                              {"FileCetak", "Cetak", QKeySequence("Ctrl+P")},
+                              {"EditUndo", "Batal Lakukan", QKeySequence("Ctrl+Z")},
+                              {"EditResetAll", "Hapus Semua", QKeySequence("Ctrl+H")},
+                              {"tlbCetak", "Cetak Kalkulasi Zakat", QKeySequence()},
+                              {"TBItem25", "Bantuan Norvat", QKeySequence()},
+                              {"tlbNext", "Hitung Zakat", QKeySequence()}};
+        for (const Item& item : items) {
+            QAction* found = action(item.name);
+            QVERIFY2(found, item.name);
+            QCOMPARE(found->text(), QString::fromUtf8(item.text));
+            QCOMPARE(found->shortcut(), item.shortcut);
+            QCOMPARE(found->property("helpContext").toInt(), 14);
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
