@@ -15,7 +15,6 @@ NorvatApplication::NorvatApplication(int& argc, char** argv) : QApplication(argc
     setActiveLocaleFormat(readSystemLocaleFormat());
     setApplicationName(QStringLiteral("Norvat"));
     setApplicationVersion(QStringLiteral("2.0"));
-    setApplicationDisplayName(applicationTitle());
     // The main window replaces it with the name beside the program.
     setProperty("helpFile", QStringLiteral("NORVAT.HLP"));
     BalloonHint::install();

@@ -86,7 +86,8 @@ void TfrmUtama::buildFrame() {
         box->setObjectName(QString::fromLatin1(name));
         box->setWidgetResizable(true);
         box->setFrameShape(QFrame::NoFrame);
-        box->setBackgroundRole(QPalette::Base);
+        // White pages; the labels on them keep the window-text colour role, so the
+        // colours set on a label (grey, red, olive) are the ones painted.
         QPalette white = box->palette();
         white.setColor(QPalette::Base, Qt::white);
         white.setColor(QPalette::Window, Qt::white);

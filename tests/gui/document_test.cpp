@@ -4,6 +4,7 @@
 #include "calc/profile_file.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
+#include "controls/colour_box.h"
 #include "controls/currency_edit.h"
 #include "controls/float_edit.h"
 #include "controls/month_box.h"
@@ -363,6 +364,77 @@ private slots:
         window->recentFileItems.at(0)->trigger();
         QCOMPARE(window->foods->value(), 6.0L);
         QVERIFY(window->Modified);
+    }
+
+    void saveOfABoundUnchangedCalculationWritesAgain() {
+        openWindow();
+        enter(window->foods, "10");
+        saveAs("again.nvt");
+        QVERIFY(QFile::remove(workFile("again.nvt")));
+        QVERIFY(!window->Modified);
+        action("tlbSimpan")->trigger(); // no dialog is answered: none may appear
+        QVERIFY(QFile::exists(workFile("again.nvt")));
+    }
+
+    void cancelledSaveAsKeepsTheBinding() {
+        openWindow();
+        saveAs("first.nvt");
+        answerFileDialog("SaveDlg", QString());
+        action("FileSaveAs")->trigger();
+        QCOMPARE(window->CurrentFileName, workFile("first.nvt"));
+        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - first.nvt"));
+        // The dialog offers the last confirmed name again.
+        QCOMPARE(window->SaveDlg->selectedFiles().value(0), workFile("first.nvt"));
+    }
+
+    void aDeletedRecentFileOpensAsEmptyBinding() {
+        openWindow();
+        saveAs("gone.nvt");
+        saveAs("other.nvt");
+        QVERIFY(QFile::remove(workFile("gone.nvt")));
+        enter(window->foods, "33");
+        window->Modified = false;
+        window->recentFileItems.at(1)->trigger();
+        QCOMPARE(window->foods->value(), 33.0L);
+        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - gone.nvt"));
+        QCOMPARE(recentCaptions(), QStringList({"&1 gone.nvt", "&2 other.nvt"}));
+        QVERIFY(!window->Modified);
+    }
+
+    void optionsApplyToTheWindowAndOkWritesTheFile() {
+        openWindow();
+        const QByteArray before = "[Norvat]\r\nGoldPrice=100000\r\n";
+        writeFile(settingsPath(), before);
+        whenModalShown("frmOptions", [](QWidget* dialog) {
+            auto* weight = dialog->findChild<norvat::FloatEdit*>("goldweightX");
+            weight->setValue(85);
+            dialog->findChild<norvat::ColourBox*>("colorbx1")->setValue(norvat::clRed);
+            dialog->findChild<QPushButton*>("btnTerapkan")->click();
+            dialog->findChild<QPushButton*>("Button2")->click();
+        });
+        action("PeralatanPilihan")->trigger();
+        // "Terapkan" reached the window; "Cancel" wrote nothing.
+        QCOMPARE(window->goldweight->text(), QString("85"));
+        QCOMPARE(window->puregoldprice->value(), 1000000000);
+        QCOMPARE(window->nisabyear->text(), QString("Rp8.500.000,00"));
+        QCOMPARE(window->sectionHeaders.front()->palette().color(QPalette::Window),
+                 QColor(Qt::red));
+        QVERIFY(window->Modified);
+        QCOMPARE(readAll(settingsPath()), before);
+
+        whenModalShown("frmOptions", [](QWidget* dialog) {
+            dialog->findChild<norvat::FloatEdit*>("goldweightX")->setValue(90);
+            dialog->findChild<QPushButton*>("Button1")->click();
+        });
+        action("PeralatanPilihan")->trigger();
+        QCOMPARE(iniValue(settingsPath(), "Norvat", "GoldWeight"), std::string("90"));
+        QCOMPARE(iniValue(settingsPath(), "Norvat", "LabelBg"), std::string("clSkyBlue"));
+
+        // New applies what was just written.
+        answerMessageBox("SavePrompt", QMessageBox::No);
+        action("FileNewCalc")->trigger();
+        QCOMPARE(window->goldweight->text(), QString("90"));
+        QVERIFY(!window->Modified);
     }
 
     void newCalculationButtonAsksBeforeDroppingChanges() {

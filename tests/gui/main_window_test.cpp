@@ -83,6 +83,9 @@ private slots:
         // No settings file: the gold price is 0, so the nisab is unknown, in grey.
         QCOMPARE(window->nisabyear->text(), QString("Tidak diketahui"));
         QCOMPARE(window->nisabyear->palette().color(QPalette::WindowText), QColor(128, 128, 128));
+        // ...and that is the colour the labels paint their text in.
+        for (QLabel* label : {window->nisabyear, window->NetSalaryError, window->LessTotalExpenses})
+            QCOMPARE(label->foregroundRole(), QPalette::WindowText);
     }
 
     void dateHeader_data() {
