@@ -1,25 +1,12 @@
 #include "calc/colour_text.h"
 
 #include "calc/app_error.h"
+#include "calc/ascii_case.h"
 
 #include <cstdio>
 
 namespace norvat {
 namespace {
-
-char foldCase(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (foldCase(a[i]) != foldCase(b[i]))
-            return false;
-    }
-    return true;
-}
 
 bool isDecimalDigit(char c) {
     return c >= '0' && c <= '9';
@@ -162,7 +149,7 @@ std::string colourToText(Colour colour) {
 
 Colour colourFromText(std::string_view text) {
     for (const NamedColour& named : namedColours()) {
-        if (equalIgnoringCase(text, named.name))
+        if (equalIgnoringAsciiCase(text, named.name))
             return named.value;
     }
     const std::optional<Colour> value =

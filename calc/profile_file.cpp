@@ -1,6 +1,7 @@
 #include "calc/profile_file.h"
 
 #include "calc/app_error.h"
+#include "calc/ascii_case.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -40,21 +41,8 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-char foldCase(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Names compare with ASCII case folding; other bytes (UTF-8 included) must be equal.
 bool sameName(std::string_view a, std::string_view b) {
-    a = trimmed(a);
-    b = trimmed(b);
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (foldCase(a[i]) != foldCase(b[i]))
-            return false;
-    }
-    return true;
+    return equalIgnoringAsciiCase(trimmed(a), trimmed(b));
 }
 
 enum class LineKind { Section, Key, Other };
