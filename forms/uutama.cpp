@@ -62,8 +62,9 @@ TfrmUtama::~TfrmUtama() {
 }
 
 void TfrmUtama::buildFrame() {
-    // Restored, the window is 808 × 580 in the middle of the screen; it starts maximised.
-    resize(808, 580);
+    // Restored, the window is 808 × 580 with its frame (a client area of 800 × 553) in the
+    // middle of the screen; it starts maximised.
+    resize(800, 553);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 

@@ -18,8 +18,10 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 matchbox-window-manager -use_titlebar no >/dev/null 2>&1 &
 wm_pid=$!
 
+# A copy of the program in a folder of its own, so its Norvat.ini starts empty.
 home="$(mktemp -d)"
-LC_ALL=id_ID.UTF-8 HOME="$home" "$build/app/norvat" &
+cp "$build/app/norvat" "$home/norvat"
+LC_ALL=id_ID.UTF-8 HOME="$home" "$home/norvat" &
 app_pid=$!
 sleep 3
 
@@ -51,6 +53,12 @@ keys Return
 sleep 1
 shot result-page
 
+# Save it, so the File menu lists it among the recent files.
+keys ctrl+s
+sleep 1
+type "$home/gaji-desember"
+keys Return
+sleep 0.7
 keys alt+f
 sleep 0.7
 shot file-menu
@@ -59,4 +67,5 @@ keys alt+e
 sleep 0.7
 shot edit-menu
 keys Escape
+rm -rf "$home"
 echo "screenshots in $out"

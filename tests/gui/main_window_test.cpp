@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <memory>
 
 using namespace testing_support;
@@ -312,6 +313,21 @@ private slots:
         QCOMPARE(toolbar, QStringList({"tlbNewCalculation", "-", "tlbOpen", "tlbSimpan", "-",
                                        "TBItem18", "TBItem19", "TBItem20", "-", "tlbResetAll", "-",
                                        "tlbKalkulator", "tlbKalender", "-", "TBItem25"}));
+    }
+
+    void toolbarsStayInTheDock() {
+        for (QToolBar* bar : {window->TBToolbar2, window->TBToolbar3}) {
+            QVERIFY(bar->isMovable());
+            QVERIFY(!bar->isFloatable());
+            QCOMPARE(bar->allowedAreas(), Qt::TopToolBarArea);
+            QCOMPARE(window->toolBarArea(bar), Qt::TopToolBarArea);
+            auto* chevron = bar->findChild<QToolButton*>("qt_toolbar_ext_button");
+            QVERIFY(chevron);
+            QCOMPARE(chevron->toolTip(), QString("More Buttons"));
+        }
+        // Both in one row: the navigation toolbar to the right of the standard one.
+        QCOMPARE(window->TBToolbar3->y(), window->TBToolbar2->y());
+        QVERIFY(window->TBToolbar3->x() > window->TBToolbar2->x());
     }
 
     void commandsCarryTheirTexts() {
