@@ -146,7 +146,7 @@ void TfrmUtama::FormShow() {
 }
 
 void TfrmUtama::closeEvent(QCloseEvent* event) {
-    if (closing_ || FormCloseQuery()) {
+    if (FormCloseQuery()) {
         event->accept();
         return;
     }

@@ -54,7 +54,6 @@ public:
 
     // Operations on the fields and labels.
     void UpdateNisab();
-    void ShowNisabUnknown();
     void UpdateTotalExpenses();
     void UpdateTotalIncomes();
     void CalculateZakat();
@@ -134,7 +133,8 @@ private:
     enum class PromptAnswer { Yes, No, Cancel };
     PromptAnswer askSavePrompt();
     bool askResetQuestion();
-    bool confirmSaveDialog(const QString& title, const QString& filter);
+    void prepareSaveDialog(const QString& title, const QString& filter);
+    bool confirmSaveDialog();
     bool confirmOpenDialog();
     // The save prompt when Modified: true when the command may go on.
     bool mayDiscardChanges();
@@ -152,7 +152,6 @@ private:
 
     std::function<QDate()> clock_;
     bool shownOnce_ = false;
-    bool closing_ = false;
     norvat::ZakatCalculation calc_;
     norvat::RecentFiles MRU;
     QString lastSavePath_;

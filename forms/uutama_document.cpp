@@ -305,12 +305,13 @@ bool TfrmUtama::askResetQuestion() {
     return box.exec() == QMessageBox::Yes;
 }
 
-bool TfrmUtama::confirmSaveDialog(const QString& title, const QString& filter) {
+void TfrmUtama::prepareSaveDialog(const QString& title, const QString& filter) {
     SaveDlg->setWindowTitle(title);
     SaveDlg->setDefaultSuffix(QStringLiteral("nvt"));
     SaveDlg->setNameFilters(qtFilters(filter));
-    return runFileDialog(SaveDlg, lastSavePath_);
 }
+
+bool TfrmUtama::confirmSaveDialog() { return runFileDialog(SaveDlg, lastSavePath_); }
 
 bool TfrmUtama::confirmOpenDialog() {
     opendlg->setWindowTitle(QStringLiteral("Buka"));
@@ -323,7 +324,8 @@ bool TfrmUtama::AskSaveFileName() {
         SaveCalculation();
         return true;
     }
-    if (!confirmSaveDialog(QStringLiteral("Simpan"), fullFilter))
+    prepareSaveDialog(QStringLiteral("Simpan"), fullFilter);
+    if (!confirmSaveDialog())
         return false;
     saveAs(lastSavePath_);
     return true;
@@ -363,19 +365,19 @@ void TfrmUtama::tlbOpenClick() {
 }
 
 void TfrmUtama::tlbSimpanClick() {
-    SaveDlg->setDefaultSuffix(QStringLiteral("nvt"));
-    SaveDlg->setWindowTitle(QStringLiteral("Simpan"));
-    SaveDlg->setNameFilters(qtFilters(nvtFilter));
+    // The dialog is set up even when the bound calculation saves without it.
+    prepareSaveDialog(QStringLiteral("Simpan"), nvtFilter);
     if (HasFileName) {
         SaveCalculation();
         return;
     }
-    if (confirmSaveDialog(QStringLiteral("Simpan"), nvtFilter))
+    if (confirmSaveDialog())
         saveAs(lastSavePath_);
 }
 
 void TfrmUtama::FileSaveAsClick() {
-    if (confirmSaveDialog(QStringLiteral("Simpan Sebagai"), nvtFilter))
+    prepareSaveDialog(QStringLiteral("Simpan Sebagai"), nvtFilter);
+    if (confirmSaveDialog())
         saveAs(lastSavePath_);
 }
 

@@ -311,18 +311,6 @@ void TfrmUtama::UpdateNisab() {
     setLabelText(nisabmonth, qs(texts.month));
 }
 
-void TfrmUtama::ShowNisabUnknown() {
-    // UpdateNisab already ends with the core's check; this re-applies it to the labels.
-    if (calc_.NisabYearValue > 0)
-        return;
-    for (QLabel* label : {nisabyear, nisabmonth}) {
-        setLabelText(label, QString::fromUtf8(norvat::textUnknown));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, QColor(128, 128, 128));
-        label->setPalette(palette);
-    }
-}
-
 void TfrmUtama::UpdateTotalExpenses() {
     setLabelText(TotalExpenses,
                  qs(calc_.UpdateTotalExpenses(currentRecord(), norvat::activeLocaleFormat())));

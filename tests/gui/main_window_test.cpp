@@ -81,6 +81,9 @@ private slots:
         QVERIFY(!window->btnHitungZakat->isEnabled());
         QVERIFY(!window->Modified);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->Month));
+        // The help file lies beside the program under its base name.
+        QCOMPARE(qApp->property("helpFile").toString(),
+                 QCoreApplication::applicationDirPath() + "/main_window_test.HLP");
         // No settings file: the gold price is 0, so the nisab is unknown, in grey.
         QCOMPARE(window->nisabyear->text(), QString("Tidak diketahui"));
         QCOMPARE(window->nisabyear->palette().color(QPalette::WindowText), QColor(128, 128, 128));
