@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QPointer>
 
-class TfrmUtama;
-
 namespace norvat {
+
+class TfrmUtama;
 
 // The application object: title, help file name, the user's locale format (read at start
 // and again when the desktop announces a locale change), and the last guard that keeps an

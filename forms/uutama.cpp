@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+namespace norvat {
+
 // The window's frame, its life from creation to closing, and the keyboard and idle hooks
 // that the menus rely on. The pages, commands and document handling live in the other
 // uutama_*.cpp files.
@@ -43,15 +45,15 @@ QFrame* raisedLine(QWidget* parent) {
 TfrmUtama::TfrmUtama(QWidget* parent)
     : QMainWindow(parent), clock_([] { return QDate::currentDate(); }) {
     setObjectName(QStringLiteral("frmUtama"));
-    setWindowTitle(norvat::applicationTitle());
-    setWindowIcon(norvat::picture(QStringLiteral("norvat")));
+    setWindowTitle(applicationTitle());
+    setWindowIcon(picture(QStringLiteral("norvat")));
     buildFrame();
     buildInputPage();
     buildResultPage();
     buildActions();
     buildMenus();
     buildToolbars();
-    new norvat::EnterAsTab(this);
+    new EnterAsTab(this);
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { updateActions(); });
     FormCreate();
@@ -128,7 +130,7 @@ void TfrmUtama::FormCreate() {
         qApp->setProperty("helpFile", info.absolutePath() + QLatin1Char('/') +
                                           info.completeBaseName() + QStringLiteral(".HLP"));
     }
-    norvat::runCommand(this, [this] { LoadRecentFiles(); });
+    runCommand(this, [this] { LoadRecentFiles(); });
 }
 
 void TfrmUtama::showEvent(QShowEvent* event) {
@@ -142,7 +144,7 @@ void TfrmUtama::showEvent(QShowEvent* event) {
 void TfrmUtama::FormShow() {
     ResetCalculation();
     // A bad colour in the settings shows its error; the window is shown all the same.
-    norvat::runCommand(this, [this] { LoadSettings(); });
+    runCommand(this, [this] { LoadSettings(); });
 }
 
 void TfrmUtama::closeEvent(QCloseEvent* event) {
@@ -188,3 +190,5 @@ bool TfrmUtama::eventFilter(QObject* watched, QEvent* event) {
     }
     return QMainWindow::eventFilter(watched, event);
 }
+
+} // namespace norvat

@@ -21,17 +21,16 @@ class QStackedWidget;
 class QToolBar;
 
 namespace norvat {
+
 class CalcEdit;
 class CurrencyEdit;
 class FloatEdit;
 class MonthBox;
-class PageSurface;
 class SpinEdit;
-} // namespace norvat
 
 // The main window: the input page, the result page, the menus and toolbars, and the
 // document the user works on. It owns every lasting piece of state of the program.
-class TfrmUtama : public QMainWindow, public norvat::OptionsTarget {
+class TfrmUtama : public QMainWindow, public OptionsTarget {
     Q_OBJECT
 public:
     explicit TfrmUtama(QWidget* parent = nullptr);
@@ -46,11 +45,11 @@ public:
     bool Modified = false;
     bool FileOpened = false;
 
-    const norvat::ZakatCalculation& calculation() const { return calc_; }
-    const norvat::RecentFiles& recentFiles() const { return MRU; }
+    const ZakatCalculation& calculation() const { return calc_; }
+    const RecentFiles& recentFiles() const { return MRU; }
 
     // The calculation record as the input fields hold it now.
-    norvat::CalculationRecord currentRecord() const;
+    CalculationRecord currentRecord() const;
 
     // Operations on the fields and labels.
     void UpdateNisab();
@@ -81,8 +80,8 @@ public:
     void PeralatanPilihanClick();
     void MRUClick(const QString& fileName);
 
-    void applyOptions(norvat::CurrencyAmount goldPrice, long double goldWeight,
-                      norvat::Colour labelBg, norvat::Colour fontCl) override;
+    void applyOptions(CurrencyAmount goldPrice, long double goldWeight, Colour labelBg,
+                      Colour fontCl) override;
 
     // The edit actions look at the focused field again (done on idle, before a menu opens
     // and before a shortcut is matched).
@@ -141,8 +140,8 @@ private:
     // Saves to a chosen name; the binding moves only when a calculation file was saved.
     void saveAs(const QString& fileName);
     void setCaptionFor(const QString& fileName);
-    void setRecord(const norvat::CalculationRecord& record);
-    void setHeaderColours(norvat::Colour background, norvat::Colour text);
+    void setRecord(const CalculationRecord& record);
+    void setHeaderColours(Colour background, Colour text);
     void setHeaderColoursFromTexts(const std::string& background, const std::string& text);
     void rebuildRecentMenu();
     void openRecentFile(const QString& path);
@@ -152,8 +151,8 @@ private:
 
     std::function<QDate()> clock_;
     bool shownOnce_ = false;
-    norvat::ZakatCalculation calc_;
-    norvat::RecentFiles MRU;
+    ZakatCalculation calc_;
+    RecentFiles MRU;
     QString lastSavePath_;
     QString lastOpenPath_;
 
@@ -169,27 +168,27 @@ public:
 
     // Input page.
     QLabel* DayToday = nullptr;
-    norvat::MonthBox* Month = nullptr;
-    norvat::SpinEdit* year = nullptr;
-    norvat::CurrencyEdit* puregoldprice = nullptr;
-    norvat::FloatEdit* goldweight = nullptr;
-    norvat::CalcEdit* foods = nullptr;
-    norvat::CalcEdit* clothings = nullptr;
-    norvat::CalcEdit* houserent = nullptr;
-    norvat::CalcEdit* supports = nullptr;
-    norvat::CalcEdit* educations = nullptr;
-    norvat::CalcEdit* transportations = nullptr;
-    norvat::CalcEdit* medications = nullptr;
-    norvat::CalcEdit* telephone = nullptr;
-    norvat::CalcEdit* water = nullptr;
-    norvat::CalcEdit* gas = nullptr;
-    norvat::CalcEdit* electricity = nullptr;
-    norvat::CalcEdit* trash = nullptr;
-    norvat::CalcEdit* others = nullptr;
-    norvat::CalcEdit* liabilities = nullptr;
-    norvat::CalcEdit* netsalary = nullptr;
-    norvat::CalcEdit* OtherIncomes = nullptr;
-    norvat::FloatEdit* zakatrate = nullptr;
+    MonthBox* Month = nullptr;
+    SpinEdit* year = nullptr;
+    CurrencyEdit* puregoldprice = nullptr;
+    FloatEdit* goldweight = nullptr;
+    CalcEdit* foods = nullptr;
+    CalcEdit* clothings = nullptr;
+    CalcEdit* houserent = nullptr;
+    CalcEdit* supports = nullptr;
+    CalcEdit* educations = nullptr;
+    CalcEdit* transportations = nullptr;
+    CalcEdit* medications = nullptr;
+    CalcEdit* telephone = nullptr;
+    CalcEdit* water = nullptr;
+    CalcEdit* gas = nullptr;
+    CalcEdit* electricity = nullptr;
+    CalcEdit* trash = nullptr;
+    CalcEdit* others = nullptr;
+    CalcEdit* liabilities = nullptr;
+    CalcEdit* netsalary = nullptr;
+    CalcEdit* OtherIncomes = nullptr;
+    FloatEdit* zakatrate = nullptr;
     QLabel* nisabyear = nullptr;
     QLabel* nisabmonth = nullptr;
     QLabel* TotalExpenses = nullptr;
@@ -234,3 +233,5 @@ public:
             *HelpContents1 = nullptr, *BrowseURL1 = nullptr;
     std::vector<QAction*> recentFileItems;
 };
+
+} // namespace norvat

@@ -16,6 +16,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+namespace norvat {
+
 // The menu bar, the two toolbars, the standard edit actions and the shortcuts.
 
 namespace {
@@ -48,13 +50,13 @@ QAction* TfrmUtama::makeCommand(const char* name, const QString& text, int pictu
     auto* action = new QAction(text, this);
     action->setObjectName(QString::fromLatin1(name));
     if (picture >= 0)
-        action->setIcon(norvat::commandPicture(picture));
+        action->setIcon(commandPicture(picture));
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);
         // Shown in the menu only: the window offers every key to the items itself.
         action->setShortcutContext(Qt::WidgetShortcut);
     }
-    norvat::setHelpContext(action, commandHelpContext);
+    setHelpContext(action, commandHelpContext);
     return action;
 }
 
@@ -97,9 +99,8 @@ void TfrmUtama::buildMenus() {
                                 const QKeySequence& shortcut, void (TfrmUtama::*handler)()) {
         QAction* action = makeCommand(name, text, picture, shortcut);
         if (handler)
-            connect(action, &QAction::triggered, this, [this, handler] {
-                norvat::runCommand(this, [this, handler] { (this->*handler)(); });
-            });
+            connect(action, &QAction::triggered, this,
+                    [this, handler] { runCommand(this, [this, handler] { (this->*handler)(); }); });
         return action;
     };
     const auto linked = [this](const char* name, const QString& text, int picture,
@@ -115,8 +116,8 @@ void TfrmUtama::buildMenus() {
         QMenu* menu = menuBar()->addMenu(title);
         menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
-        norvat::setHelpContext(menu, commandHelpContext);
-        norvat::setHelpContext(menu->menuAction(), commandHelpContext);
+        setHelpContext(menu, commandHelpContext);
+        setHelpContext(menu->menuAction(), commandHelpContext);
         connect(menu, &QMenu::aboutToShow, this, [this] { updateActions(); });
         return menu;
     };
@@ -205,9 +206,8 @@ void TfrmUtama::buildToolbars() {
         QAction* action = makeCommand(name, hint, picture);
         action->setToolTip(hint);
         if (handler)
-            connect(action, &QAction::triggered, this, [this, handler] {
-                norvat::runCommand(this, [this, handler] { (this->*handler)(); });
-            });
+            connect(action, &QAction::triggered, this,
+                    [this, handler] { runCommand(this, [this, handler] { (this->*handler)(); }); });
         return action;
     };
     const auto linkedButton = [this](const char* name, const QString& hint, int picture,
@@ -319,3 +319,5 @@ void TfrmUtama::updateSeparators() {
         if (bar)
             tidy(bar->actions());
 }
+
+} // namespace norvat

@@ -22,6 +22,8 @@
 #include <QMessageBox>
 #include <algorithm>
 
+namespace norvat {
+
 // The calculation as a document: its file, the settings, the recent files, and the
 // commands that save, open and discard it.
 
@@ -65,11 +67,11 @@ bool runFileDialog(QFileDialog* dialog, QString& lastPath) {
 
 // --- Settings -------------------------------------------------------------------------
 
-void TfrmUtama::setHeaderColours(norvat::Colour background, norvat::Colour text) {
+void TfrmUtama::setHeaderColours(Colour background, Colour text) {
     for (QLabel* header : sectionHeaders) {
         QPalette palette = header->palette();
-        const QColor back = norvat::toQColor(background);
-        const QColor fore = norvat::toQColor(text);
+        const QColor back = toQColor(background);
+        const QColor fore = toQColor(text);
         palette.setColor(QPalette::Window,
                          back.isValid() ? back : this->palette().color(QPalette::Window));
         palette.setColor(QPalette::WindowText,
@@ -82,11 +84,11 @@ void TfrmUtama::setHeaderColoursFromTexts(const std::string& background, const s
     // Each text is converted anew for each header: a bad one stops at the first use.
     for (QLabel* header : sectionHeaders) {
         QPalette palette = header->palette();
-        const QColor back = norvat::toQColor(norvat::colourFromText(background));
+        const QColor back = toQColor(colourFromText(background));
         palette.setColor(QPalette::Window,
                          back.isValid() ? back : this->palette().color(QPalette::Window));
         header->setPalette(palette);
-        const QColor fore = norvat::toQColor(norvat::colourFromText(text));
+        const QColor fore = toQColor(colourFromText(text));
         palette.setColor(QPalette::WindowText,
                          fore.isValid() ? fore : this->palette().color(QPalette::WindowText));
         header->setPalette(palette);
@@ -94,9 +96,8 @@ void TfrmUtama::setHeaderColoursFromTexts(const std::string& background, const s
 }
 
 void TfrmUtama::LoadSettings() {
-    const norvat::ProfileFile file(local(norvat::settingsFilePath()));
-    const norvat::StoredSettings settings =
-        norvat::readSettings(file, norvat::activeLocaleFormat());
+    const ProfileFile file(local(settingsFilePath()));
+    const StoredSettings settings = readSettings(file, activeLocaleFormat());
     puregoldprice->setValue(settings.goldPrice);
     goldweight->setValue(settings.goldWeight);
     setHeaderColoursFromTexts(settings.labelBg, settings.fontCl);
@@ -104,8 +105,8 @@ void TfrmUtama::LoadSettings() {
     Modified = false;
 }
 
-void TfrmUtama::applyOptions(norvat::CurrencyAmount goldPrice, long double goldWeight,
-                             norvat::Colour labelBg, norvat::Colour fontCl) {
+void TfrmUtama::applyOptions(CurrencyAmount goldPrice, long double goldWeight, Colour labelBg,
+                             Colour fontCl) {
     if (puregoldprice->value() != goldPrice)
         puregoldprice->setValue(goldPrice);
     if (goldweight->value() != goldWeight)
@@ -115,15 +116,15 @@ void TfrmUtama::applyOptions(norvat::CurrencyAmount goldPrice, long double goldW
 }
 
 void TfrmUtama::PeralatanPilihanClick() {
-    norvat::TfrmOptions dialog(this, this);
+    TfrmOptions dialog(this, this);
     dialog.exec();
 }
 
 // --- The calculation file -------------------------------------------------------------
 
-void TfrmUtama::setRecord(const norvat::CalculationRecord& record) {
+void TfrmUtama::setRecord(const CalculationRecord& record) {
     // Only the fields whose value the file changes are set; the rest keep their text.
-    const norvat::CalculationRecord old = currentRecord();
+    const CalculationRecord old = currentRecord();
     if (record.month != old.month)
         Month->setText(QString::fromStdString(record.month));
     if (record.year != old.year)
@@ -132,23 +133,23 @@ void TfrmUtama::setRecord(const norvat::CalculationRecord& record) {
         puregoldprice->setValue(record.goldPrice);
     if (record.goldWeight != old.goldWeight)
         goldweight->setValue(record.goldWeight);
-    const std::pair<norvat::CalcEdit*, long double norvat::CalculationRecord::*> amounts[] = {
-        {foods, &norvat::CalculationRecord::foods},
-        {clothings, &norvat::CalculationRecord::clothings},
-        {houserent, &norvat::CalculationRecord::houseRent},
-        {supports, &norvat::CalculationRecord::supports},
-        {educations, &norvat::CalculationRecord::educations},
-        {transportations, &norvat::CalculationRecord::transportations},
-        {medications, &norvat::CalculationRecord::medications},
-        {telephone, &norvat::CalculationRecord::telephone},
-        {water, &norvat::CalculationRecord::water},
-        {gas, &norvat::CalculationRecord::gas},
-        {electricity, &norvat::CalculationRecord::electricity},
-        {trash, &norvat::CalculationRecord::trash},
-        {others, &norvat::CalculationRecord::others},
-        {liabilities, &norvat::CalculationRecord::liabilities},
-        {netsalary, &norvat::CalculationRecord::netSalary},
-        {OtherIncomes, &norvat::CalculationRecord::otherIncomes}};
+    const std::pair<CalcEdit*, long double CalculationRecord::*> amounts[] = {
+        {foods, &CalculationRecord::foods},
+        {clothings, &CalculationRecord::clothings},
+        {houserent, &CalculationRecord::houseRent},
+        {supports, &CalculationRecord::supports},
+        {educations, &CalculationRecord::educations},
+        {transportations, &CalculationRecord::transportations},
+        {medications, &CalculationRecord::medications},
+        {telephone, &CalculationRecord::telephone},
+        {water, &CalculationRecord::water},
+        {gas, &CalculationRecord::gas},
+        {electricity, &CalculationRecord::electricity},
+        {trash, &CalculationRecord::trash},
+        {others, &CalculationRecord::others},
+        {liabilities, &CalculationRecord::liabilities},
+        {netsalary, &CalculationRecord::netSalary},
+        {OtherIncomes, &CalculationRecord::otherIncomes}};
     for (const auto& [field, member] : amounts)
         if (record.*member != old.*member)
             field->setValue(record.*member);
@@ -161,10 +162,10 @@ void TfrmUtama::setCaptionFor(const QString& fileName) {
 }
 
 void TfrmUtama::SaveCalculation() {
-    norvat::ProfileFile file(local(CurrentFileName));
-    norvat::writeCalculation(file, currentRecord(), norvat::activeLocaleFormat());
+    ProfileFile file(local(CurrentFileName));
+    writeCalculation(file, currentRecord(), activeLocaleFormat());
     file.save();
-    if (!norvat::hasCalculationExtension(local(CurrentFileName)))
+    if (!hasCalculationExtension(local(CurrentFileName)))
         return;
     SaveRecentFiles();
     Modified = false;
@@ -175,9 +176,9 @@ void TfrmUtama::SaveCalculation() {
 void TfrmUtama::saveAs(const QString& fileName) {
     // The binding moves only with a completed save of a calculation file: a failed write
     // or another extension leaves CurrentFileName on the calculation it belongs to.
-    if (!norvat::hasCalculationExtension(local(fileName))) {
-        norvat::ProfileFile file(local(fileName));
-        norvat::writeCalculation(file, currentRecord(), norvat::activeLocaleFormat());
+    if (!hasCalculationExtension(local(fileName))) {
+        ProfileFile file(local(fileName));
+        writeCalculation(file, currentRecord(), activeLocaleFormat());
         file.save();
         return;
     }
@@ -192,9 +193,9 @@ void TfrmUtama::saveAs(const QString& fileName) {
 }
 
 void TfrmUtama::LoadCalculation() {
-    const norvat::ProfileFile file(local(CurrentFileName));
-    norvat::CalculationRecord record = currentRecord();
-    norvat::readCalculation(file, record, norvat::activeLocaleFormat());
+    const ProfileFile file(local(CurrentFileName));
+    CalculationRecord record = currentRecord();
+    readCalculation(file, record, activeLocaleFormat());
     setRecord(record);
 
     UpdateNisab();
@@ -210,7 +211,7 @@ void TfrmUtama::LoadCalculation() {
     showPage(0);
     scrollInputPageTo(0);
     setCaptionFor(CurrentFileName);
-    if (norvat::hasCalculationExtension(local(CurrentFileName))) {
+    if (hasCalculationExtension(local(CurrentFileName))) {
         SaveRecentFiles();
         Month->setFocus(Qt::OtherFocusReason);
     }
@@ -219,14 +220,14 @@ void TfrmUtama::LoadCalculation() {
 // --- Recent files ---------------------------------------------------------------------
 
 void TfrmUtama::LoadRecentFiles() {
-    const norvat::ProfileFile file(local(norvat::settingsFilePath()));
+    const ProfileFile file(local(settingsFilePath()));
     MRU.load(file);
     rebuildRecentMenu();
 }
 
 void TfrmUtama::SaveRecentFiles() {
-    norvat::ProfileFile file(local(norvat::settingsFilePath()));
-    norvat::RecentFiles list = MRU;
+    ProfileFile file(local(settingsFilePath()));
+    RecentFiles list = MRU;
     list.add(local(CurrentFileName));
     list.store(file);
     file.save();
@@ -245,12 +246,11 @@ void TfrmUtama::rebuildRecentMenu() {
     const auto& entries = MRU.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const QString path = QString::fromStdString(entries[i]);
-        auto* item =
-            new QAction(QString::fromStdString(norvat::recentFileCaption(i, entries[i])), this);
+        auto* item = new QAction(QString::fromStdString(recentFileCaption(i, entries[i])), this);
         item->setObjectName(QStringLiteral("MRUItem%1").arg(i + 1));
         item->setData(path);
         connect(item, &QAction::triggered, this,
-                [this, path] { norvat::runCommand(this, [this, path] { openRecentFile(path); }); });
+                [this, path] { runCommand(this, [this, path] { openRecentFile(path); }); });
         fileMenu->insertAction(TBMRUListItem1, item);
         recentFileItems.push_back(item);
     }
@@ -311,7 +311,9 @@ void TfrmUtama::prepareSaveDialog(const QString& title, const QString& filter) {
     SaveDlg->setNameFilters(qtFilters(filter));
 }
 
-bool TfrmUtama::confirmSaveDialog() { return runFileDialog(SaveDlg, lastSavePath_); }
+bool TfrmUtama::confirmSaveDialog() {
+    return runFileDialog(SaveDlg, lastSavePath_);
+}
 
 bool TfrmUtama::confirmOpenDialog() {
     opendlg->setWindowTitle(QStringLiteral("Buka"));
@@ -397,7 +399,7 @@ bool TfrmUtama::FormCloseQuery() {
     if (!Modified)
         return true;
     bool allowed = false;
-    norvat::runCommand(this, [this, &allowed] {
+    runCommand(this, [this, &allowed] {
         switch (askSavePrompt()) {
         case PromptAnswer::Cancel:
             return;
@@ -415,9 +417,11 @@ bool TfrmUtama::FormCloseQuery() {
 
 void TfrmUtama::refreshLocaleTexts() {
     puregoldprice->refreshText();
-    norvat::runCommand(this, [this] {
+    runCommand(this, [this] {
         UpdateNisab();
         UpdateTotalExpenses();
         UpdateTotalIncomes();
     });
 }
+
+} // namespace norvat

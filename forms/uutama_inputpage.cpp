@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 
+namespace norvat {
+
 // The input page: its fields, live labels and checks, and the reset of a calculation.
 
 namespace {
@@ -53,7 +55,7 @@ Field* makeField(QWidget* page, const char* name, const FieldSpec& spec, int wid
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(spec.fieldX, spec.fieldY, width, 21);
     field->setToolTip(QString::fromUtf8(spec.hint));
-    norvat::setHelpContext(field, spec.help);
+    setHelpContext(field, spec.help);
     label->setBuddy(field);
     return field;
 }
@@ -69,10 +71,10 @@ QLabel* TfrmUtama::addLabel(QWidget* page, const QString& text, int x, int y) {
 
 QLabel* TfrmUtama::addSectionHeader(QWidget* page, const char* name, const QString& caption,
                                     const QString& icon, int y, int iconX, int iconY) {
-    auto* surface = static_cast<norvat::PageSurface*>(page);
-    auto* picture = new QLabel(page);
-    picture->setPixmap(norvat::picture(icon).pixmap(32, 32));
-    picture->setGeometry(iconX, iconY, 32, 32);
+    auto* surface = static_cast<PageSurface*>(page);
+    auto* iconLabel = new QLabel(page);
+    iconLabel->setPixmap(picture(icon).pixmap(32, 32));
+    iconLabel->setGeometry(iconX, iconY, 32, 32);
 
     auto* header = new QLabel(caption, page);
     header->setObjectName(QString::fromLatin1(name));
@@ -91,12 +93,12 @@ QLabel* TfrmUtama::addSectionHeader(QWidget* page, const char* name, const QStri
 }
 
 void TfrmUtama::buildInputPage() {
-    auto* page = new norvat::PageSurface(pageWidth, inputPageHeight);
+    auto* page = new PageSurface(pageWidth, inputPageHeight);
     page->setObjectName(QStringLiteral("InputPage"));
 
     auto* title = new QLabel(page);
     title->setObjectName(QStringLiteral("TitlePicture"));
-    title->setPixmap(norvat::picture(QStringLiteral("title")).pixmap(291, 48));
+    title->setPixmap(picture(QStringLiteral("title")).pixmap(291, 48));
     title->setScaledContents(true);
     title->setGeometry(246, 15, 291, 48);
 
@@ -126,19 +128,17 @@ void TfrmUtama::buildInputPage() {
     addSectionHeader(page, "PersentaseZakat", QStringLiteral(" Persentase Zakat"),
                      QStringLiteral("section-rate"), 1086, 12, 1080);
 
-    using norvat::CalcEdit;
-    Month = makeField<norvat::MonthBox>(
+    Month = makeField<MonthBox>(
         page, "Month", {"Bulan", 76, 160, 76, 176, "Bulan di mana zakat akan dibayarkan", 7}, 145);
-    year = makeField<norvat::SpinEdit>(
+    year = makeField<SpinEdit>(
         page, "year", {"Tahun", 240, 160, 240, 176, "Tahun di mana zakat akan dibayarkan", 7});
-    puregoldprice = makeField<norvat::CurrencyEdit>(
+    puregoldprice = makeField<CurrencyEdit>(
         page, "puregoldprice",
         {"Harga emas murni", 76, 280, 76, 295, "Harga emas murni di hari pembayaran zakat", 8});
     addLabel(page, QStringLiteral("per gram"), 200, 300);
-    goldweight =
-        makeField<norvat::FloatEdit>(page, "goldweight",
-                                     {"Berat minimum emas murni", 284, 280, 284, 296,
-                                      "Berat minimum emas murni untuk menentukan nisab", 8});
+    goldweight = makeField<FloatEdit>(page, "goldweight",
+                                      {"Berat minimum emas murni", 284, 280, 284, 296,
+                                       "Berat minimum emas murni untuk menentukan nisab", 8});
     addLabel(page, QStringLiteral("gram"), 412, 300);
 
     addLabel(page, QStringLiteral("Nisab untuk 1 tahun"), 76, 336);
@@ -197,10 +197,10 @@ void TfrmUtama::buildInputPage() {
     addLabel(page, QStringLiteral("Jumlah pendapatan bersih"), 76, 1018);
     TotalIncomes = addLabel(page, QStringLiteral("0"), 76, 1036);
     TotalIncomes->setObjectName(QStringLiteral("TotalIncomes"));
-    zakatrate = makeField<norvat::FloatEdit>(
-        page, "zakatrate",
-        {"Persentase zakat", 76, 1135, 76, 1151,
-         "Persentase zakat untuk menentukan besarnya bagian zakat", 12});
+    zakatrate =
+        makeField<FloatEdit>(page, "zakatrate",
+                             {"Persentase zakat", 76, 1135, 76, 1151,
+                              "Persentase zakat untuk menentukan besarnya bagian zakat", 12});
     addLabel(page, QStringLiteral("%"), 200, 1153);
 
     const auto errorLabel = [this, page](const char* name, const QString& text, int y) {
@@ -219,13 +219,13 @@ void TfrmUtama::buildInputPage() {
         "ZakatRateError",
         QStringLiteral("<- Persentase zakat tidak boleh kosong atau mempunyai nilai nol."), 1153);
 
-    btnHitungZakat = new QPushButton(norvat::picture(QStringLiteral("button-calculate")),
+    btnHitungZakat = new QPushButton(picture(QStringLiteral("button-calculate")),
                                      QStringLiteral("Hitung Zakat"), page);
     btnHitungZakat->setObjectName(QStringLiteral("btnHitungZakat"));
     btnHitungZakat->setGeometry(329, 1214, 123, 25);
     btnHitungZakat->setEnabled(false);
     connect(btnHitungZakat, &QPushButton::clicked, this,
-            [this] { norvat::runCommand(this, [this] { btnHitungZakatClick(); }); });
+            [this] { runCommand(this, [this] { btnHitungZakatClick(); }); });
 
     // Tab order 0 to 21: the fields in the order of the page, then the button.
     QWidget* order[] = {Month,       year,          puregoldprice, goldweight, foods,
@@ -237,19 +237,18 @@ void TfrmUtama::buildInputPage() {
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     // Every change of a field marks the calculation modified; leaving runs its rule.
-    connect(Month, &norvat::MonthBox::changed, this, &TfrmUtama::markModified);
-    connect(year, &norvat::SpinEdit::changed, this, &TfrmUtama::markModified);
-    connect(puregoldprice, &norvat::CurrencyEdit::changed, this, &TfrmUtama::markModified);
-    connect(goldweight, &norvat::FloatEdit::changed, this, &TfrmUtama::markModified);
-    connect(zakatrate, &norvat::FloatEdit::changed, this, &TfrmUtama::markModified);
+    connect(Month, &MonthBox::changed, this, &TfrmUtama::markModified);
+    connect(year, &SpinEdit::changed, this, &TfrmUtama::markModified);
+    connect(puregoldprice, &CurrencyEdit::changed, this, &TfrmUtama::markModified);
+    connect(goldweight, &FloatEdit::changed, this, &TfrmUtama::markModified);
+    connect(zakatrate, &FloatEdit::changed, this, &TfrmUtama::markModified);
     const auto guarded = [this](void (TfrmUtama::*handler)()) {
         return [this, handler] {
-            norvat::runCommand(this, [this, handler] { (this->*handler)(); });
+            runCommand(this, [this, handler] { (this->*handler)(); });
         };
     };
-    connect(puregoldprice, &norvat::CurrencyEdit::exited, this,
-            guarded(&TfrmUtama::puregoldpriceExit));
-    connect(goldweight, &norvat::FloatEdit::exited, this, guarded(&TfrmUtama::puregoldpriceExit));
+    connect(puregoldprice, &CurrencyEdit::exited, this, guarded(&TfrmUtama::puregoldpriceExit));
+    connect(goldweight, &FloatEdit::exited, this, guarded(&TfrmUtama::puregoldpriceExit));
     for (CalcEdit* field : {foods, clothings, houserent, supports, educations, transportations,
                             medications, telephone, water, gas, electricity, trash, others}) {
         connect(field, &CalcEdit::changed, this, &TfrmUtama::markModified);
@@ -261,13 +260,13 @@ void TfrmUtama::buildInputPage() {
         connect(field, &CalcEdit::changed, this, &TfrmUtama::markModified);
         connect(field, &CalcEdit::exited, this, guarded(&TfrmUtama::netsalaryExit));
     }
-    connect(zakatrate, &norvat::FloatEdit::exited, this, guarded(&TfrmUtama::zakatrateExit));
+    connect(zakatrate, &FloatEdit::exited, this, guarded(&TfrmUtama::zakatrateExit));
 
     ScrollBox1->setWidget(page);
 }
 
-norvat::CalculationRecord TfrmUtama::currentRecord() const {
-    norvat::CalculationRecord record;
+CalculationRecord TfrmUtama::currentRecord() const {
+    CalculationRecord record;
     record.month = Month->text().toStdString();
     record.year = year->value();
     record.goldPrice = puregoldprice->value();
@@ -298,11 +297,10 @@ void TfrmUtama::setLabelText(QLabel* label, const QString& text) {
 }
 
 void TfrmUtama::UpdateNisab() {
-    const norvat::NisabTexts texts =
-        calc_.UpdateNisab(currentRecord(), norvat::activeLocaleFormat());
+    const NisabTexts texts = calc_.UpdateNisab(currentRecord(), activeLocaleFormat());
     for (QLabel* label : {nisabyear, nisabmonth}) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, texts.tone == norvat::TextTone::Grey
+        palette.setColor(QPalette::WindowText, texts.tone == TextTone::Grey
                                                    ? QColor(128, 128, 128)
                                                    : this->palette().color(QPalette::WindowText));
         label->setPalette(palette);
@@ -313,12 +311,11 @@ void TfrmUtama::UpdateNisab() {
 
 void TfrmUtama::UpdateTotalExpenses() {
     setLabelText(TotalExpenses,
-                 qs(calc_.UpdateTotalExpenses(currentRecord(), norvat::activeLocaleFormat())));
+                 qs(calc_.UpdateTotalExpenses(currentRecord(), activeLocaleFormat())));
 }
 
 void TfrmUtama::UpdateTotalIncomes() {
-    setLabelText(TotalIncomes,
-                 qs(calc_.UpdateTotalIncomes(currentRecord(), norvat::activeLocaleFormat())));
+    setLabelText(TotalIncomes, qs(calc_.UpdateTotalIncomes(currentRecord(), activeLocaleFormat())));
 }
 
 void TfrmUtama::puregoldpriceExit() {
@@ -378,18 +375,18 @@ void TfrmUtama::ResetCalculation() {
     showPage(0);
 
     const QDate today = clock_();
-    Month->setText(norvat::MonthBox::monthNames().at(today.month() - 1));
+    Month->setText(MonthBox::monthNames().at(today.month() - 1));
     QString header = QString::number(today.day()) +
                      QString::fromLatin1(headerMonths[today.month() - 1]) +
                      QString::number(today.year());
     header.prepend(QString::fromLatin1(dayPrefixes[today.dayOfWeek() - 1]));
     setLabelText(DayToday, header);
-    static_cast<norvat::PageSurface*>(ScrollBox1->widget())->reanchor(DayToday);
+    static_cast<PageSurface*>(ScrollBox1->widget())->reanchor(DayToday);
 
     year->setValue(today.year());
     puregoldprice->setValue(0);
     goldweight->setValue(94);
-    for (norvat::CalcEdit* field :
+    for (CalcEdit* field :
          {foods, clothings, houserent, supports, educations, transportations, medications,
           telephone, water, gas, electricity, trash, others, liabilities, netsalary, OtherIncomes})
         field->setValue(0);
@@ -421,6 +418,8 @@ void TfrmUtama::ResetCalculation() {
     Month->setFocus(Qt::OtherFocusReason);
     calc_.Calculated = false;
     setLabelText(TotalExpenses, QStringLiteral("0"));
-    setWindowTitle(norvat::applicationTitle());
+    setWindowTitle(applicationTitle());
     scrollInputPageTo(0);
 }
+
+} // namespace norvat

@@ -17,6 +17,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 
+namespace norvat {
+
 // The result page and the flow between the two pages.
 
 namespace {
@@ -49,7 +51,7 @@ void setPixelSize(QLabel* label, int pixels, bool bold = false) {
 } // namespace
 
 void TfrmUtama::buildResultPage() {
-    auto* page = new norvat::PageSurface(pageWidth, resultPageHeight);
+    auto* page = new PageSurface(pageWidth, resultPageHeight);
     page->setObjectName(QStringLiteral("ResultPage"));
     addSectionHeader(page, "KalkulasiZakat", QStringLiteral(" Kalkulasi Zakat"),
                      QStringLiteral("section-result"), 32, 12, 29);
@@ -96,22 +98,22 @@ void TfrmUtama::buildResultPage() {
     setPixelSize(ZakatPortionResult, 19);
     ZakatPortionResult->adjustSize();
 
-    btnUlangi = new QPushButton(norvat::picture(QStringLiteral("button-new")),
+    btnUlangi = new QPushButton(picture(QStringLiteral("button-new")),
                                 QStringLiteral("Kalkulasi Zakat &Baru"), page);
     btnUlangi->setObjectName(QStringLiteral("btnUlangi"));
     btnUlangi->setGeometry(315, 436, 166, 25);
-    btnKembali = new QPushButton(norvat::picture(QStringLiteral("button-back")),
-                                 QStringLiteral("Kembali"), page);
+    btnKembali =
+        new QPushButton(picture(QStringLiteral("button-back")), QStringLiteral("Kembali"), page);
     btnKembali->setObjectName(QStringLiteral("btnKembali"));
     btnKembali->setGeometry(56, 436, 84, 25);
     QWidget::setTabOrder(btnUlangi, btnKembali);
     connect(btnUlangi, &QPushButton::clicked, this,
-            [this] { norvat::runCommand(this, [this] { btnUlangiClick(); }); });
+            [this] { runCommand(this, [this] { btnUlangiClick(); }); });
     connect(btnKembali, &QPushButton::clicked, this,
-            [this] { norvat::runCommand(this, [this] { btnKembaliClick(); }); });
+            [this] { runCommand(this, [this] { btnKembaliClick(); }); });
 
     ScrollBox2->setWidget(page);
-    norvat::setHelpContext(ScrollBox2, 13);
+    setHelpContext(ScrollBox2, 13);
 }
 
 void TfrmUtama::CalculateZakat() {
@@ -119,8 +121,7 @@ void TfrmUtama::CalculateZakat() {
     UpdateTotalExpenses();
     CheckNetSalary();
     CheckZakatRate();
-    const norvat::ResultTexts texts =
-        calc_.CalculateResult(currentRecord(), norvat::activeLocaleFormat());
+    const ResultTexts texts = calc_.CalculateResult(currentRecord(), activeLocaleFormat());
     const std::pair<QLabel*, const std::string*> placed[] = {
         {ZakatObligation, &texts.obligation},       {MonthYear, &texts.monthYear},
         {NisabMonthResult, &texts.nisabMonth},      {ZakatRateResult, &texts.zakatRate},
@@ -204,3 +205,5 @@ void TfrmUtama::btnUlangiClick() {
     ResetCalculation();
     scrollInputPageTo(1);
 }
+
+} // namespace norvat

@@ -24,6 +24,7 @@
 #include <memory>
 
 using namespace testing_support;
+using norvat::TfrmUtama;
 
 namespace {
 

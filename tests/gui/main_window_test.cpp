@@ -25,6 +25,7 @@
 #include <memory>
 
 using namespace testing_support;
+using norvat::TfrmUtama;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
