@@ -39,7 +39,7 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-struct FieldSpec {
+struct FieldLayout {
     const char* caption;
     int captionX, captionY, fieldX, fieldY;
     const char* hint;
@@ -47,15 +47,15 @@ struct FieldSpec {
 };
 
 template <typename Field>
-Field* makeField(QWidget* page, const char* name, const FieldSpec& spec, int width = 121) {
-    auto* label = new QLabel(QString::fromUtf8(spec.caption), page);
-    label->move(spec.captionX, spec.captionY);
+Field* makeField(QWidget* page, const char* name, const FieldLayout& layout, int width = 121) {
+    auto* label = new QLabel(QString::fromUtf8(layout.caption), page);
+    label->move(layout.captionX, layout.captionY);
     label->adjustSize();
     auto* field = new Field(page);
     field->setObjectName(QString::fromLatin1(name));
-    field->setGeometry(spec.fieldX, spec.fieldY, width, 21);
-    field->setToolTip(QString::fromUtf8(spec.hint));
-    setHelpContext(field, spec.help);
+    field->setGeometry(layout.fieldX, layout.fieldY, width, 21);
+    field->setToolTip(QString::fromUtf8(layout.hint));
+    setHelpContext(field, layout.help);
     label->setBuddy(field);
     return field;
 }
