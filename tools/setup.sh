@@ -63,3 +63,26 @@ build_norvat() {
     cmake -S "$NORVAT_ROOT" -B "$NORVAT_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$NORVAT_BUILD" -j"$(nproc)"
 }
+
+# Starts a virtual X display with a window manager (without one a maximised window keeps
+# its small size) and exports DISPLAY. Whatever is added to NORVAT_PIDS ends with the script.
+start_virtual_display() {
+    local display=":$((90 + RANDOM % 100))"
+    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    NORVAT_PIDS=($!)
+    trap stop_virtual_display EXIT
+    export DISPLAY="$display"
+    local _
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    matchbox-window-manager -use_titlebar no >/dev/null 2>&1 &
+    NORVAT_PIDS+=($!)
+}
+
+# Ends what start_virtual_display and the caller started, the program before its display.
+stop_virtual_display() {
+    local i
+    for ((i = ${#NORVAT_PIDS[@]} - 1; i >= 0; i--)); do
+        kill "${NORVAT_PIDS[i]}" 2>/dev/null || true
+        wait "${NORVAT_PIDS[i]}" 2>/dev/null || true
+    done
+}
