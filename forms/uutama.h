@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QMainWindow>
+#include <QPalette>
 #include <functional>
 #include <vector>
 
@@ -141,6 +142,7 @@ private:
     void saveAs(const QString& fileName);
     void setCaptionFor(const QString& fileName);
     void setRecord(const CalculationRecord& record);
+    void setHeaderColour(QLabel* header, QPalette::ColorRole role, Colour colour);
     void setHeaderColours(Colour background, Colour text);
     void setHeaderColoursFromTexts(const std::string& background, const std::string& text);
     void rebuildRecentMenu();

@@ -67,31 +67,26 @@ bool runFileDialog(QFileDialog* dialog, QString& lastPath) {
 
 // --- Settings -------------------------------------------------------------------------
 
+void TfrmUtama::setHeaderColour(QLabel* header, QPalette::ColorRole role, Colour colour) {
+    // clNone and clDefault leave the header in the window's own colour.
+    const QColor painted = toQColor(colour);
+    QPalette palette = header->palette();
+    palette.setColor(role, painted.isValid() ? painted : this->palette().color(role));
+    header->setPalette(palette);
+}
+
 void TfrmUtama::setHeaderColours(Colour background, Colour text) {
     for (QLabel* header : sectionHeaders) {
-        QPalette palette = header->palette();
-        const QColor back = toQColor(background);
-        const QColor fore = toQColor(text);
-        palette.setColor(QPalette::Window,
-                         back.isValid() ? back : this->palette().color(QPalette::Window));
-        palette.setColor(QPalette::WindowText,
-                         fore.isValid() ? fore : this->palette().color(QPalette::WindowText));
-        header->setPalette(palette);
+        setHeaderColour(header, QPalette::Window, background);
+        setHeaderColour(header, QPalette::WindowText, text);
     }
 }
 
 void TfrmUtama::setHeaderColoursFromTexts(const std::string& background, const std::string& text) {
-    // Each text is converted anew for each header: a bad one stops at the first use.
+    // Each text is converted anew for each header: a bad one stops at its first use.
     for (QLabel* header : sectionHeaders) {
-        QPalette palette = header->palette();
-        const QColor back = toQColor(colourFromText(background));
-        palette.setColor(QPalette::Window,
-                         back.isValid() ? back : this->palette().color(QPalette::Window));
-        header->setPalette(palette);
-        const QColor fore = toQColor(colourFromText(text));
-        palette.setColor(QPalette::WindowText,
-                         fore.isValid() ? fore : this->palette().color(QPalette::WindowText));
-        header->setPalette(palette);
+        setHeaderColour(header, QPalette::Window, colourFromText(background));
+        setHeaderColour(header, QPalette::WindowText, colourFromText(text));
     }
 }
 
