@@ -135,6 +135,16 @@ private slots:
         QVERIFY(window->isVisible());
     }
 
+    void aBadTextColourStopsAfterTheFirstBackground() {
+        writeFile(settingsPath(), "[Norvat]\r\nLabelBg=clRed\r\nFontCl=merah\r\n");
+        answerMessageBox("ErrorBox", QMessageBox::Ok);
+        openWindow();
+        QCOMPARE(window->sectionHeaders.at(0)->palette().color(QPalette::Window), QColor(Qt::red));
+        QVERIFY(window->sectionHeaders.at(1)->palette().color(QPalette::Window) != QColor(Qt::red));
+        // The nisab was not refreshed after the failure: the reset texts stand.
+        QCOMPARE(window->nisabyear->text(), QString("???"));
+    }
+
     void savedCalculationOpensAgain() {
         openWindow();
         retype(window->Month, "Syawal");
