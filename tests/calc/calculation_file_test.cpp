@@ -1,4 +1,5 @@
 #include "calc/calculation_file.h"
+#include "tests/locale_formats.h"
 
 #include "temp_folder.h"
 
@@ -7,21 +8,6 @@
 using namespace norvat;
 
 namespace {
-
-LocaleFormat commaFormat() {
-    LocaleFormat format; // like id_ID
-    format.currencySymbol = "Rp";
-    format.thousandSeparator = ".";
-    format.decimalSeparator = ",";
-    return format;
-}
-
-LocaleFormat pointFormat() {
-    LocaleFormat format;
-    format.thousandSeparator = ",";
-    format.decimalSeparator = ".";
-    return format;
-}
 
 // Every field distinct, so a key read into the wrong field shows; fractions that binary
 // holds exactly, so equality does not hang on the last digit of a conversion.
@@ -100,13 +86,14 @@ CalculationRecord readFile(const std::string& path, CalculationRecord record,
 TEST(CalculationFile, WrittenFromScratchIsTheOneSectionWithItsKeysInOrder) {
     TempFolder folder;
     ProfileFile file(folder.path("a.nvt"));
-    writeCalculation(file, sampleRecord(), commaFormat());
+    writeCalculation(file, sampleRecord(), testing_support::indonesianFormat());
     file.save();
     EXPECT_EQ(TempFolder::read(folder.path("a.nvt")), sampleSection);
 }
 
 TEST(CalculationFile, RoundTripsEveryFieldUnderEitherSeparator) {
-    for (const LocaleFormat& format : {commaFormat(), pointFormat()}) {
+    for (const LocaleFormat& format :
+         {testing_support::indonesianFormat(), testing_support::englishFormat()}) {
         SCOPED_TRACE(format.decimalSeparator);
         TempFolder folder;
         ProfileFile file(folder.path("a.nvt"));
@@ -130,7 +117,7 @@ TEST(CalculationFile, AnotherSeparatorReadsOnlyTheWholeNumbers) {
     expected.electricity = 11;
     expected.others = 13;
     expected.netSalary = 15000000;
-    EXPECT_EQ(readFile(path, previousRecord(), pointFormat()), expected);
+    EXPECT_EQ(readFile(path, previousRecord(), testing_support::englishFormat()), expected);
 }
 
 TEST(CalculationFile, MissingKeysKeepTheirFields) {
@@ -140,14 +127,16 @@ TEST(CalculationFile, MissingKeysKeepTheirFields) {
     CalculationRecord expected = previousRecord();
     expected.year = 1430;
     expected.netSalary = 7;
-    EXPECT_EQ(readFile(path, previousRecord(), commaFormat()), expected);
-    EXPECT_EQ(readFile(folder.path("none.nvt"), previousRecord(), commaFormat()), previousRecord());
+    EXPECT_EQ(readFile(path, previousRecord(), testing_support::indonesianFormat()), expected);
+    EXPECT_EQ(
+        readFile(folder.path("none.nvt"), previousRecord(), testing_support::indonesianFormat()),
+        previousRecord());
 }
 
 TEST(CalculationFile, AnEmptyMonthEmptiesTheMonth) {
     TempFolder folder;
     const std::string path = folder.write("a.nvt", "[Norvat]\r\nMonth=\r\n");
-    EXPECT_EQ(readFile(path, previousRecord(), commaFormat()).month, "");
+    EXPECT_EQ(readFile(path, previousRecord(), testing_support::indonesianFormat()).month, "");
 }
 
 TEST(CalculationFile, ValuesThatDoNotConvertOrFitLeaveTheirFields) {
@@ -160,7 +149,8 @@ TEST(CalculationFile, ValuesThatDoNotConvertOrFitLeaveTheirFields) {
                                                    "Housing=1,5,5\r\n"
                                                    "Supports=12 34\r\n"
                                                    "ZakatRate=2.5\r\n");
-    EXPECT_EQ(readFile(path, previousRecord(), commaFormat()), previousRecord());
+    EXPECT_EQ(readFile(path, previousRecord(), testing_support::indonesianFormat()),
+              previousRecord());
 }
 
 TEST(CalculationFile, AFractionalYearIsRoundedToTheNearestYear) {
@@ -170,7 +160,7 @@ TEST(CalculationFile, AFractionalYearIsRoundedToTheNearestYear) {
         SCOPED_TRACE(text);
         TempFolder folder;
         const std::string path = folder.write("a.nvt", "[Norvat]\r\nYear=" + std::string(text));
-        EXPECT_EQ(readFile(path, previousRecord(), commaFormat()).year, year);
+        EXPECT_EQ(readFile(path, previousRecord(), testing_support::indonesianFormat()).year, year);
     }
 }
 
@@ -186,7 +176,7 @@ TEST(CalculationFile, SavingOverAProfileFileKeepsEverythingElse) {
                                                    "[Last]\r\n"
                                                    "y=2\r\n");
     ProfileFile file(path);
-    writeCalculation(file, sampleRecord(), commaFormat());
+    writeCalculation(file, sampleRecord(), testing_support::indonesianFormat());
     file.save();
     EXPECT_EQ(TempFolder::read(path), "; mine\r\n"
                                       "[Other]\r\n"

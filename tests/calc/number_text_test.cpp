@@ -1,4 +1,5 @@
 #include "calc/number_text.h"
+#include "tests/locale_formats.h"
 
 #include <gtest/gtest.h>
 
@@ -21,8 +22,8 @@ LocaleFormat makeFormat(std::string symbol, std::string thousands, std::string d
     return format;
 }
 
-const LocaleFormat dotFormat = makeFormat("$", ",", ".");
-const LocaleFormat commaFormat = makeFormat("Rp", ".", ",");
+const LocaleFormat dotFormat = testing_support::englishFormat();
+const LocaleFormat commaFormat = testing_support::indonesianFormat();
 
 // --- Money text ------------------------------------------------------------------------
 

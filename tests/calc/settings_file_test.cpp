@@ -1,4 +1,5 @@
 #include "calc/settings_file.h"
+#include "tests/locale_formats.h"
 
 #include "temp_folder.h"
 
@@ -8,15 +9,8 @@ using namespace norvat;
 
 namespace {
 
-LocaleFormat commaFormat() {
-    LocaleFormat format;
-    format.thousandSeparator = ".";
-    format.decimalSeparator = ",";
-    return format;
-}
-
 StoredSettings readFrom(const std::string& path) {
-    return readSettings(ProfileFile(path), commaFormat());
+    return readSettings(ProfileFile(path), testing_support::indonesianFormat());
 }
 
 TEST(SettingsFile, LiesInTheProgramFolder) {
@@ -27,7 +21,7 @@ TEST(SettingsFile, WithoutAFileEverythingIsDefaultAndNoFileAppears) {
     TempFolder folder;
     const std::string path = settingsFilePath(folder.path("."));
     ProfileFile file(path);
-    const StoredSettings settings = readSettings(file, commaFormat());
+    const StoredSettings settings = readSettings(file, testing_support::indonesianFormat());
     file.save();
     EXPECT_EQ(settings.goldPrice, 0);
     EXPECT_EQ(settings.goldWeight, 94);
@@ -40,7 +34,7 @@ TEST(SettingsFile, WritesTheFourKeysAndReadsThemBackExactly) {
     TempFolder folder;
     const std::string path = folder.path("Norvat.ini");
     ProfileFile file(path);
-    writeSettings(file, 1500002500, 93.5, clLime, 0x00563412, commaFormat());
+    writeSettings(file, 1500002500, 93.5, clLime, 0x00563412, testing_support::indonesianFormat());
     file.save();
     EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\n"
                                       "GoldPrice=150000,25\r\n"
@@ -84,7 +78,7 @@ TEST(SettingsFile, WritingKeepsTheRecentFilesSection) {
     const std::string path =
         folder.write("Norvat.ini", "[MRUList]\r\nMRU1=/a.nvt\r\n[Norvat]\r\nFontCl=clRed\r\n");
     ProfileFile file(path);
-    writeSettings(file, 0, 94, clSkyBlue, clBlack, commaFormat());
+    writeSettings(file, 0, 94, clSkyBlue, clBlack, testing_support::indonesianFormat());
     file.save();
     EXPECT_EQ(TempFolder::read(path), "[MRUList]\r\nMRU1=/a.nvt\r\n[Norvat]\r\nFontCl=clBlack\r\n"
                                       "GoldPrice=0\r\nGoldWeight=94\r\nLabelBg=clSkyBlue\r\n");

@@ -1,4 +1,5 @@
 #include "calc/zakat_calculation.h"
+#include "tests/locale_formats.h"
 
 #include "calc/app_error.h"
 
@@ -17,19 +18,8 @@ using norvat::ResultTexts;
 using norvat::TextTone;
 using norvat::ZakatCalculation;
 
-LocaleFormat indonesian() {
-    LocaleFormat format;
-    format.currencySymbol = "Rp";
-    format.positiveCurrencyFormat = 0;
-    format.negativeCurrencyFormat = 1;
-    format.currencyDecimals = 2;
-    format.thousandSeparator = ".";
-    format.decimalSeparator = ",";
-    return format;
-}
-
 LocaleFormat german() {
-    LocaleFormat format = indonesian();
+    LocaleFormat format = testing_support::indonesianFormat();
     format.currencySymbol = "\u20AC";
     format.positiveCurrencyFormat = 3;
     format.negativeCurrencyFormat = 8;
@@ -125,7 +115,7 @@ protected:
 
     ZakatCalculation calc;
     CalculationRecord inputs;
-    LocaleFormat format = indonesian();
+    LocaleFormat format = testing_support::indonesianFormat();
 };
 
 TEST_F(ZakatCalculationTest, NisabOfGoldPriceAndWeight) {
@@ -281,7 +271,7 @@ TEST_F(ZakatCalculationTest, NegativeRemainingIncomeUsesTheNegativeForm) {
     inputs.foods = 1200000;
     inputs.liabilities = 300000;
     for (const auto& [localeFormat, remaining, zakat] :
-         {std::tuple{indonesian(), "-Rp500.000,00", "-Rp12.500,00"},
+         {std::tuple{testing_support::indonesianFormat(), "-Rp500.000,00", "-Rp12.500,00"},
           std::tuple{german(), "-500.000,00 \u20AC", "-12.500,00 \u20AC"}}) {
         format = localeFormat;
         const ResultTexts texts = calculate();

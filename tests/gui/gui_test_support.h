@@ -3,7 +3,7 @@
 // Small helpers shared by the window tests: locale formats, answering modal dialogs the
 // way a user would, and typing into fields.
 
-#include "calc/locale_format.h"
+#include "tests/locale_formats.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,27 +20,6 @@
 #include <memory>
 
 namespace testing_support {
-
-// Indonesian-style: "Rp1.234,50", "-Rp1.234,50".
-inline norvat::LocaleFormat indonesianFormat() {
-    norvat::LocaleFormat format;
-    format.currencySymbol = "Rp";
-    format.positiveCurrencyFormat = 0;
-    format.negativeCurrencyFormat = 1;
-    format.currencyDecimals = 2;
-    format.thousandSeparator = ".";
-    format.decimalSeparator = ",";
-    return format;
-}
-
-// English-style: "$1,234.50".
-inline norvat::LocaleFormat englishFormat() {
-    norvat::LocaleFormat format;
-    format.currencySymbol = "$";
-    format.thousandSeparator = ",";
-    format.decimalSeparator = ".";
-    return format;
-}
 
 // Owner of the answers still waiting for their dialog.
 inline QObject& pendingAnswers() {
