@@ -106,6 +106,10 @@ private:
     void buildToolbars();
     QAction* makeCommand(const char* name, const QString& text, int picture,
                          const QKeySequence& shortcut = {});
+    // A handler run inside the command guard, ready to connect to a signal.
+    std::function<void()> guarded(void (TfrmUtama::*handler)());
+    // The item follows the standard action's enabled state and runs it when clicked.
+    void linkToAction(QAction* item, QAction* target);
     QLabel* addLabel(QWidget* page, const QString& text, int x, int y);
     QLabel* addSectionHeader(QWidget* page, const char* name, const QString& caption,
                              const QString& icon, int y, int iconX, int iconY);

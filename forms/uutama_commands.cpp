@@ -60,6 +60,19 @@ QAction* TfrmUtama::makeCommand(const char* name, const QString& text, int pictu
     return action;
 }
 
+std::function<void()> TfrmUtama::guarded(void (TfrmUtama::*handler)()) {
+    return [this, handler] {
+        runCommand(this, [this, handler] { (this->*handler)(); });
+    };
+}
+
+void TfrmUtama::linkToAction(QAction* item, QAction* target) {
+    item->setEnabled(target->isEnabled());
+    connect(item, &QAction::triggered, target, &QAction::trigger);
+    connect(target, &QAction::changed, item,
+            [item, target] { item->setEnabled(target->isEnabled()); });
+}
+
 void TfrmUtama::buildActions() {
     // The standard actions; the items that link to them keep their own texts and pictures.
     const auto standard = [this](const char* name) {
@@ -74,22 +87,16 @@ void TfrmUtama::buildActions() {
     HelpContents1 = standard("HelpContents1");
     BrowseURL1 = standard("BrowseURL1");
     HelpContents1->setEnabled(false); // enabled at its first update
-    connect(EditCut1, &QAction::triggered, this, [] {
-        if (QLineEdit* edit = focusedTextField())
-            edit->cut();
-    });
-    connect(EditCopy1, &QAction::triggered, this, [] {
-        if (QLineEdit* edit = focusedTextField())
-            edit->copy();
-    });
-    connect(EditPaste1, &QAction::triggered, this, [] {
-        if (QLineEdit* edit = focusedTextField())
-            edit->paste();
-    });
-    connect(EditUndo1, &QAction::triggered, this, [] {
-        if (QLineEdit* edit = focusedTextField())
-            edit->undo();
-    });
+    const auto onFocusedField = [](auto edit) {
+        return [edit] {
+            if (QLineEdit* field = focusedTextField())
+                (field->*edit)();
+        };
+    };
+    connect(EditCut1, &QAction::triggered, this, onFocusedField(&QLineEdit::cut));
+    connect(EditCopy1, &QAction::triggered, this, onFocusedField(&QLineEdit::copy));
+    connect(EditPaste1, &QAction::triggered, this, onFocusedField(&QLineEdit::paste));
+    connect(EditUndo1, &QAction::triggered, this, onFocusedField(&QLineEdit::undo));
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             [this] { updateActions(); });
 }
@@ -99,17 +106,13 @@ void TfrmUtama::buildMenus() {
                                 const QKeySequence& shortcut, void (TfrmUtama::*handler)()) {
         QAction* action = makeCommand(name, text, picture, shortcut);
         if (handler)
-            connect(action, &QAction::triggered, this,
-                    [this, handler] { runCommand(this, [this, handler] { (this->*handler)(); }); });
+            connect(action, &QAction::triggered, this, guarded(handler));
         return action;
     };
     const auto linked = [this](const char* name, const QString& text, int picture,
                                const QKeySequence& shortcut, QAction* target) {
         QAction* action = makeCommand(name, text, picture, shortcut);
-        action->setEnabled(target->isEnabled());
-        connect(action, &QAction::triggered, target, &QAction::trigger);
-        connect(target, &QAction::changed, action,
-                [action, target] { action->setEnabled(target->isEnabled()); });
+        linkToAction(action, target);
         return action;
     };
     const auto submenu = [this](const char* name, const QString& title) {
@@ -206,18 +209,14 @@ void TfrmUtama::buildToolbars() {
         QAction* action = makeCommand(name, hint, picture);
         action->setToolTip(hint);
         if (handler)
-            connect(action, &QAction::triggered, this,
-                    [this, handler] { runCommand(this, [this, handler] { (this->*handler)(); }); });
+            connect(action, &QAction::triggered, this, guarded(handler));
         return action;
     };
     const auto linkedButton = [this](const char* name, const QString& hint, int picture,
                                      QAction* target) {
         QAction* action = makeCommand(name, hint, picture);
         action->setToolTip(hint);
-        action->setEnabled(target->isEnabled());
-        connect(action, &QAction::triggered, target, &QAction::trigger);
-        connect(target, &QAction::changed, action,
-                [action, target] { action->setEnabled(target->isEnabled()); });
+        linkToAction(action, target);
         return action;
     };
     const auto toolbar = [this](const char* name) {

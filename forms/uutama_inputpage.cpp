@@ -224,8 +224,7 @@ void TfrmUtama::buildInputPage() {
     btnHitungZakat->setObjectName(QStringLiteral("btnHitungZakat"));
     btnHitungZakat->setGeometry(329, 1214, 123, 25);
     btnHitungZakat->setEnabled(false);
-    connect(btnHitungZakat, &QPushButton::clicked, this,
-            [this] { runCommand(this, [this] { btnHitungZakatClick(); }); });
+    connect(btnHitungZakat, &QPushButton::clicked, this, guarded(&TfrmUtama::btnHitungZakatClick));
 
     // Tab order 0 to 21: the fields in the order of the page, then the button.
     QWidget* order[] = {Month,       year,          puregoldprice, goldweight, foods,
@@ -242,11 +241,6 @@ void TfrmUtama::buildInputPage() {
     connect(puregoldprice, &CurrencyEdit::changed, this, &TfrmUtama::markModified);
     connect(goldweight, &FloatEdit::changed, this, &TfrmUtama::markModified);
     connect(zakatrate, &FloatEdit::changed, this, &TfrmUtama::markModified);
-    const auto guarded = [this](void (TfrmUtama::*handler)()) {
-        return [this, handler] {
-            runCommand(this, [this, handler] { (this->*handler)(); });
-        };
-    };
     connect(puregoldprice, &CurrencyEdit::exited, this, guarded(&TfrmUtama::puregoldpriceExit));
     connect(goldweight, &FloatEdit::exited, this, guarded(&TfrmUtama::puregoldpriceExit));
     for (CalcEdit* field : {foods, clothings, houserent, supports, educations, transportations,

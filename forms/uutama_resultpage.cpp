@@ -107,10 +107,8 @@ void TfrmUtama::buildResultPage() {
     btnKembali->setObjectName(QStringLiteral("btnKembali"));
     btnKembali->setGeometry(56, 436, 84, 25);
     QWidget::setTabOrder(btnUlangi, btnKembali);
-    connect(btnUlangi, &QPushButton::clicked, this,
-            [this] { runCommand(this, [this] { btnUlangiClick(); }); });
-    connect(btnKembali, &QPushButton::clicked, this,
-            [this] { runCommand(this, [this] { btnKembaliClick(); }); });
+    connect(btnUlangi, &QPushButton::clicked, this, guarded(&TfrmUtama::btnUlangiClick));
+    connect(btnKembali, &QPushButton::clicked, this, guarded(&TfrmUtama::btnKembaliClick));
 
     ScrollBox2->setWidget(page);
     setHelpContext(ScrollBox2, 13);
