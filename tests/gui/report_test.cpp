@@ -103,11 +103,12 @@ QStringList pdfTextLines(const QString& pdf) {
     return lines;
 }
 
-QString pdfTitle(const QString& pdf) {
+// A field of the PDF's document information, such as "Title" or "Pages".
+QString pdfInfo(const QString& pdf, const QString& field) {
     for (const QString& line : run("pdfinfo", {pdf}).split('\n'))
-        if (line.startsWith("Title:"))
-            return line.mid(6).trimmed();
-    return "<no title>";
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed();
+    return "<no " + field + ">";
 }
 
 } // namespace
@@ -159,6 +160,7 @@ private slots:
         work = std::make_unique<QTemporaryDir>();
         norvat::setProgramDirectory(programDir.path());
         norvat::setActiveLocaleFormat(indonesianFormat());
+        norvat::keptPrinter().setPageOrientation(QPageLayout::Portrait);
         window = std::make_unique<TfrmUtama>();
         window->setClock([] { return QDate(2025, 4, 1); });
         window->show();
@@ -276,14 +278,26 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
+    void printedReportMatchesThePrinterVariantLineByLine_data() {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("portrait") << QPageLayout::Portrait << 1;
+        // Too short for the report: it goes on at the top of a second page.
+        QTest::newRow("landscape") << QPageLayout::Landscape << 2;
+    }
+
     void printedReportMatchesThePrinterVariantLineByLine() {
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(int, pages);
         fillAndCalculate();
         const QString pdf = workFile("laporan.pdf");
+        norvat::keptPrinter().setPageOrientation(orientation);
         printToPdf(pdf, [this] { action("tlbCetak")->trigger(); });
         QCOMPARE(dropPendingAnswers(), 0);
         QVERIFY(QFile::exists(pdf));
-        QCOMPARE(pdfTitle(pdf), QString("Norvat 2.0 -"));
+        QCOMPARE(pdfInfo(pdf, "Title"), QString("Norvat 2.0 -"));
         QCOMPARE(norvat::keptPrinter().docName(), QString("Norvat 2.0 - "));
+        QCOMPARE(pdfInfo(pdf, "Pages"), QString::number(pages));
 
         const auto expected = norvat::reportLines(
             window->reportValues(), norvat::activeLocaleFormat(), norvat::ReportVariant::Printer);
@@ -303,7 +317,7 @@ private slots:
         const QString pdf = workFile("named.pdf");
         printToPdf(pdf, [this] { action("FileCetak")->trigger(); });
         QCOMPARE(dropPendingAnswers(), 0);
-        QCOMPARE(pdfTitle(pdf), QString("Norvat 2.0 - bulan syawal.nvt"));
+        QCOMPARE(pdfInfo(pdf, "Title"), QString("Norvat 2.0 - bulan syawal.nvt"));
         QCOMPARE(norvat::keptPrinter().docName(), QString("Norvat 2.0 - bulan syawal.nvt"));
     }
 };
