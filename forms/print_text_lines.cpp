@@ -73,8 +73,11 @@ QPrinter& keptPrinter() {
 void printLines(QPrinter& printer, const QString& jobTitle, const std::vector<std::string>& lines) {
     printer.setDocName(jobTitle);
     QPainter painter;
-    if (!painter.begin(&printer))
+    if (!painter.begin(&printer)) {
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            throw unableToWrite(printer.outputFileName().toStdString());
         throw AppError("Printer selected is not valid");
+    }
     painter.setFont(reportFont(printer));
     PainterCanvas canvas(painter, printer);
     PrinterTextDevice device(canvas);

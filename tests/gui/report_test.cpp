@@ -50,9 +50,9 @@ QString run(const QString& program, const QStringList& args) {
 }
 
 // The PDF's text as lines of columns, rebuilt from where each word stands: the column
-// from its left edge in character widths, the line from its top. Blank lines leave no
+// from its left edge in character widths (in points), the line from its top. Blank lines leave no
 // trace here; the printer device's tests see to the advances.
-QStringList pdfTextLines(const QString& pdf) {
+QStringList pdfTextLines(const QString& pdf, double& characterWidth) {
     struct Word {
         int page;
         double x, y, right;
@@ -84,6 +84,7 @@ QStringList pdfTextLines(const QString& pdf) {
         return {"<no nisab rule in " + html + ">"};
     const double width = (rule->right - rule->x) / rule->text.size();
     const double left = rule->x - 5 * width;
+    characterWidth = width;
 
     QStringList lines;
     int linePage = -1;
@@ -305,9 +306,26 @@ private slots:
         for (const std::string& line : expected)
             if (!line.empty())
                 textLines.append(QString::fromStdString(line));
-        QCOMPARE(pdfTextLines(pdf), textLines);
+        double characterWidth = 0;
+        QCOMPARE(pdfTextLines(pdf, characterWidth), textLines);
+        // 10 points of a face with Courier New's metrics: every character 6 points wide.
+        QVERIFY2(std::abs(characterWidth - 6.0) < 0.05,
+                 qPrintable(QString::number(characterWidth)));
         // Lines 41 and 46 are one underscore longer than in the exported file.
         QVERIFY(textLines.contains("     _Hutang" + QString(75, '_')));
+    }
+
+    void aPrinterThatCannotBeOpenedIsAnErrorBeforeAnyPage() {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = workFile("no-such-folder/laporan.pdf");
+        printer.setOutputFileName(pdf);
+        try {
+            norvat::printLines(printer, "Norvat 2.0 - ", {"", "text"});
+            QFAIL("no error");
+        } catch (const norvat::AppError& error) {
+            QCOMPARE(QString(error.what()), "Unable to write to " + pdf);
+        }
     }
 
     void theJobIsNamedAfterTheOpenFile() {
