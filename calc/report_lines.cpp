@@ -35,10 +35,6 @@ std::string valueLine(std::string_view label, bool spaced, const std::string& va
     return line + value;
 }
 
-std::string money(long double amount, const LocaleFormat& format) {
-    return moneyText(amount, format);
-}
-
 } // namespace
 
 std::vector<std::string> reportLines(const ReportValues& values, const LocaleFormat& format,
@@ -47,7 +43,7 @@ std::vector<std::string> reportLines(const ReportValues& values, const LocaleFor
     // Two rules reach one column further on paper.
     const std::size_t longRuleEnd = variant == ReportVariant::Printer ? ruleEnd + 1 : ruleEnd;
     const auto amount = [&](std::string_view label, long double value, bool spaced = true) {
-        return valueLine(label, spaced, money(value, format));
+        return valueLine(label, spaced, moneyText(value, format));
     };
 
     std::vector<std::string> lines;

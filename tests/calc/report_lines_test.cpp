@@ -202,10 +202,10 @@ TEST(ReportLines, ExportedBytesAreTheLinesWithCrLf) {
     for (const LocaleFormat& format : {indonesianFormat(), englishFormat()}) {
         const ReportValues values = sampleValues();
         const std::string text = norvat::reportFileText(values, format);
+        const auto lines = norvat::reportLines(values, format, ReportVariant::File);
         std::size_t valueBytes = 0;
         for (const ValueLineCase& c : valueLines)
-            valueBytes +=
-                norvat::reportLines(values, format, ReportVariant::File)[c.line - 1].size() - 63;
+            valueBytes += valueOf(lines[c.line - 1]).size();
         EXPECT_EQ(text.size(), 2554 + valueBytes);
         EXPECT_EQ(text.substr(text.size() - 4), "\r\n\r\n");
         EXPECT_EQ(text.substr(0, 4), "\r\n\r\n"); // two blank lines, no byte-order mark
