@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,14 +95,14 @@ TEST(SavedCalculation, FilesThatCannotBeReadAreErrors) {
     const std::string missing = folder.path("missing.nvt");
 
     EXPECT_EQ(errorOf([&] { calculateSavedFile(missing, englishFormat()); }),
-              "Unable to read " + missing + ": No such file or directory");
+              "Unable to read " + missing + ": " + std::strerror(ENOENT));
     EXPECT_EQ(errorOf([&] { calculateSavedFile(folder.path(""), englishFormat()); }),
-              "Unable to read " + folder.path("") + ": Is a directory");
+              "Unable to read " + folder.path("") + ": " + std::strerror(EISDIR));
     EXPECT_EQ(errorOf([&] { calculateSavedFile(fifo, englishFormat()); }),
               "Unable to read " + fifo + ": not a regular file");
     if (geteuid() != 0) { // root reads any file
         EXPECT_EQ(errorOf([&] { calculateSavedFile(locked, englishFormat()); }),
-                  "Unable to read " + locked + ": Permission denied");
+                  "Unable to read " + locked + ": " + std::strerror(EACCES));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,8 +115,8 @@ TEST(ReportCommand, FailuresAreOneLineAndAFailingStatus) {
         std::vector<std::string> args;
         std::string message;
     } cases[] = {
-        {{missing}, "Unable to read " + missing + ": No such file or directory"},
-        {{folder.path("")}, "Unable to read " + folder.path("") + ": Is a directory"},
+        {{missing}, "Unable to read " + missing + ": " + std::strerror(ENOENT)},
+        {{folder.path("")}, "Unable to read " + folder.path("") + ": " + std::strerror(EISDIR)},
         {{huge}, "Floating point overflow"},
         // Nothing to calculate: the window would not offer the calculate command.
         {{empty}, "Gaji bersih tidak boleh kosong atau mempunyai nilai nol."},
