@@ -216,6 +216,23 @@ private slots:
         QCOMPARE(window->ExportFileName, workFile("lagi.txt"));
     }
 
+    void aReportAfterGoingBackShowsNewInputsBesideTheLastResults() {
+        fillAndCalculate();
+        const QString remaining = window->RemainingNetSalary->text();
+        QTest::mouseClick(window->btnKembali, Qt::LeftButton);
+        enter(window->netsalary, "20000001");
+        QVERIFY(action("FileEkspor")->isVisible());
+        exportTo(workFile("campuran.txt"));
+        const QByteArray bytes = readAll(workFile("campuran.txt"));
+        QVERIFY(bytes.contains(". Rp20.000.001,00\r\n"));
+        // The total was stored when the field was left: single precision.
+        QVERIFY(bytes.contains("JUMLAH PENDAPATAN BERSIH .............................. "
+                               "Rp20.000.000,00\r\n"));
+        QVERIFY(bytes.contains(
+            ("Sisa pendapatan bersih ................................ " + remaining + "\r\n")
+                .toUtf8()));
+    }
+
     void theExportMatchesNorvatReportByteForByte() {
         fillAndCalculate();
         answerFileDialog("SaveDlg", workFile("syawal.nvt"));
