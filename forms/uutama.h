@@ -3,6 +3,7 @@
 #include "calc/calculation_record.h"
 #include "calc/colour_text.h"
 #include "calc/recent_files.h"
+#include "calc/report_values.h"
 #include "calc/zakat_calculation.h"
 #include "forms/options_target.h"
 
@@ -80,6 +81,16 @@ public:
     void tlbResetAllClick();
     void PeralatanPilihanClick();
     void MRUClick(const QString& fileName);
+
+    // The report: export to a text file and printing.
+    QString ExportFileName;
+    void FileEksporClick();
+    void ExportReport();
+    void FileCetakClick();
+    void tlbCetakClick();
+    void PrintReport();
+    // What the report shows, read from the fields and labels as they stand now.
+    ReportValues reportValues() const;
 
     void applyOptions(CurrencyAmount goldPrice, long double goldWeight, Colour labelBg,
                       Colour fontCl) override;

@@ -135,9 +135,10 @@ void TfrmUtama::buildMenus() {
                        &TfrmUtama::tlbSimpanClick);
     FileSaveAs = command("FileSaveAs", QStringLiteral("Simpan Sebagai..."), -1, {},
                          &TfrmUtama::FileSaveAsClick);
-    FileEkspor = command("FileEkspor", QStringLiteral("Ekspor Kalkulasi Zakat"), -1, {}, nullptr);
+    FileEkspor = command("FileEkspor", QStringLiteral("Ekspor Kalkulasi Zakat"), -1, {},
+                         &TfrmUtama::FileEksporClick);
     FileCetak = command("FileCetak", QStringLiteral("Cetak"), 14,
-                        QKeySequence(Qt::CTRL | Qt::Key_P), nullptr);
+                        QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmUtama::FileCetakClick);
     FileExit = command("FileExit", QStringLiteral("Keluar"), -1, {}, nullptr);
     connect(FileExit, &QAction::triggered, this, &QWidget::close);
     // The recent files appear in the menu in place of this marker.
@@ -242,7 +243,8 @@ void TfrmUtama::buildToolbars() {
                                &TfrmUtama::tlbNewCalculationClick);
     tlbOpen = button("tlbOpen", QStringLiteral("Buka"), 13, &TfrmUtama::tlbOpenClick);
     tlbSimpan = button("tlbSimpan", QStringLiteral("Simpan"), 1, &TfrmUtama::tlbSimpanClick);
-    tlbCetak = button("tlbCetak", QStringLiteral("Cetak Kalkulasi Zakat"), 14, nullptr);
+    tlbCetak =
+        button("tlbCetak", QStringLiteral("Cetak Kalkulasi Zakat"), 14, &TfrmUtama::tlbCetakClick);
     TBItem18 = linkedButton("TBItem18", QStringLiteral("Cut"), 2, EditCut1);
     TBItem19 = linkedButton("TBItem19", QStringLiteral("Copy"), 3, EditCopy1);
     TBItem20 = linkedButton("TBItem20", QStringLiteral("Paste"), 4, EditPaste1);

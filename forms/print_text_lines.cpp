@@ -1,0 +1,108 @@
+#include "forms/print_text_lines.h"
+
+#include "calc/app_error.h"
+#include "calc/printer_text_device.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace norvat {
+
+namespace {
+
+constexpr int reportPointSize = 10;
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The report's face at 10 points of the device's own vertical resolution, so the
+// characters are 10 points high on paper whatever the printer's resolution. Liberation
+// Mono has the metrics of Courier New, so the columns come out the same.
+QFont reportFont(const QPaintDevice& device) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")});
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setWeight(QFont::Normal);
+    font.setItalic(false);
+    font.setPixelSize(qRound(reportPointSize * device.logicalDpiY() / 72.0));
+    return font;
+}
+
+// The printer text device's view of a painter on a printer.
+class PainterCanvas : public PrinterCanvas {
+public:
+    PainterCanvas(QPainter& painter, QPrinter& printer)
+        : painter_(painter), printer_(printer), metrics_(painter.fontMetrics()) {}
+
+    int pageWidth() const override { return painter_.device()->width(); }
+    int pageHeight() const override { return painter_.device()->height(); }
+    int textWidth(std::string_view text) const override {
+        return metrics_.horizontalAdvance(fromUtf8(text));
+    }
+    int textHeight(std::string_view) const override { return metrics_.height(); }
+    int cellHeight() const override { return metrics_.ascent() + metrics_.descent(); }
+    int averageCharWidth() const override { return metrics_.averageCharWidth(); }
+    void drawText(int x, int y, std::string_view text) override {
+        painter_.drawText(x, y + metrics_.ascent(), fromUtf8(text));
+    }
+    void newPage() override { printer_.newPage(); }
+
+private:
+    QPainter& painter_;
+    QPrinter& printer_;
+    QFontMetrics metrics_;
+};
+
+} // namespace
+
+QPrinter& keptPrinter() {
+    static QPrinter* printer = [] {
+        auto* kept = new QPrinter(QPrinter::HighResolution);
+        // Gone with the application, before the print system it belongs to.
+        qAddPostRoutine([] { delete &keptPrinter(); });
+        return kept;
+    }();
+    return *printer;
+}
+
+void printLines(QPrinter& printer, const QString& jobTitle, const std::vector<std::string>& lines) {
+    printer.setDocName(jobTitle);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        if (printer.outputFormat() == QPrinter::PdfFormat)
+            throw unableToWrite(printer.outputFileName().toStdString());
+        throw AppError("Printer selected is not valid");
+    }
+    painter.setFont(reportFont(printer));
+    PainterCanvas canvas(painter, printer);
+    PrinterTextDevice device(canvas);
+    for (const std::string& line : lines)
+        device.writeLine(line);
+    painter.end();
+}
+
+bool printTextLines(QWidget* parent, const QString& jobTitle,
+                    const std::vector<std::string>& lines) {
+    QPrinter& printer = keptPrinter();
+    QPrintDialog dialog(&printer, parent);
+    dialog.setObjectName(QStringLiteral("printdlg"));
+    // Always the whole report. Printing to a file stays: it is how this desktop offers
+    // its PDF printer.
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    printLines(printer, jobTitle, lines);
+    return true;
+}
+
+} // namespace norvat

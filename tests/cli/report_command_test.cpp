@@ -1,0 +1,142 @@
+#include "cli/report_command.h"
+#include "tests/calc/temp_folder.h"
+#include "tests/locale_formats.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing_support::englishFormat;
+
+// A calculation as the window saves it under the English format.
+const char* const savedCalculation = "[Norvat]\r\n"
+                                     "Month=Syawal\r\n"
+                                     "Year=2025\r\n"
+                                     "PureGoldPrice=1000000\r\n"
+                                     "MinimumGoldWeight=94\r\n"
+                                     "Foods=1500000\r\n"
+                                     "Liabilities=250000\r\n"
+                                     "NetSalary=12345678.91\r\n"
+                                     "OtherIncomes=0\r\n"
+                                     "ZakatRate=2.5\r\n";
+
+struct CommandRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CommandRun run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = norvat::runReportCommand(args, out, err, englishFormat());
+    return {status, out.str(), err.str()};
+}
+
+// One line on standard error, naming the program.
+void expectOneLineError(const CommandRun& result, const std::string& message) {
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "norvat-report: " + message + "\n");
+}
+
+TEST(ReportCommand, WritesTheReportToStandardOutputOrAFile) {
+    const TempFolder folder;
+    const std::string input = folder.write("syawal.nvt", savedCalculation);
+
+    const CommandRun toStdout = run({input});
+    EXPECT_EQ(toStdout.status, 0);
+    EXPECT_EQ(toStdout.err, "");
+    EXPECT_NE(toStdout.out.find("       Gaji bersih ........................................... "
+                                "$12,345,678.91\r\n"),
+              std::string::npos);
+    EXPECT_NE(toStdout.out.find("       JUMLAH PENDAPATAN BERSIH .............................. "
+                                "$12,345,679.00\r\n"),
+              std::string::npos);
+    EXPECT_NE(toStdout.out.find("       Bulan pembayaran zakat................................. "
+                                "Syawal 2025\r\n"),
+              std::string::npos);
+
+    const CommandRun toFile = run({input, folder.path("report.txt")});
+    EXPECT_EQ(toFile.status, 0);
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(toFile.err, "");
+    EXPECT_EQ(TempFolder::read(folder.path("report.txt")), toStdout.out);
+}
+
+TEST(ReportCommand, ADoubleDashAllowsANameThatLooksLikeAnOption) {
+    const TempFolder folder;
+    folder.write("-odd.nvt", savedCalculation);
+    const CommandRun result = run({"--", folder.path("-odd.nvt")});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_FALSE(result.out.empty());
+}
+
+TEST(ReportCommand, ArgumentErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {{}, "no calculation file given"},
+        {{"a.nvt", "b.txt", "c"}, "too many arguments"},
+        {{"--year", "a.nvt"}, "unknown option --year"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun result = run(c.args);
+        EXPECT_EQ(result.status, 2) << c.problem;
+        expectOneLineError(result, std::string(c.problem) + " (try 'norvat-report --help')");
+    }
+}
+
+TEST(ReportCommand, HelpGoesToStandardOutput) {
+    const CommandRun result = run({"--help"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out.rfind("Usage: norvat-report FILE.nvt [REPORT.txt]\n", 0), 0u);
+}
+
+TEST(ReportCommand, FailuresAreOneLineAndAFailingStatus) {
+    const TempFolder folder;
+    const std::string missing = folder.path("missing.nvt");
+    const std::string huge =
+        folder.write("huge.nvt", "[Norvat]\r\nNetSalary=1E39\r\nZakatRate=2.5\r\n");
+    const std::string empty = folder.write("empty.nvt", "");
+    const std::string good = folder.write("good.nvt", savedCalculation);
+    const std::string noFolder = folder.path("no/such/folder/report.txt");
+
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{missing}, "Unable to read " + missing + ": " + std::strerror(ENOENT)},
+        {{folder.path("")}, "Unable to read " + folder.path("") + ": " + std::strerror(EISDIR)},
+        {{huge}, "Floating point overflow"},
+        // Nothing to calculate: the window would not offer the calculate command.
+        {{empty}, "Gaji bersih tidak boleh kosong atau mempunyai nilai nol."},
+        {{good, noFolder}, "Unable to write to " + noFolder},
+    };
+    for (const auto& c : cases) {
+        const CommandRun result = run(c.args);
+        EXPECT_EQ(result.status, 1) << c.message;
+        expectOneLineError(result, c.message);
+    }
+}
+
+TEST(ReportCommand, AnOutputThatFailsIsReported) {
+    const TempFolder folder;
+    const std::string input = folder.write("syawal.nvt", savedCalculation);
+    std::ostringstream out;
+    out.setstate(std::ios::badbit);
+    std::ostringstream err;
+    EXPECT_EQ(norvat::runReportCommand({input}, out, err, englishFormat()), 1);
+    EXPECT_EQ(err.str(), "norvat-report: Unable to write to standard output\n");
+}
+
+} // namespace

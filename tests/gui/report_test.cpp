@@ -1,0 +1,361 @@
+// The report from the window: exported to a text file through the save dialog, and
+// printed through the print dialog, here onto a PDF file.
+#include "calc/app_error.h"
+#include "calc/report_lines.h"
+#include "cli/report_command.h"
+#include "controls/active_locale.h"
+#include "controls/calc_edit.h"
+#include "controls/currency_edit.h"
+#include "controls/float_edit.h"
+#include "controls/month_box.h"
+#include "controls/spin_edit.h"
+#include "forms/print_text_lines.h"
+#include "forms/program_files.h"
+#include "forms/uutama.h"
+#include "gui_test_support.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+
+using namespace testing_support;
+using norvat::TfrmUtama;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString run(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed: %2>")
+            .arg(program, QString::fromUtf8(process.readAllStandardError()));
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The PDF's text as lines of columns, rebuilt from where each word stands: the column
+// from its left edge in character widths (in points), the line from its top. Blank lines leave no
+// trace here; the printer device's tests see to the advances.
+QStringList pdfTextLines(const QString& pdf, double& characterWidth) {
+    struct Word {
+        int page;
+        double x, y, right;
+        QString text;
+    };
+    QList<Word> words;
+    int page = 0;
+    static const QRegularExpression tag(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    const QString html = run("pdftotext", {"-bbox", pdf, "-"});
+    for (auto match = tag.globalMatch(html); match.hasNext();) {
+        const auto found = match.next();
+        if (found.captured(0).startsWith("<page")) {
+            ++page;
+            continue;
+        }
+        QString text = found.captured(4);
+        text.replace("&lt;", "<")
+            .replace("&gt;", ">")
+            .replace("&quot;", "\"")
+            .replace("&amp;", "&");
+        words.append({page, found.captured(1).toDouble(), found.captured(2).toDouble(),
+                      found.captured(3).toDouble(), text});
+    }
+    // The rule of the nisab section starts in column 6 and is 81 characters long.
+    const auto rule = std::find_if(words.begin(), words.end(),
+                                   [](const Word& w) { return w.text.startsWith("_Nisab_"); });
+    if (rule == words.end())
+        return {"<no nisab rule in " + html + ">"};
+    const double width = (rule->right - rule->x) / rule->text.size();
+    const double left = rule->x - 5 * width;
+    characterWidth = width;
+
+    QStringList lines;
+    int linePage = -1;
+    double lineTop = -1;
+    for (const Word& word : words) {
+        if (word.page != linePage || std::abs(word.y - lineTop) > width / 2) {
+            lines.append(QString());
+            linePage = word.page;
+            lineTop = word.y;
+        }
+        const int column = qRound((word.x - left) / width);
+        QString& line = lines.last();
+        if (line.size() < column)
+            line += QString(column - line.size(), ' ');
+        line = line.left(column) + word.text;
+    }
+    return lines;
+}
+
+// A field of the PDF's document information, such as "Title" or "Pages".
+QString pdfInfo(const QString& pdf, const QString& field) {
+    for (const QString& line : run("pdfinfo", {pdf}).split('\n'))
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed();
+    return "<no " + field + ">";
+}
+
+} // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir programDir;
+    std::unique_ptr<QTemporaryDir> work;
+    std::unique_ptr<TfrmUtama> window;
+
+    QString workFile(const QString& name) const { return work->filePath(name); }
+    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
+
+    void enter(QWidget* field, const QString& text) {
+        retype(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+
+    void fillAndCalculate() {
+        retype(window->Month, "Syawal");
+        enter(window->year, "2025");
+        enter(window->puregoldprice, "1000000");
+        enter(window->foods, "1500000,5");
+        enter(window->liabilities, "250000");
+        enter(window->netsalary, "12345678,91");
+        enter(window->zakatrate, "2,5");
+        QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
+        QCOMPARE(window->nbZakat->currentIndex(), 1);
+    }
+
+    void exportTo(const QString& path) {
+        answerFileDialog("SaveDlg", path);
+        action("FileEkspor")->trigger();
+    }
+
+    // Accepts the print dialog with the kept printer writing a PDF to `pdf`.
+    void printToPdf(const QString& pdf, const std::function<void()>& command) {
+        QPrinter& printer = norvat::keptPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        whenModalShown("printdlg",
+                       [](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        command();
+    }
+
+private slots:
+    void init() {
+        work = std::make_unique<QTemporaryDir>();
+        norvat::setProgramDirectory(programDir.path());
+        norvat::setActiveLocaleFormat(indonesianFormat());
+        norvat::keptPrinter().setPageOrientation(QPageLayout::Portrait);
+        window = std::make_unique<TfrmUtama>();
+        window->setClock([] { return QDate(2025, 4, 1); });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup() {
+        window.reset();
+        QCOMPARE(dropPendingAnswers(), 0);
+    }
+
+    void exportWritesTheReportThroughTheSaveDialog() {
+        fillAndCalculate();
+        QString title, suffix;
+        QStringList filters;
+        whenModalShown("SaveDlg", [&](QWidget* widget) {
+            auto* dialog = static_cast<QFileDialog*>(widget);
+            title = dialog->windowTitle();
+            suffix = dialog->defaultSuffix();
+            filters = dialog->nameFilters();
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(workFile("laporan"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        action("FileEkspor")->trigger();
+        QCOMPARE(title, QString("Ekspor Hasil Kalkulasi Zakat"));
+        QCOMPARE(suffix, QString("txt"));
+        QCOMPARE(filters, QStringList({"File Text (*.txt)", "Semua File (*)"}));
+        QCOMPARE(window->ExportFileName, workFile("laporan.txt"));
+
+        const QByteArray bytes = readAll(workFile("laporan.txt"));
+        QVERIFY(bytes.endsWith("\r\n\r\n"));
+        QVERIFY(bytes.contains("       Bulan pembayaran zakat........................"
+                               "......... Syawal 2025\r\n"));
+        QVERIFY(bytes.contains(" Rp12.345.678,91\r\n"));
+        QVERIFY(bytes.contains("       JUMLAH PENDAPATAN BERSIH ....................."
+                               "......... Rp12.345.679,00\r\n"));
+        QVERIFY(bytes.contains(" Rp1.500.000,50\r\n       Pakaian "));
+        QVERIFY(bytes.contains(("       Kewajiban zakat ......................................."
+                                " " +
+                                window->ZakatObligation->text() + "\r\n")
+                                   .toUtf8()));
+        // Nothing of the calculation's own document state changes.
+        QVERIFY(window->CurrentFileName.isEmpty());
+        QVERIFY(window->Modified);
+
+        // The same again: byte-identical; a cancelled dialog touches nothing.
+        exportTo(workFile("lagi.txt"));
+        QCOMPARE(readAll(workFile("lagi.txt")), bytes);
+        answerFileDialog("SaveDlg", QString());
+        action("FileEkspor")->trigger();
+        QCOMPARE(window->ExportFileName, workFile("lagi.txt"));
+    }
+
+    void aReportAfterGoingBackShowsNewInputsBesideTheLastResults() {
+        fillAndCalculate();
+        const QString remaining = window->RemainingNetSalary->text();
+        QTest::mouseClick(window->btnKembali, Qt::LeftButton);
+        enter(window->netsalary, "20000001");
+        QVERIFY(action("FileEkspor")->isVisible());
+        exportTo(workFile("campuran.txt"));
+        const QByteArray bytes = readAll(workFile("campuran.txt"));
+        QVERIFY(bytes.contains(". Rp20.000.001,00\r\n"));
+        // The total was stored when the field was left: single precision.
+        QVERIFY(bytes.contains("JUMLAH PENDAPATAN BERSIH .............................. "
+                               "Rp20.000.000,00\r\n"));
+        QVERIFY(bytes.contains(
+            ("Sisa pendapatan bersih ................................ " + remaining + "\r\n")
+                .toUtf8()));
+    }
+
+    void theExportMatchesNorvatReportByteForByte() {
+        fillAndCalculate();
+        answerFileDialog("SaveDlg", workFile("syawal.nvt"));
+        action("FileSaveAs")->trigger();
+        QVERIFY(QFile::exists(workFile("syawal.nvt")));
+        exportTo(workFile("syawal.txt"));
+
+        std::ostringstream out, err;
+        const int status = norvat::runReportCommand({workFile("syawal.nvt").toStdString()}, out,
+                                                    err, norvat::activeLocaleFormat());
+        QCOMPARE(status, 0);
+        QCOMPARE(QString::fromStdString(err.str()), QString());
+        QCOMPARE(QByteArray::fromStdString(out.str()), readAll(workFile("syawal.txt")));
+    }
+
+    void aFailedExportShowsTheErrorAndLeavesNothingBehind() {
+        fillAndCalculate();
+        window->ExportFileName = workFile("no-such-folder/laporan.txt");
+        QVERIFY_THROWS_EXCEPTION(norvat::AppError, window->ExportReport());
+        QVERIFY(!QFile::exists(workFile("no-such-folder")));
+
+        // Through the command, to a name that leads into a missing folder: the standard
+        // error box, and no file, not even a temporary one.
+        QFile::link(workFile("no-such-folder/laporan.txt"), workFile("link.txt"));
+        QString message;
+        whenModalShown("ErrorBox", [&message](QWidget* box) {
+            message = static_cast<QMessageBox*>(box)->text();
+            static_cast<QMessageBox*>(box)->accept();
+        });
+        exportTo(workFile("link.txt"));
+        QTRY_COMPARE(message, "Unable to write to " + workFile("link.txt"));
+        QCOMPARE(window->ExportFileName, workFile("link.txt"));
+        QCOMPARE(
+            QDir(work->path())
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList({"link.txt"}));
+    }
+
+    void printCommandsOpenThePrintDialogAndCancelPrintsNothing() {
+        QVERIFY(!action("FileCetak")->isVisible());
+        QVERIFY(!action("tlbCetak")->isVisible());
+        fillAndCalculate();
+        QVERIFY(action("FileCetak")->isVisible());
+        QVERIFY(action("tlbCetak")->isVisible());
+
+        const QString pdf = workFile("cancelled.pdf");
+        norvat::keptPrinter().setOutputFormat(QPrinter::PdfFormat);
+        norvat::keptPrinter().setOutputFileName(pdf);
+        bool modal = false;
+        whenModalShown("printdlg", [&modal](QWidget* dialog) {
+            modal = dialog->isModal() && qobject_cast<QPrintDialog*>(dialog);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        QTest::keyClick(window->btnUlangi, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(modal);
+
+        whenModalShown("printdlg",
+                       [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+        action("tlbCetak")->trigger();
+        QCOMPARE(dropPendingAnswers(), 0);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void printedReportMatchesThePrinterVariantLineByLine_data() {
+        QTest::addColumn<QPageLayout::Orientation>("orientation");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("portrait") << QPageLayout::Portrait << 1;
+        // Too short for the report: it goes on at the top of a second page.
+        QTest::newRow("landscape") << QPageLayout::Landscape << 2;
+    }
+
+    void printedReportMatchesThePrinterVariantLineByLine() {
+        QFETCH(QPageLayout::Orientation, orientation);
+        QFETCH(int, pages);
+        fillAndCalculate();
+        const QString pdf = workFile("laporan.pdf");
+        norvat::keptPrinter().setPageOrientation(orientation);
+        printToPdf(pdf, [this] { action("tlbCetak")->trigger(); });
+        QCOMPARE(dropPendingAnswers(), 0);
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(pdfInfo(pdf, "Title"), QString("Norvat 2.0 -"));
+        QCOMPARE(norvat::keptPrinter().docName(), QString("Norvat 2.0 - "));
+        QCOMPARE(pdfInfo(pdf, "Pages"), QString::number(pages));
+
+        const auto expected = norvat::reportLines(
+            window->reportValues(), norvat::activeLocaleFormat(), norvat::ReportVariant::Printer);
+        QStringList textLines;
+        for (const std::string& line : expected)
+            if (!line.empty())
+                textLines.append(QString::fromStdString(line));
+        double characterWidth = 0;
+        QCOMPARE(pdfTextLines(pdf, characterWidth), textLines);
+        // 10 points of a face with Courier New's metrics: every character 6 points wide.
+        QVERIFY2(std::abs(characterWidth - 6.0) < 0.05,
+                 qPrintable(QString::number(characterWidth)));
+        // Lines 41 and 46 are one underscore longer than in the exported file.
+        QVERIFY(textLines.contains("     _Hutang" + QString(75, '_')));
+    }
+
+    void aPrinterThatCannotBeOpenedIsAnErrorBeforeAnyPage() {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = workFile("no-such-folder/laporan.pdf");
+        printer.setOutputFileName(pdf);
+        try {
+            norvat::printLines(printer, "Norvat 2.0 - ", {"", "text"});
+            QFAIL("no error");
+        } catch (const norvat::AppError& error) {
+            QCOMPARE(QString(error.what()), "Unable to write to " + pdf);
+        }
+    }
+
+    void theJobIsNamedAfterTheOpenFile() {
+        fillAndCalculate();
+        answerFileDialog("SaveDlg", workFile("bulan syawal.nvt"));
+        action("FileSaveAs")->trigger();
+        const QString pdf = workFile("named.pdf");
+        printToPdf(pdf, [this] { action("FileCetak")->trigger(); });
+        QCOMPARE(dropPendingAnswers(), 0);
+        QCOMPARE(pdfInfo(pdf, "Title"), QString("Norvat 2.0 - bulan syawal.nvt"));
+        QCOMPARE(norvat::keptPrinter().docName(), QString("Norvat 2.0 - bulan syawal.nvt"));
+    }
+};
+
+QTEST_MAIN(ReportTest)
+#include "report_test.moc"
