@@ -80,6 +80,7 @@ public:
     void tlbResetAllClick();
     void PeralatanPilihanClick();
     void MRUClick(const QString& fileName);
+    void HelpAboutClick();
 
     void applyOptions(CurrencyAmount goldPrice, long double goldWeight, Colour labelBg,
                       Colour fontCl) override;
@@ -104,6 +105,7 @@ private:
     void buildActions();
     void buildMenus();
     void buildToolbars();
+    void buildHelp();
     QAction* makeCommand(const char* name, const QString& text, int picture,
                          const QKeySequence& shortcut = {});
     // A handler run inside the command guard, ready to connect to a signal.
