@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -77,6 +78,9 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(contents_, &QAction::triggered, this, &HelpViewer::showContents);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    connect(browser_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { keepAnchorAtTop_ = false; });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] { keepAnchorAtTop_ = true; });
 }
 
 HelpViewer* HelpViewer::of(QWidget* from) {
@@ -121,6 +125,14 @@ void HelpViewer::showAnchor(const QString& anchor) {
         browser_->setSource(address, QTextDocument::HtmlResource);
     }
     bringToFront();
+}
+
+void HelpViewer::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A window manager may size the window only after the topic was scrolled into view.
+    const QString anchor = currentAnchor();
+    if (keepAnchorAtTop_ && !anchor.isEmpty())
+        browser_->scrollToAnchor(anchor);
 }
 
 void HelpViewer::reportUnreadable(const QString& fileName) {

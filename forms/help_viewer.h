@@ -34,6 +34,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void showAnchor(const QString& anchor);
@@ -45,6 +46,8 @@ private:
     QAction* forward_ = nullptr;
     QAction* contents_ = nullptr;
     bool unreadable_ = false;
+    // The topic stays at the top through resizes until the reader scrolls.
+    bool keepAnchorAtTop_ = false;
 };
 
 // The two help commands. `from` is the window that asks; the viewer opens beside it.
