@@ -16,7 +16,8 @@ NORVAT_PIDS+=($!)
 sleep 3
 
 keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
-active_shot() { import -window "$(xdotool getactivewindow)" "$out/$1.png"; }
+# With -frame the window manager's title bar is in the picture too.
+active_shot() { import -frame -window "$(xdotool getactivewindow)" "$out/$1.png"; }
 
 # Bantuan > Tentang..., with the verse well on its way up.
 keys alt+b Up Return
@@ -24,12 +25,11 @@ sleep 4
 active_shot about
 keys Return
 
-# F1 in the gold price field opens its topic; then the contents from the Help menu.
-keys Tab
+# F1 in the first expense field (month, year, gold price, weight, then "Pangan") opens
+# the topic of the basic-needs expenses.
+keys Tab Tab Tab Tab
 keys F1
 sleep 1.5
-keys alt+Left
-sleep 0.5
 active_shot help
 rm -rf "$home"
 echo "screenshots in $out"
