@@ -141,7 +141,10 @@ private slots:
         QApplication::sendEvent(label, &leave);
         QVERIFY(!label->font().underline());
 
-        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(2, 2));
+        // Through the window, as the platform delivers it: press and release must both
+        // reach the link.
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
+                          label->mapTo(box.get(), QPoint(2, 2)));
         QCOMPARE(opened, QList<QUrl>{address});
         QVERIFY(address.scheme() == "mailto" || address.scheme() == "https");
     }
