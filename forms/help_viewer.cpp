@@ -28,8 +28,13 @@ std::function<void(int)>& requestHandler() {
     return handler;
 }
 
+// Far above any help document; a bigger file would only stall the window.
+constexpr qint64 largestHelpFile = 4 * 1024 * 1024;
+
+// A regular file that opens: a pipe or a device would block the reading.
 bool readable(const QString& fileName) {
-    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+    const QFileInfo info(fileName);
+    if (fileName.isEmpty() || !info.isFile() || info.size() > largestHelpFile)
         return false;
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly);

@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace testing_support;
 using norvat::HelpViewer;
@@ -223,13 +224,22 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::newRow("missing") << "missing";
         QTest::newRow("a directory") << "directory";
+        QTest::newRow("a pipe") << "pipe";
+        QTest::newRow("huge") << "huge";
     }
 
     void unreadableHelpFileIsReportedInTheViewer() {
         QFETCH(QString, kind);
         const QString helpFile = programDir.filePath("norvat.HLP");
-        if (kind == "directory")
+        if (kind == "directory") {
             QVERIFY(QDir(programDir.path()).mkdir("norvat.HLP"));
+        } else if (kind == "pipe") {
+            QCOMPARE(mkfifo(QFile::encodeName(helpFile).constData(), 0600), 0);
+        } else if (kind == "huge") {
+            QFile file(helpFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64(64) * 1024 * 1024));
+        }
         qApp->setProperty("helpFile", helpFile);
 
         // F1 in a field, as the user meets it: no message box, the viewer names the file.
@@ -247,6 +257,7 @@ private slots:
 
         // Once the file is back, the next request shows the topic.
         QDir(programDir.path()).rmdir("norvat.HLP");
+        QFile::remove(helpFile);
         QVERIFY(QFile::copy(sourceHelpFile, helpFile));
         norvat::showHelpTopic(window.get(), 8);
         QCOMPARE(help->currentAnchor(), QString("topik-8"));
