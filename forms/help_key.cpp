@@ -31,7 +31,7 @@ int HelpKey::contextOfFocus() {
 }
 
 bool HelpKey::helpFromMenu() {
-    // A drop-down menu, or the menu bar itself once Alt or F10 has highlighted a title.
+    // A drop-down menu, or the menu bar itself while the keyboard has a title highlighted.
     QAction* item = nullptr;
     QObject* holder = nullptr;
     if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -43,9 +43,12 @@ bool HelpKey::helpFromMenu() {
     }
     if (!holder)
         return false;
-    const int context = item ? (helpContext(item) ? helpContext(item) : helpContext(holder)) : 0;
-    if (!context)
+    if (!item)
         return true; // nothing highlighted: F1 does nothing in a menu
+    // Entries without a topic of their own (the recent files) take their menu's.
+    const int context = helpContext(item) ? helpContext(item) : helpContext(holder);
+    if (!context)
+        return true;
     while (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
     if (auto* bar = qobject_cast<QMenuBar*>(holder))
