@@ -53,6 +53,7 @@ TfrmUtama::TfrmUtama(QWidget* parent)
     buildActions();
     buildMenus();
     buildToolbars();
+    buildHelp();
     new EnterAsTab(this);
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { updateActions(); });

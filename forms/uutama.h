@@ -81,6 +81,7 @@ public:
     void tlbResetAllClick();
     void PeralatanPilihanClick();
     void MRUClick(const QString& fileName);
+    void HelpAboutClick();
 
     // The report: export to a text file and printing.
     QString ExportFileName;
@@ -115,6 +116,7 @@ private:
     void buildActions();
     void buildMenus();
     void buildToolbars();
+    void buildHelp();
     QAction* makeCommand(const char* name, const QString& text, int picture,
                          const QKeySequence& shortcut = {});
     // A handler run inside the command guard, ready to connect to a signal.

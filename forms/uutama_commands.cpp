@@ -196,7 +196,8 @@ void TfrmUtama::buildMenus() {
     helpMenu = submenu("TBSubmenuItem4", QStringLiteral("&Bantuan"));
     HelpContents = linked("HelpContents", QStringLiteral("Bantuan Norvat"), 10, {}, HelpContents1);
     HelpHomepage = linked("HelpHomepage", QStringLiteral("Homepage Norvat"), -1, {}, BrowseURL1);
-    HelpAbout = command("HelpAbout", QStringLiteral("Tentang..."), -1, {}, nullptr);
+    HelpAbout =
+        command("HelpAbout", QStringLiteral("Tentang..."), -1, {}, &TfrmUtama::HelpAboutClick);
     helpMenu->addAction(HelpContents);
     helpMenu->addSeparator();
     helpMenu->addAction(HelpHomepage);

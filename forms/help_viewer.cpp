@@ -1,0 +1,191 @@
+#include "forms/help_viewer.h"
+
+#include "controls/pictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace norvat {
+
+namespace {
+
+const QString contentsAnchor = QStringLiteral("isi");
+
+QString topicAnchor(int context) {
+    return QStringLiteral("topik-%1").arg(context);
+}
+
+std::function<void(int)>& requestHandler() {
+    static std::function<void(int)> handler;
+    return handler;
+}
+
+// Far above any help document; a bigger file would only stall the window.
+constexpr qint64 largestHelpFile = 4 * 1024 * 1024;
+
+// A regular file that opens: a pipe or a device would block the reading.
+bool readable(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (fileName.isEmpty() || !info.isFile() || info.size() > largestHelpFile)
+        return false;
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly);
+}
+
+} // namespace
+
+HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName(QStringLiteral("HelpViewer"));
+    setWindowTitle(QStringLiteral("Bantuan Norvat"));
+    setWindowIcon(commandPicture(10));
+    // Closing the main window ends the program even while help is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(640, 560);
+
+    auto* bar = new QToolBar(this);
+    bar->setObjectName(QStringLiteral("HelpToolbar"));
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->setIconSize(QSize(16, 16));
+    contents_ = bar->addAction(commandPicture(10), QStringLiteral("Isi"));
+    contents_->setObjectName(QStringLiteral("HelpContentsButton"));
+    back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Kembali"));
+    back_->setObjectName(QStringLiteral("HelpBackButton"));
+    back_->setShortcut(QKeySequence::Back);
+    forward_ =
+        bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Maju"));
+    forward_->setObjectName(QStringLiteral("HelpForwardButton"));
+    forward_->setShortcut(QKeySequence::Forward);
+
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    // The document links only to its own topics; nothing goes out to the network.
+    browser_->setOpenExternalLinks(false);
+    browser_->setFrameShape(QFrame::NoFrame);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar);
+    layout->addWidget(browser_, 1);
+
+    back_->setEnabled(false);
+    forward_->setEnabled(false);
+    connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
+    connect(forward_, &QAction::triggered, browser_, &QTextBrowser::forward);
+    connect(contents_, &QAction::triggered, this, &HelpViewer::showContents);
+    connect(browser_, &QTextBrowser::backwardAvailable, back_, &QAction::setEnabled);
+    connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
+    connect(browser_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+            [this] { keepAnchorAtTop_ = false; });
+    connect(browser_, &QTextBrowser::sourceChanged, this, [this] { keepAnchorAtTop_ = true; });
+}
+
+HelpViewer* HelpViewer::of(QWidget* from) {
+    QWidget* owner = from ? from->window() : nullptr;
+    if (owner) {
+        if (auto* viewer = owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly))
+            return viewer;
+    }
+    return new HelpViewer(owner);
+}
+
+QString HelpViewer::helpFile() const {
+    return qApp->property("helpFile").toString();
+}
+
+QString HelpViewer::currentAnchor() const {
+    const QUrl source = browser_->source();
+    if (unreadable_ || source.isEmpty())
+        return {};
+    return source.hasFragment() ? source.fragment() : contentsAnchor;
+}
+
+void HelpViewer::showTopic(int context) {
+    showAnchor(topicAnchor(context));
+}
+
+void HelpViewer::showContents() {
+    showAnchor(contentsAnchor);
+}
+
+void HelpViewer::showAnchor(const QString& anchor) {
+    const QString fileName = helpFile();
+    if (!readable(fileName)) {
+        reportUnreadable(fileName);
+    } else {
+        QUrl address = QUrl::fromLocalFile(QFileInfo(fileName).absoluteFilePath());
+        address.setFragment(anchor);
+        // After a report the browser may still think it shows the file; make it read anew.
+        if (unreadable_)
+            browser_->setSource(QUrl());
+        unreadable_ = false;
+        browser_->setSource(address, QTextDocument::HtmlResource);
+    }
+    bringToFront();
+}
+
+void HelpViewer::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A window manager may size the window only after the topic was scrolled into view.
+    const QString anchor = currentAnchor();
+    if (keepAnchorAtTop_ && !anchor.isEmpty())
+        browser_->scrollToAnchor(anchor);
+}
+
+void HelpViewer::reportUnreadable(const QString& fileName) {
+    unreadable_ = true;
+    browser_->clearHistory();
+    browser_->setHtml(
+        QStringLiteral("<h3>Bantuan tidak dapat dibuka</h3>"
+                       "<p>Berkas bantuan <b>%1</b> tidak ditemukan atau tidak dapat dibaca.</p>"
+                       "<p>Berkas ini seharusnya terletak di folder yang sama dengan program "
+                       "Norvat. Pasang ulang Norvat untuk memulihkannya.</p>")
+            .arg(fileName.isEmpty() ? QStringLiteral("(tanpa nama)") : fileName.toHtmlEscaped()));
+}
+
+void HelpViewer::bringToFront() {
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void showHelpTopic(QWidget* from, int context) {
+    if (requestHandler()) {
+        requestHandler()(context);
+        return;
+    }
+    HelpViewer::of(from)->showTopic(context);
+}
+
+void showHelpContents(QWidget* from) {
+    if (requestHandler()) {
+        requestHandler()(helpContentsRequest);
+        return;
+    }
+    HelpViewer::of(from)->showContents();
+}
+
+void setHelpRequestHandler(std::function<void(int)> handler) {
+    requestHandler() = std::move(handler);
+}
+
+} // namespace norvat

@@ -1,0 +1,36 @@
+#include "forms/program_links.h"
+
+namespace norvat {
+
+namespace {
+const QString homePage = QStringLiteral("https://norvat.example.org/");
+const QString email = QStringLiteral("penulis@norvat.example.org");
+const QString messenger = QStringLiteral("norvat_zakat");
+const QString messengerProfiles = QStringLiteral("https://profiles.yahoo.com/");
+} // namespace
+
+QUrl homePageAddress() {
+    return QUrl(homePage);
+}
+
+QString authorEmail() {
+    return email;
+}
+
+QUrl authorEmailAddress() {
+    return QUrl(QStringLiteral("mailto:") + email);
+}
+
+QString messengerId() {
+    return messenger;
+}
+
+QUrl messengerProfileAddress() {
+    return QUrl(messengerProfiles + messenger);
+}
+
+QString aboutNote() {
+    return QStringLiteral("Hak cipta \u00A9 Tim Pengembang Norvat");
+}
+
+} // namespace norvat

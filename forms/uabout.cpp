@@ -1,0 +1,189 @@
+#include "forms/uabout.h"
+
+#include "calc/logged_on_user.h"
+#include "controls/link_label.h"
+#include "controls/pictures.h"
+#include "controls/scrolling_text.h"
+#include "forms/program_links.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace norvat {
+
+namespace {
+
+constexpr int clientWidth = 416;
+constexpr int clientHeight = 361;
+constexpr int footerHeight = 37;
+
+QFont verdana(bool bold = false) {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(11);
+    font.setBold(bold);
+    return font;
+}
+
+template <typename Control> Control* named(Control* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* caption = named(new QLabel(text, parent), name);
+    caption->move(left, top);
+    caption->adjustSize();
+    return caption;
+}
+
+LinkLabel* link(QWidget* parent, const char* name, const QString& text, const QUrl& address,
+                int left, int top) {
+    auto* hotLink = named(new LinkLabel(text, address, parent), name);
+    hotLink->move(left, top);
+    hotLink->adjustSize();
+    return hotLink;
+}
+
+// A picture drawn to fill its place.
+QLabel* picturePlace(QWidget* parent, const char* name, const QString& picture,
+                     const QRect& place) {
+    auto* image = named(new QLabel(parent), name);
+    image->setGeometry(place);
+    image->setPixmap(norvat::picture(picture).pixmap(place.size()));
+    image->setScaledContents(true);
+    return image;
+}
+
+} // namespace
+
+TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Tentang Norvat"));
+    setFont(verdana());
+    setFixedSize(clientWidth, clientHeight);
+    createControls();
+    createFooter();
+    FormCreate();
+}
+
+QStringList TfrmAbout::verseLines() {
+    return {
+        QStringLiteral("\"...maka bacalah apa yang mudah (bagimu) dari Al-Qur'an dan dirikanlah "
+                       "salat, tunaikanlah zakat,"),
+        QStringLiteral("dan berikanlah pinjaman kepada Allah pinjaman yang baik. Dan kebaikan apa "
+                       "saja yang kamu perbuat untuk dirimu niscaya kamu memperoleh (balasan)nya "
+                       "di sisi Allah"),
+        QStringLiteral("sebagai balasan yang paling baik dan yang paling besar pahalanya."),
+        QStringLiteral("Dan mohonlah ampunan kepada Allah; sesungguhnya Allah Maha Pengampun lagi "
+                       "Maha Penyayang.\""),
+        QString(),
+        QStringLiteral("(Al-Qur'an - Surah Al-Muzzammil (73) Ayat 20)."),
+        QString(),
+        QStringLiteral("Maha Benar Allah dengan segala Firman-Nya."),
+    };
+}
+
+void TfrmAbout::createControls() {
+    Bevel2 = named(new QFrame(this), "Bevel2");
+    Bevel2->setGeometry(15, 4, 384, 137);
+    Bevel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Shape1 = named(new QFrame(this), "Shape1");
+    Shape1->setGeometry(Bevel2->geometry().adjusted(2, 2, -2, -2));
+    QPalette white = Shape1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Shape1->setPalette(white);
+    Shape1->setAutoFillBackground(true);
+
+    Image8 = picturePlace(this, "Image8", QStringLiteral("title"), QRect(111, 7, 193, 34));
+    sctZakat = named(new ScrollingText(this), "sctZakat");
+    sctZakat->setGeometry(20, 52, 373, 85);
+    sctZakat->setLines(verseLines());
+
+    Label1 = label(this, "Label1", QStringLiteral("Kalkulator Zakat Gaji"), 17, 152);
+    Label6 = label(this, "Label6", QStringLiteral("Versi 2.0.1"), 17, 169);
+    Label2 = label(this, "Label2", aboutNote(), 17, 185);
+    NamaUser = label(this, "NamaUser", QString(), 17, 235);
+    NamaUser->setFont(verdana(true));
+    NamaUser->setFixedWidth(300);
+
+    Label4 = label(this, "Label4", QStringLiteral("Homepage"), 17, 265);
+    JvHotLink1 = link(this, "JvHotLink1", homePageAddress().toString(), homePageAddress(), 82, 265);
+    Label3 = label(this, "Label3", QStringLiteral("E-mail"), 18, 285);
+    JvHotLink2 = link(this, "JvHotLink2", authorEmail(), authorEmailAddress(), 58, 285);
+    Label7 = label(this, "Label7", QStringLiteral("Yahoo Messenger"), 18, 305);
+    JvHotLink3 = link(this, "JvHotLink3", messengerId(), messengerProfileAddress(), 123, 305);
+
+    Bevel1 = named(new QFrame(this), "Bevel1");
+    Bevel1->setGeometry(329, 159, 67, 99);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Image2 = picturePlace(this, "Image2", QStringLiteral("about-side"),
+                          Bevel1->geometry().adjusted(2, 2, -2, -2));
+}
+
+void TfrmAbout::createFooter() {
+    JvFooter1 = named(new QFrame(this), "JvFooter1");
+    JvFooter1->setGeometry(0, clientHeight - footerHeight, clientWidth, footerHeight);
+    auto* line = new QFrame(JvFooter1);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    line->setGeometry(0, 0, clientWidth, 2);
+
+    JvFooterBtn1 = named(new QPushButton(QStringLiteral("OK"), JvFooter1), "JvFooterBtn1");
+    JvFooterBtn1->setGeometry(clientWidth - 5 - 74, 7, 74, 23);
+    JvFooterBtn1->setDefault(true);
+    connect(JvFooterBtn1, &QPushButton::clicked, this, &TfrmAbout::JvFooterBtn1Click);
+    // Nothing else takes the focus, so Enter always reaches "OK".
+    for (QWidget* child : findChildren<QWidget*>())
+        if (child != JvFooterBtn1)
+            child->setFocusPolicy(Qt::NoFocus);
+    JvFooterBtn1->setFocus();
+}
+
+void TfrmAbout::FormCreate() {
+    NamaUser->setText(QString::fromStdString(loggedOnUserName()));
+    sctZakat->start();
+}
+
+void TfrmAbout::FormClose() {
+    sctZakat->stop();
+}
+
+void TfrmAbout::JvFooterBtn1Click() {
+    close();
+}
+
+void TfrmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (const QScreen* shownOn = screen())
+        move(shownOn->availableGeometry().center() - rect().center());
+    JvFooterBtn1->setFocus();
+}
+
+void TfrmAbout::keyPressEvent(QKeyEvent* event) {
+    // There is no cancel button: Escape closes nothing.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TfrmAbout::closeEvent(QCloseEvent* event) {
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TfrmAbout::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}
+
+} // namespace norvat

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace norvat {
+
+class LinkLabel;
+class ScrollingText;
+
+// The about box "Tentang Norvat": the program's name and version, the logged-on user, the
+// links to the home page, e-mail and messenger, and the scrolling verse. Each opening is a
+// new box; "OK" is its only focusable control, so Enter closes it and Escape does nothing.
+class TfrmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmAbout(QWidget* parent = nullptr);
+
+    // Reads the user's name and starts the verse from the bottom.
+    void FormCreate();
+    bool FormCloseQuery() { return true; }
+    // Stops the verse; the box is destroyed by whoever opened it.
+    void FormClose();
+    void JvFooterBtn1Click();
+
+    // The verse, line by line.
+    static QStringList verseLines();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
+
+private:
+    void createControls();
+    void createFooter();
+
+public:
+    QFrame* Bevel2 = nullptr;
+    QFrame* Shape1 = nullptr;
+    QLabel* Image8 = nullptr;
+    ScrollingText* sctZakat = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* NamaUser = nullptr;
+    QLabel* Label4 = nullptr;
+    LinkLabel* JvHotLink1 = nullptr;
+    QLabel* Label3 = nullptr;
+    LinkLabel* JvHotLink2 = nullptr;
+    QLabel* Label7 = nullptr;
+    LinkLabel* JvHotLink3 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Image2 = nullptr;
+    QFrame* JvFooter1 = nullptr;
+    QPushButton* JvFooterBtn1 = nullptr;
+};
+
+} // namespace norvat
