@@ -280,10 +280,6 @@ void ProfileFile::deleteKey(std::string_view section, std::string_view key) {
     modified_ = true;
 }
 
-std::string ProfileFile::content() const {
-    return content_->text();
-}
-
 void ProfileFile::save() {
     if (!modified_)
         return;

@@ -45,9 +45,6 @@ public:
     // True when writes or deletes changed the content since it was read or saved.
     bool modified() const { return modified_; }
 
-    // The whole content as it would be saved.
-    std::string content() const;
-
     // Writes the whole content to a file of its own beside it and renames that over the old
     // one, keeping the old file's permissions: all or nothing. Does nothing when nothing
     // changed. Throws "Unable to write to <path>" and leaves the old file untouched, also
