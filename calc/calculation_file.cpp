@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 
 namespace norvat {
 namespace {
@@ -40,8 +41,13 @@ const std::array<NumberKey, 17>& numberKeys() {
 
 constexpr const char* zakatRateKey = "ZakatRate";
 
-void writeNumber(ProfileFile& file, const char* key, double value, const LocaleFormat& format) {
-    file.writeString(calculationSection, key, numberText(value, format));
+// A value beyond the range of a double has no number text that reads back: the key keeps
+// the text it had (the one such a value was read from, when it came from the file).
+void writeNumber(ProfileFile& file, const char* key, long double value,
+                 const LocaleFormat& format) {
+    const double stored = static_cast<double>(value);
+    if (std::isfinite(stored))
+        file.writeString(calculationSection, key, numberText(stored, format));
 }
 
 // The key's number, when the key is there, not empty and converts.
@@ -82,11 +88,10 @@ void writeCalculation(ProfileFile& file, const CalculationRecord& record,
                       const LocaleFormat& format) {
     file.writeString(calculationSection, "Month", record.month);
     writeNumber(file, "Year", record.year, format);
-    writeNumber(file, "PureGoldPrice", static_cast<double>(currencyToValue(record.goldPrice)),
-                format);
+    file.writeString(calculationSection, "PureGoldPrice", amountText(record.goldPrice, format));
     for (const NumberKey& number : numberKeys())
-        writeNumber(file, number.key, static_cast<double>(record.*number.field), format);
-    writeNumber(file, zakatRateKey, static_cast<double>(record.zakatRate), format);
+        writeNumber(file, number.key, record.*number.field, format);
+    writeNumber(file, zakatRateKey, record.zakatRate, format);
 }
 
 void readCalculation(const ProfileFile& file, CalculationRecord& record,
@@ -101,6 +106,27 @@ void readCalculation(const ProfileFile& file, CalculationRecord& record,
     for (const NumberKey& number : numberKeys())
         readInto(file, number.key, record.*number.field, format);
     readInto(file, zakatRateKey, record.zakatRate, format);
+}
+
+std::string amountText(CurrencyAmount amount, const LocaleFormat& format) {
+    std::string text = numberText(static_cast<double>(currencyToValue(amount)), format);
+    const auto back = readNumber(text, format);
+    if (back && currencyFromValue(*back) == amount)
+        return text;
+    // Fifteen digits are not enough for this amount: all of its digits, so that it reads
+    // back exactly and never past the largest amount the field holds.
+    const bool negative = amount < 0;
+    auto magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    const auto scale = static_cast<std::uint64_t>(currencyScale);
+    std::string fraction = std::to_string(magnitude % scale);
+    fraction.insert(0, 4 - fraction.size(), '0');
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    text = (negative ? "-" : "") + std::to_string(magnitude / scale);
+    if (!fraction.empty())
+        text += format.decimalSeparator + fraction;
+    return text;
 }
 
 std::string fileExtension(std::string_view path) {

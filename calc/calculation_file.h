@@ -11,7 +11,9 @@ namespace norvat {
 
 inline constexpr const char* calculationSection = "Norvat";
 
-// Writes the 21 keys of section "Norvat" in their order; numbers as number text.
+// Writes the 21 keys of section "Norvat" in their order; numbers as number text. A value
+// that cannot be written so that it reads back the same (beyond the range of a double, a
+// month with a line break) leaves its key's text as it was.
 void writeCalculation(ProfileFile& file, const CalculationRecord& record,
                       const LocaleFormat& format);
 
@@ -20,6 +22,10 @@ void writeCalculation(ProfileFile& file, const CalculationRecord& record,
 // empties the month.
 void readCalculation(const ProfileFile& file, CalculationRecord& record,
                      const LocaleFormat& format);
+
+// The number text of a currency amount, in currency units; where fifteen significant
+// digits would not read back as the same amount, all of its digits.
+std::string amountText(CurrencyAmount amount, const LocaleFormat& format);
 
 // The extension of a path: from the last "." after the last "/", dot included; empty when
 // there is none.

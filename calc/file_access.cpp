@@ -3,11 +3,12 @@
 #include "calc/app_error.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <random>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,16 +60,98 @@ bool writeAll(int fd, std::string_view bytes) {
 }
 
 void syncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     fsync(fd);
     close(fd);
 }
 
-// Writes a temporary file beside the target and renames it over the target, so the target
-// holds either its old bytes or all of the new ones. Returns false on any failure, with
-// the temporary file removed.
+// Our temporary files for a target are named "." + its name + ".norvat-" + six characters,
+// so they can be told apart from anything else in the folder.
+constexpr std::size_t temporarySuffixLength = 6;
+
+std::string temporaryPrefix(const std::string& targetName) {
+    return "." + targetName + ".norvat-";
+}
+
+// A save that was killed after its temporary file got a name leaves that file behind;
+// nothing else would ever remove it.
+void removeStaleTemporaries(const std::string& folder, const std::string& targetName) {
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    const std::string prefix = temporaryPrefix(targetName);
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name.size() == prefix.size() + temporarySuffixLength && name.starts_with(prefix))
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
+std::string randomSuffix() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    static constexpr std::string_view letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix;
+    for (std::size_t i = 0; i < temporarySuffixLength; ++i)
+        suffix += letters[generator() % letters.size()];
+    return suffix;
+}
+
+// Gives the unnamed file behind fd a temporary name in the folder; false when the system
+// does not allow it.
+bool nameUnnamedFile(int fd, const std::string& folder, const std::string& targetName,
+                     std::string& temporary) {
+    const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = folder + "/" + temporaryPrefix(targetName) + randomSuffix();
+        int linked =
+            linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW);
+        if (linked != 0 && errno == ENOENT)
+            linked = linkat(fd, "", AT_FDCWD, temporary.c_str(), AT_EMPTY_PATH);
+        if (linked == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+// The new content, complete and on disk, in a file of its own. Returns its descriptor, or
+// -1. `unnamed` tells whether the file still has no name.
+int writeNewContent(const std::string& folder, const std::string& targetName,
+                    std::string_view content, const struct stat* old, std::string& temporary,
+                    bool& unnamed) {
+    const mode_t mode = old ? (old->st_mode & 07777) : (0666 & ~currentUmask());
+    int fd = unnamed ? open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
+    unnamed = fd >= 0;
+    if (fd < 0) {
+        // The file system has no unnamed files: a named one, removed on failure here and by
+        // the next save after a kill.
+        temporary = folder + "/" + temporaryPrefix(targetName) + "XXXXXX";
+        fd = mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+    }
+    bool ok = writeAll(fd, content);
+    if (ok && old && fchown(fd, old->st_uid, old->st_gid) != 0) {
+        // Only root may give the file away; keeping our own ownership is fine.
+    }
+    ok = ok && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+    if (!ok) {
+        close(fd);
+        if (!unnamed)
+            unlink(temporary.c_str());
+        return -1;
+    }
+    return fd;
+}
+
+// Writes the new content to a file of its own beside the target and renames it over the
+// target, so the target holds either its old bytes or all of the new ones. Returns false
+// on any failure, with the temporary file removed.
 bool replaceFile(const std::string& path, std::string_view content) {
     const std::string target = resolveLinks(path);
     struct stat old {};
@@ -82,35 +165,90 @@ bool replaceFile(const std::string& path, std::string_view content) {
     std::string folder = targetPath.parent_path().string();
     if (folder.empty())
         folder = ".";
-    std::string temporary = folder + "/." + targetPath.filename().string() + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0)
-        return false;
+    const std::string targetName = targetPath.filename().string();
+    removeStaleTemporaries(folder, targetName);
 
-    bool ok = writeAll(fd, content);
-    if (ok && exists && fchown(fd, old.st_uid, old.st_gid) != 0) {
-        // Only root may give the file away; keeping our own ownership is fine.
-    }
-    const mode_t mode = exists ? (old.st_mode & 07777) : (0666 & ~currentUmask());
-    ok = ok && fchmod(fd, mode) == 0 && fsync(fd) == 0;
-    ok = close(fd) == 0 && ok;
-    ok = ok && rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) {
+    // First as an unnamed file; where that cannot be had or named, as a named one.
+    for (bool unnamed : {true, false}) {
+        std::string temporary;
+        const int fd = writeNewContent(folder, targetName, content, exists ? &old : nullptr,
+                                       temporary, unnamed);
+        if (fd < 0)
+            return false;
+        const bool named = !unnamed || nameUnnamedFile(fd, folder, targetName, temporary);
+        const bool closed = close(fd) == 0;
+        if (unnamed && !named)
+            continue;
+        if (closed && rename(temporary.c_str(), target.c_str()) == 0) {
+            syncFolder(folder);
+            return true;
+        }
         unlink(temporary.c_str());
         return false;
     }
-    syncFolder(folder);
-    return true;
+    return false;
+}
+
+bool isMissing(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
+bool readAll(int fd, std::size_t expected, std::string& bytes) {
+    bytes.reserve(expected);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (got == 0)
+            return true;
+        if (bytes.size() + static_cast<std::size_t>(got) > maxReadableFileSize)
+            return false;
+        bytes.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+bool mayRead(const struct stat& info) {
+    // Root may open any file, but one that nobody may read is not meant to be read.
+    return S_ISREG(info.st_mode) && (info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) != 0 &&
+           static_cast<std::uintmax_t>(info.st_size) <= maxReadableFileSize;
 }
 
 } // namespace
 
+FileRead readFile(const std::string& path) {
+    FileRead result;
+    // The type is looked at before opening, so a device or FIFO is never even opened, and
+    // again on the open descriptor, in case the name changed hands in between.
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        result.status = isMissing(errno) ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return result;
+    }
+    result.status = ReadStatus::Unreadable;
+    if (!mayRead(info))
+        return result;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (isMissing(errno))
+            result.status = ReadStatus::Missing;
+        return result;
+    }
+    std::string bytes;
+    if (fstat(fd, &info) == 0 && mayRead(info) &&
+        readAll(fd, static_cast<std::size_t>(info.st_size), bytes)) {
+        result.status = ReadStatus::Read;
+        result.bytes = std::move(bytes);
+    }
+    close(fd);
+    return result;
+}
+
 std::string readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return {};
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return in.bad() ? std::string() : content;
+    return readFile(path).bytes;
 }
 
 void writeFileAtomically(const std::string& path, std::string_view bytes) {

@@ -1,16 +1,41 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace norvat {
+
+// No calculation or settings file comes near this size; anything larger is not ours and
+// counts as unreadable, so no file can exhaust memory.
+inline constexpr std::size_t maxReadableFileSize = 16 * 1024 * 1024;
+
+// What reading a file found.
+enum class ReadStatus {
+    Read,      // a regular file, all of it read
+    Missing,   // nothing exists under the name
+    Unreadable // something exists but could not be read: no permission, a folder, a FIFO, a
+               // device, a socket, a file beyond maxReadableFileSize, a read error
+};
+
+struct FileRead {
+    ReadStatus status = ReadStatus::Missing;
+    std::string bytes; // empty unless status is Read
+};
+
+// Reads a regular file without ever blocking: other kinds of file are never read from.
+// Never throws for anything the file system does.
+FileRead readFile(const std::string& path);
 
 // The whole content of a file; empty when it is missing or cannot be read.
 std::string readWholeFile(const std::string& path);
 
 // Replaces the file with bytes, all or nothing: the target ends up holding either its old
 // bytes or all of the new ones, keeping its permissions, and a symbolic link is written
-// through. Throws "Unable to write to <path>" and leaves the old file untouched.
+// through. No temporary file outlives a save, even one that was killed: the new bytes go
+// to a file without a name where the system allows it, and temporary files left by an
+// earlier killed save of the same target are removed. Throws "Unable to write to <path>"
+// and leaves the old file untouched.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
 } // namespace norvat

@@ -220,6 +220,24 @@ std::string numberText(double value, const LocaleFormat& format) {
     return text + "E" + std::to_string(exponent);
 }
 
+std::string positionalNumberText(double value, const LocaleFormat& format) {
+    if (!std::isfinite(value))
+        return notFiniteText(value);
+    DecimalForm form = decimalForm(value);
+    roundDigits(form, generalDigits);
+    if (form.digits.empty())
+        return "0";
+    std::string text = form.negative ? "-" : "";
+    const std::string& digits = form.digits;
+    const int exponent = form.exponent;
+    if (exponent < 0)
+        return text + "0" + format.decimalSeparator + std::string(-exponent - 1, '0') + digits;
+    if (static_cast<int>(digits.size()) <= exponent + 1)
+        return text + digits + std::string(exponent + 1 - digits.size(), '0');
+    return text + digits.substr(0, exponent + 1) + format.decimalSeparator +
+           digits.substr(exponent + 1);
+}
+
 std::optional<long double> readNumber(std::string_view text, const LocaleFormat& format) {
     const std::string_view separator = format.decimalSeparator;
     size_t pos = 0;

@@ -24,6 +24,11 @@ std::string percentText(long double value, const LocaleFormat& format);
 // the profile files, the year and the decimal fields.
 std::string numberText(double value, const LocaleFormat& format);
 
+// The same fifteen significant digits in plain positional form, never with an exponent:
+// 1E20 is "100000000000000000000", 1E-5 is "0,00001". For the decimal fields, whose typing
+// rules know no exponent.
+std::string positionalNumberText(double value, const LocaleFormat& format);
+
 // Reads a number text by the locale's rules: optional blanks, optional sign, digits,
 // optionally the locale's decimal separator and digits, optionally "E"/"e" and a signed
 // exponent, optional blanks. Anything else is no value (nullopt), never 0 by accident.

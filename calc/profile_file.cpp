@@ -1,8 +1,11 @@
 #include "calc/profile_file.h"
 
+#include "calc/app_error.h"
 #include "calc/ascii_case.h"
 #include "calc/file_access.h"
 
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 // Lookup rules, for a file that is not tidy:
@@ -14,14 +17,21 @@
 // - A line whose first non-blank character is ";" is a comment. A line that starts with
 //   "[" and has a "]" is a section header, named by the text between "[" and the last "]".
 //   Any other line with a "=" is a key line; lines without "=" are kept but never found.
+// - Replacing a value replaces everything after the "=" up to the line's end; the key's
+//   own spelling before it and the line's own ending stay.
 
 namespace norvat {
 namespace {
 
 constexpr std::string_view newLine = "\r\n";
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
+}
+
+bool endsLine(char c) {
+    return c == '\r' || c == '\n';
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -32,134 +42,183 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-bool sameName(std::string_view a, std::string_view b) {
-    return equalIgnoringAsciiCase(trimmed(a), trimmed(b));
+// The form of a name that lookups compare.
+std::string foldedName(std::string_view name) {
+    std::string folded(trimmed(name));
+    for (char& c : folded)
+        c = foldAsciiCase(c);
+    return folded;
 }
 
-enum class LineKind { Section, Key, Other };
+// A piece of the file: a section header, a key line, or a run of lines that are neither
+// (blank lines, comments, text without "="), which is kept but never looked into again.
+struct Piece {
+    std::string_view text;   // a header or key line without its ending; a run with endings
+    std::string_view ending; // the line's own ending; empty for a run or an unended line
+    bool key = false;
+    std::size_t equals = 0; // key lines: where the "=" stands in text
 
-// One line of the content: [begin, end) is its text, [end, next) its line ending (empty
-// for a last line without a line break).
-struct Line {
-    std::size_t begin = 0;
-    std::size_t end = 0;
-    std::size_t next = 0;
-    LineKind kind = LineKind::Other;
-    std::string_view name;      // section or key name, blanks trimmed
-    std::size_t valueBegin = 0; // key lines: the first byte after the "="
+    std::string_view keyName() const { return text.substr(0, equals); }
+    bool endsWithLineBreak() const {
+        return !ending.empty() || (!key && !text.empty() && endsLine(text.back()));
+    }
 };
 
-void classify(std::string_view content, Line& line) {
-    const std::string_view text = content.substr(line.begin, line.end - line.begin);
-    const std::string_view bare = trimmed(text);
-    if (bare.empty() || bare.front() == ';')
-        return;
-    if (bare.front() == '[') {
-        const std::size_t close = bare.rfind(']');
-        if (close != std::string_view::npos) {
-            line.kind = LineKind::Section;
-            line.name = trimmed(bare.substr(1, close - 1));
+struct Section {
+    bool hasHeader = false; // the lines before the first header have none
+    Piece header;
+    std::vector<Piece> body;
+    // Where each key's first line stands in body, by folded name.
+    std::unordered_map<std::string, std::size_t> keys;
+    // One past the last key line of body: new keys go there, ahead of blank lines and
+    // comments that lead into the next section. Inserting there moves no key line.
+    std::size_t keysEnd = 0;
+
+    void add(const Piece& piece) {
+        if (!piece.key && !body.empty() && !body.back().key) {
+            // Extend the run before it: the two lie side by side in the original.
+            Piece& run = body.back();
+            run.text = std::string_view(
+                run.text.data(), static_cast<std::size_t>(piece.text.data() - run.text.data()) +
+                                     piece.text.size() + piece.ending.size());
             return;
         }
-    }
-    const std::size_t equals = text.find('=');
-    if (equals != std::string_view::npos) {
-        line.kind = LineKind::Key;
-        line.name = trimmed(text.substr(0, equals));
-        line.valueBegin = line.begin + equals + 1;
-    }
-}
-
-// Lines end at LF (CR LF or a bare LF); a CR at the very end of the content also ends one.
-std::vector<Line> splitLines(std::string_view content) {
-    std::vector<Line> lines;
-    std::size_t pos = 0;
-    while (pos < content.size()) {
-        Line line;
-        line.begin = pos;
-        const std::size_t lineFeed = content.find('\n', pos);
-        if (lineFeed == std::string_view::npos) {
-            line.next = content.size();
-            line.end = content.back() == '\r' ? content.size() - 1 : content.size();
+        if (piece.key) {
+            keys.emplace(foldedName(piece.keyName()), body.size());
+            body.push_back(piece);
+            keysEnd = body.size();
         } else {
-            line.next = lineFeed + 1;
-            line.end = (lineFeed > pos && content[lineFeed - 1] == '\r') ? lineFeed - 1 : lineFeed;
+            body.push_back(
+                Piece{std::string_view(piece.text.data(), piece.text.size() + piece.ending.size()),
+                      {},
+                      false,
+                      0});
         }
-        classify(content, line);
-        lines.push_back(line);
-        pos = line.next;
     }
-    return lines;
-}
 
-// The lines of a section: the header's index and one past its last line.
-struct SectionLines {
-    std::size_t header = 0;
-    std::size_t end = 0;
+    void reindex() {
+        keys.clear();
+        keysEnd = 0;
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            if (body[i].key) {
+                keys.emplace(foldedName(body[i].keyName()), i);
+                keysEnd = i + 1;
+            }
+        }
+    }
 };
-
-std::optional<SectionLines> findSection(const std::vector<Line>& lines, std::string_view name) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].kind != LineKind::Section || !sameName(lines[i].name, name))
-            continue;
-        std::size_t end = i + 1;
-        while (end < lines.size() && lines[end].kind != LineKind::Section)
-            ++end;
-        return SectionLines{i, end};
-    }
-    return std::nullopt;
-}
-
-std::optional<std::size_t> findKey(const std::vector<Line>& lines, SectionLines section,
-                                   std::string_view key) {
-    for (std::size_t i = section.header + 1; i < section.end; ++i) {
-        if (lines[i].kind == LineKind::Key && sameName(lines[i].name, key))
-            return i;
-    }
-    return std::nullopt;
-}
-
-// Appending after content that lacks a final line break would glue two lines together.
-void endWithLineBreak(std::string& content) {
-    if (content.empty() || content.back() == '\n')
-        return;
-    if (content.back() == '\r')
-        content += '\n';
-    else
-        content += newLine;
-}
-
-// A value with a line break in it would split its line; the part after it is dropped.
-std::string_view singleLine(std::string_view value) {
-    return value.substr(0, value.find_first_of("\r\n"));
-}
-
-std::string keyLine(std::string_view key, std::string_view value) {
-    std::string line(key);
-    line += '=';
-    line += value;
-    line += newLine;
-    return line;
-}
 
 } // namespace
 
+struct ProfileFile::Content {
+    std::string original;
+    std::string_view mark; // a leading byte-order mark, kept as it was
+    std::vector<Section> sections;
+    std::unordered_map<std::string, std::size_t> sectionIndex; // the first of each name
+    std::deque<std::string> added; // text of changed and new lines; a deque keeps it in place
+
+    explicit Content(std::string bytes) : original(std::move(bytes)) { parse(); }
+
+    std::string_view store(std::string text) {
+        added.push_back(std::move(text));
+        return added.back();
+    }
+
+    Section* find(std::string_view name) {
+        const auto found = sectionIndex.find(foldedName(name));
+        return found == sectionIndex.end() ? nullptr : &sections[found->second];
+    }
+
+    // Appending after a line that lacks its line break would glue two lines together.
+    void endWithLineBreak(Piece& piece) {
+        if (piece.endsWithLineBreak())
+            return;
+        if (piece.key || piece.ending.empty())
+            piece.ending = newLine;
+    }
+
+    Piece* lastPiece() {
+        for (auto section = sections.rbegin(); section != sections.rend(); ++section) {
+            if (!section->body.empty())
+                return &section->body.back();
+            if (section->hasHeader)
+                return &section->header;
+        }
+        return nullptr;
+    }
+
+    void parse() {
+        std::string_view rest(original);
+        if (rest.starts_with(byteOrderMark)) {
+            mark = rest.substr(0, byteOrderMark.size());
+            rest.remove_prefix(byteOrderMark.size());
+        }
+        sections.emplace_back();
+        while (!rest.empty()) {
+            std::size_t end = 0;
+            while (end < rest.size() && !endsLine(rest[end]))
+                ++end;
+            std::size_t endingLength = 0;
+            if (end < rest.size())
+                endingLength = rest.substr(end, 2) == newLine ? 2 : 1;
+            Piece line{rest.substr(0, end), rest.substr(end, endingLength), false, 0};
+            rest.remove_prefix(end + endingLength);
+
+            const std::string_view bare = trimmed(line.text);
+            if (!bare.empty() && bare.front() == '[' && bare.rfind(']') != std::string_view::npos) {
+                Section section;
+                section.hasHeader = true;
+                section.header = line;
+                sectionIndex.emplace(foldedName(bare.substr(1, bare.rfind(']') - 1)),
+                                     sections.size());
+                sections.push_back(std::move(section));
+                continue;
+            }
+            const std::size_t equals = line.text.find('=');
+            line.key = !bare.empty() && bare.front() != ';' && equals != std::string_view::npos;
+            line.equals = line.key ? equals : 0;
+            sections.back().add(line);
+        }
+    }
+
+    std::string text() const {
+        std::string all;
+        all.reserve(original.size() + 256);
+        all += mark;
+        for (const Section& section : sections) {
+            if (section.hasHeader) {
+                all += section.header.text;
+                all += section.header.ending;
+            }
+            for (const Piece& piece : section.body) {
+                all += piece.text;
+                all += piece.ending;
+            }
+        }
+        return all;
+    }
+};
+
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
-    content_ = readWholeFile(path_);
+    FileRead read = readFile(path_);
+    unreadable_ = read.status == ReadStatus::Unreadable;
+    content_ = std::make_unique<Content>(std::move(read.bytes));
 }
+
+ProfileFile::~ProfileFile() = default;
+ProfileFile::ProfileFile(ProfileFile&&) noexcept = default;
+ProfileFile& ProfileFile::operator=(ProfileFile&&) noexcept = default;
 
 std::optional<std::string> ProfileFile::value(std::string_view section,
                                               std::string_view key) const {
-    const std::vector<Line> lines = splitLines(content_);
-    const auto sectionLines = findSection(lines, section);
-    if (!sectionLines)
+    const Section* found = content_->find(section);
+    if (!found)
         return std::nullopt;
-    const auto keyIndex = findKey(lines, *sectionLines, key);
-    if (!keyIndex)
+    const auto keyIndex = found->keys.find(foldedName(key));
+    if (keyIndex == found->keys.end())
         return std::nullopt;
-    const Line& line = lines[*keyIndex];
-    const std::string_view text(content_);
-    return std::string(trimmed(text.substr(line.valueBegin, line.end - line.valueBegin)));
+    const Piece& line = found->body[keyIndex->second];
+    return std::string(trimmed(line.text.substr(line.equals + 1)));
 }
 
 std::string ProfileFile::readString(std::string_view section, std::string_view key,
@@ -167,70 +226,67 @@ std::string ProfileFile::readString(std::string_view section, std::string_view k
     return value(section, key).value_or(std::string(fallback));
 }
 
-void ProfileFile::writeString(std::string_view section, std::string_view key,
+bool ProfileFile::writeString(std::string_view section, std::string_view key,
                               std::string_view value) {
-    value = singleLine(value);
-    const std::vector<Line> lines = splitLines(content_);
-    std::string updated;
-    const auto sectionLines = findSection(lines, section);
-    if (!sectionLines) {
-        updated = content_;
-        endWithLineBreak(updated);
-        updated += '[';
-        updated += section;
-        updated += ']';
-        updated += newLine;
-        updated += keyLine(key, value);
-    } else if (const auto keyIndex = findKey(lines, *sectionLines, key)) {
-        // Keep the line's own spelling and spacing up to the value, and its line ending.
-        const Line& line = lines[*keyIndex];
-        std::size_t valueStart = line.valueBegin;
-        while (valueStart < line.end && isBlank(content_[valueStart]))
-            ++valueStart;
-        updated = content_.substr(0, valueStart);
-        updated += value;
-        updated += content_.substr(line.end);
-    } else {
-        // After the section's last key, so blank lines and comments that lead into the
-        // next section stay in front of it.
-        std::size_t last = sectionLines->header;
-        for (std::size_t i = sectionLines->header + 1; i < sectionLines->end; ++i) {
-            if (lines[i].kind == LineKind::Key)
-                last = i;
-        }
-        const std::size_t insertAt = lines[last].next;
-        updated = content_.substr(0, insertAt);
-        endWithLineBreak(updated);
-        updated += keyLine(key, value);
-        updated += content_.substr(insertAt);
-    }
-    if (updated != content_) {
-        content_ = std::move(updated);
+    if (value.find_first_of("\r\n") != std::string_view::npos)
+        return false;
+    Content& content = *content_;
+    Section* found = content.find(section);
+    if (!found) {
+        if (Piece* last = content.lastPiece())
+            content.endWithLineBreak(*last);
+        Section added;
+        added.hasHeader = true;
+        added.header = Piece{content.store("[" + std::string(section) + "]"), newLine, false, 0};
+        added.add(Piece{content.store(std::string(key) + "=" + std::string(value)), newLine, true,
+                        key.size()});
+        content.sectionIndex.emplace(foldedName(section), content.sections.size());
+        content.sections.push_back(std::move(added));
         modified_ = true;
+        return true;
     }
+    const auto keyIndex = found->keys.find(foldedName(key));
+    if (keyIndex != found->keys.end()) {
+        Piece& line = found->body[keyIndex->second];
+        // A value that already reads the same keeps its line as it is.
+        if (trimmed(line.text.substr(line.equals + 1)) == value)
+            return true;
+        std::string replaced(line.text.substr(0, line.equals + 1));
+        replaced += value;
+        line.text = content.store(std::move(replaced));
+        modified_ = true;
+        return true;
+    }
+    const std::size_t at = found->keysEnd;
+    content.endWithLineBreak(at == 0 ? found->header : found->body[at - 1]);
+    Piece line{content.store(std::string(key) + "=" + std::string(value)), newLine, true,
+               key.size()};
+    found->body.insert(found->body.begin() + static_cast<std::ptrdiff_t>(at), line);
+    found->keys.emplace(foldedName(key), at);
+    found->keysEnd = at + 1;
+    modified_ = true;
+    return true;
 }
 
 void ProfileFile::deleteKey(std::string_view section, std::string_view key) {
-    const std::vector<Line> lines = splitLines(content_);
-    const auto sectionLines = findSection(lines, section);
-    if (!sectionLines)
+    Section* found = content_->find(section);
+    if (!found || found->keys.count(foldedName(key)) == 0)
         return;
-    std::string updated = content_;
-    // From the back, so the offsets of the lines still to go stay valid.
-    for (std::size_t i = sectionLines->end; i-- > sectionLines->header + 1;) {
-        if (lines[i].kind == LineKind::Key && sameName(lines[i].name, key))
-            updated.erase(lines[i].begin, lines[i].next - lines[i].begin);
-    }
-    if (updated != content_) {
-        content_ = std::move(updated);
-        modified_ = true;
-    }
+    const std::string name = foldedName(key);
+    std::erase_if(found->body, [&](const Piece& piece) {
+        return piece.key && foldedName(piece.keyName()) == name;
+    });
+    found->reindex();
+    modified_ = true;
 }
 
 void ProfileFile::save() {
     if (!modified_)
         return;
-    writeFileAtomically(path_, content_);
+    // Its other sections could not be read, so a new file would lose them.
+    if (unreadable_)
+        throw unableToWrite(path_);
+    writeFileAtomically(path_, content_->text());
     modified_ = false;
 }
 

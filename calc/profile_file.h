@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,15 +9,27 @@ namespace norvat {
 
 // An INI-style file of [sections] and key=value lines, read once and written once.
 // Section and key names match without regard to case and blanks around a value are not
-// part of it. Writing replaces a key in place or adds it at the end of its section, adds a
-// missing section at the end of the file and keeps every other byte as it was; new lines
-// end in CR LF. Text is kept as the bytes it is.
+// part of it. Writing replaces a key's value in place or adds the key at the end of its
+// section, adds a missing section at the end of the file and keeps every other byte as it
+// was; new lines end in CR LF. Text is kept as the bytes it is; a leading UTF-8
+// byte-order mark is skipped for reading and kept for writing. A line ends at CR LF, LF or
+// a CR alone, so no value can hold either of them.
+//
+// The file is split into lines once, when it is read; every later lookup and change works
+// on that table, so reading and writing many keys of a large file costs about one pass.
 class ProfileFile {
 public:
-    // Reads the file; a missing or unreadable file reads as empty.
+    // Reads the file. A missing or unreadable file reads as empty, without a word.
     explicit ProfileFile(std::string path);
+    ~ProfileFile();
+    ProfileFile(ProfileFile&&) noexcept;
+    ProfileFile& operator=(ProfileFile&&) noexcept;
 
     const std::string& path() const { return path_; }
+
+    // True when something exists under the name that could not be read (no permission, a
+    // folder, a FIFO, a device, a file far too large). Such a file is never replaced.
+    bool unreadable() const { return unreadable_; }
 
     // The value of a key, or nullopt when the section or key is missing.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
@@ -24,20 +37,26 @@ public:
     std::string readString(std::string_view section, std::string_view key,
                            std::string_view fallback) const;
 
-    void writeString(std::string_view section, std::string_view key, std::string_view value);
+    // False, and nothing changed, when the value cannot be stored so that it reads back the
+    // same: one holding a CR or LF would end its line there.
+    bool writeString(std::string_view section, std::string_view key, std::string_view value);
     void deleteKey(std::string_view section, std::string_view key);
 
     // True when writes or deletes changed the content since it was read or saved.
     bool modified() const { return modified_; }
 
-    // Writes the whole content to a temporary file beside it and renames it over the old
+    // Writes the whole content to a file of its own beside it and renames that over the old
     // one, keeping the old file's permissions: all or nothing. Does nothing when nothing
-    // changed. Throws "Unable to write to <path>" and leaves the old file untouched.
+    // changed. Throws "Unable to write to <path>" and leaves the old file untouched, also
+    // when the file exists but could not be read, so that its other content is not lost.
     void save();
 
 private:
+    struct Content;
+
     std::string path_;
-    std::string content_;
+    std::unique_ptr<Content> content_;
+    bool unreadable_ = false;
     bool modified_ = false;
 };
 

@@ -1,7 +1,5 @@
 #include "calc/recent_files.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <filesystem>
 
@@ -22,10 +20,10 @@ std::string fullPath(const std::string& path) {
     return absolute.lexically_normal().string();
 }
 
-// File names compare as on a desktop that ignores letter case (Unicode case folding).
+// Paths compare as the file system does: letter case counts, so saving "F4.nvt" never
+// pushes the different file "f4.nvt" out of the list.
 bool sameFile(const std::string& a, const std::string& b) {
-    return QString::compare(QString::fromStdString(a), QString::fromStdString(b),
-                            Qt::CaseInsensitive) == 0;
+    return a == b;
 }
 
 std::string escapedAmpersands(const std::string& text) {
@@ -58,7 +56,10 @@ void RecentFiles::store(ProfileFile& file) const {
     }
 }
 
-void RecentFiles::add(const std::string& path) {
+bool RecentFiles::add(const std::string& path) {
+    // Stored cut at a line break, the entry would name another file.
+    if (path.find_first_of("\r\n") != std::string::npos)
+        return false;
     std::string expanded = fullPath(path);
     const auto match =
         std::find_if(entries_.begin(), entries_.end(),
@@ -68,6 +69,7 @@ void RecentFiles::add(const std::string& path) {
     entries_.insert(entries_.begin(), std::move(expanded));
     if (entries_.size() > MaxItems)
         entries_.resize(MaxItems);
+    return true;
 }
 
 void RecentFiles::moveToTop(std::size_t index) {

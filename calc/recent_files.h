@@ -23,9 +23,9 @@ public:
     void store(ProfileFile& file) const;
 
     // Puts a path at the top: expanded to a full path against the current folder; an
-    // entry naming the same file (letter case aside) moves up and takes the new spelling;
-    // the list is cut to five.
-    void add(const std::string& path);
+    // entry with the same path moves up; the list is cut to five. A path with a line break
+    // in it cannot be stored and is not added (false).
+    bool add(const std::string& path);
     // Moves entry index (0-based) to the top.
     void moveToTop(std::size_t index);
 

@@ -2,6 +2,7 @@
 
 #include "calc/app_error.h"
 #include "calc/calculation_file.h"
+#include "calc/file_access.h"
 #include "calc/profile_file.h"
 
 #include <cerrno>
@@ -29,6 +30,8 @@ void checkReadable(const std::string& path) {
         throw unableToRead(path, std::strerror(EISDIR));
     if (!S_ISREG(info.st_mode))
         throw unableToRead(path, "not a regular file");
+    if (static_cast<unsigned long long>(info.st_size) > maxReadableFileSize)
+        throw unableToRead(path, "too large for a calculation file");
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw unableToRead(path, std::strerror(errno));

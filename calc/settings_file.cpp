@@ -1,5 +1,6 @@
 #include "calc/settings_file.h"
 
+#include "calc/calculation_file.h"
 #include "calc/number_text.h"
 
 #include <cmath>
@@ -40,9 +41,9 @@ StoredSettings readSettings(const ProfileFile& file, const LocaleFormat& format)
 
 void writeSettings(ProfileFile& file, CurrencyAmount goldPrice, double goldWeight, Colour labelBg,
                    Colour fontCl, const LocaleFormat& format) {
-    file.writeString(settingsSection, "GoldPrice",
-                     numberText(static_cast<double>(currencyToValue(goldPrice)), format));
-    file.writeString(settingsSection, "GoldWeight", numberText(goldWeight, format));
+    file.writeString(settingsSection, "GoldPrice", amountText(goldPrice, format));
+    if (std::isfinite(goldWeight))
+        file.writeString(settingsSection, "GoldWeight", numberText(goldWeight, format));
     file.writeString(settingsSection, "LabelBg", colourToText(labelBg));
     file.writeString(settingsSection, "FontCl", colourToText(fontCl));
 }

@@ -22,8 +22,10 @@ std::string inParentheses(const std::string& text) {
 float storeSingle(long double value) {
     if (std::isnan(value))
         throw AppError("Invalid floating point operation");
+    // Whatever the intermediate was, also an infinite one, a result beyond the single
+    // range is an overflow: it is never shown as "INF".
     const float stored = static_cast<float>(value);
-    if (std::isinf(stored) && !std::isinf(value))
+    if (std::isinf(stored))
         throw floatingPointOverflow();
     return stored;
 }

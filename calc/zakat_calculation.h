@@ -8,7 +8,8 @@
 namespace norvat {
 
 // Rounds an extended intermediate to a single-precision working value (nearest, ties to
-// even). A result outside the single range throws "Floating point overflow".
+// even). A result outside the single range, an infinite one included, throws "Floating
+// point overflow".
 float storeSingle(long double value);
 
 // The label colour of the nisab texts.

@@ -7,6 +7,8 @@
 #include <QFocusEvent>
 #include <QScopedValueRollback>
 
+#include <cmath>
+
 namespace norvat {
 
 namespace {
@@ -28,12 +30,16 @@ FloatEdit::FloatEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new TypingValidator(floatTypingRules, TypingValidator::Refusal::Silent, this));
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!settingValue_) {
+            valueExact_ = false;
             emit changed();
         }
     });
 }
 
 long double FloatEdit::value() const {
+    if (valueExact_) {
+        return value_;
+    }
     const QString number = numberCharacters(text(), decimalSeparator());
     if (number.isEmpty()) {
         return 0;
@@ -41,14 +47,20 @@ long double FloatEdit::value() const {
     return readNumber(number.toStdString(), activeLocaleFormat()).value_or(0);
 }
 
-void FloatEdit::setValue(long double value) {
+bool FloatEdit::setValue(long double value) {
+    const double shown = static_cast<double>(value);
+    if (!std::isfinite(shown)) {
+        return false;
+    }
     {
         // One changed() for the whole call, also when the text stays the same.
         const QScopedValueRollback guard(settingValue_, true);
-        setText(
-            QString::fromStdString(numberText(static_cast<double>(value), activeLocaleFormat())));
+        setText(QString::fromStdString(positionalNumberText(shown, activeLocaleFormat())));
     }
+    value_ = value;
+    valueExact_ = true;
     emit changed();
+    return true;
 }
 
 void FloatEdit::focusOutEvent(QFocusEvent* event) {

@@ -159,6 +159,8 @@ private:
     void saveAs(const QString& fileName);
     void setCaptionFor(const QString& fileName);
     void setRecord(const CalculationRecord& record);
+    // The record as it goes into a calculation file.
+    CalculationRecord recordForFile() const;
     void setHeaderColour(QLabel* header, QPalette::ColorRole role, Colour colour);
     void setHeaderColours(Colour background, Colour text);
     void setHeaderColoursFromTexts(const std::string& background, const std::string& text);
@@ -174,6 +176,9 @@ private:
     RecentFiles MRU;
     QString lastSavePath_;
     QString lastOpenPath_;
+    // The month as the last opened file held it, so that bytes that are not UTF-8 are
+    // saved as they were.
+    std::string loadedMonthBytes_;
 
 public:
     // Frame.

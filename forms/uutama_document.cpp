@@ -1,6 +1,7 @@
 #include "forms/uutama.h"
 
 #include "calc/calculation_file.h"
+#include "calc/file_text.h"
 #include "calc/profile_file.h"
 #include "calc/settings_file.h"
 #include "controls/active_locale.h"
@@ -121,7 +122,7 @@ void TfrmUtama::setRecord(const CalculationRecord& record) {
     // Only the fields whose value the file changes are set; the rest keep their text.
     const CalculationRecord old = currentRecord();
     if (record.month != old.month)
-        Month->setText(QString::fromStdString(record.month));
+        Month->setText(textFromFileBytes(record.month));
     if (record.year != old.year)
         year->setValue(record.year);
     if (record.goldPrice != old.goldPrice)
@@ -152,13 +153,19 @@ void TfrmUtama::setRecord(const CalculationRecord& record) {
         zakatrate->setValue(record.zakatRate);
 }
 
+CalculationRecord TfrmUtama::recordForFile() const {
+    CalculationRecord record = currentRecord();
+    record.month = fileBytesForText(Month->text(), loadedMonthBytes_);
+    return record;
+}
+
 void TfrmUtama::setCaptionFor(const QString& fileName) {
     setWindowTitle(caption + QFileInfo(fileName).fileName());
 }
 
 void TfrmUtama::SaveCalculation() {
     ProfileFile file(local(CurrentFileName));
-    writeCalculation(file, currentRecord(), activeLocaleFormat());
+    writeCalculation(file, recordForFile(), activeLocaleFormat());
     file.save();
     if (!hasCalculationExtension(local(CurrentFileName)))
         return;
@@ -173,7 +180,7 @@ void TfrmUtama::saveAs(const QString& fileName) {
     // or another extension leaves CurrentFileName on the calculation it belongs to.
     if (!hasCalculationExtension(local(fileName))) {
         ProfileFile file(local(fileName));
-        writeCalculation(file, currentRecord(), activeLocaleFormat());
+        writeCalculation(file, recordForFile(), activeLocaleFormat());
         file.save();
         return;
     }
@@ -192,6 +199,7 @@ void TfrmUtama::LoadCalculation() {
     CalculationRecord record = currentRecord();
     readCalculation(file, record, activeLocaleFormat());
     setRecord(record);
+    loadedMonthBytes_ = record.month;
 
     UpdateNisab();
     UpdateTotalExpenses();

@@ -153,6 +153,54 @@ TEST(CalculationFile, ValuesThatDoNotConvertOrFitLeaveTheirFields) {
               previousRecord());
 }
 
+// What a field holds is saved so that it reads back the same; what cannot be keeps its
+// key's old text, and nothing turns into "INF".
+TEST(CalculationFile, ValuesComeBackAfterASave) {
+    struct Case {
+        const char* name;
+        std::string line;      // in the file before
+        std::string savedLine; // in the file after a load and a save
+    };
+    const Case cases[] = {
+        {"beyond the range of a double", "CommunityServices=2E308", "CommunityServices=2E308"},
+        {"beyond the single range", "Foods=1E39", "Foods=1E39"},
+        {"the largest gold price but half a unit", "PureGoldPrice=922337203685477,5",
+         "PureGoldPrice=922337203685477,5"},
+        {"a gold price with all four decimals", "PureGoldPrice=123456789012,3456",
+         "PureGoldPrice=123456789012,3456"},
+        {"the smallest gold price", "PureGoldPrice=-922337203685477,5808",
+         "PureGoldPrice=-922337203685477,5808"},
+        {"a tiny rate", "ZakatRate=1E-5", "ZakatRate=1E-5"},
+    };
+    const LocaleFormat format = testing_support::indonesianFormat();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.write("a.nvt", "[Norvat]\r\n" + c.line + "\r\n");
+        const CalculationRecord loaded = readFile(path, previousRecord(), format);
+        ProfileFile file(path);
+        writeCalculation(file, loaded, format);
+        file.save();
+        const std::string saved = TempFolder::read(path);
+        EXPECT_NE(saved.find("\r\n" + c.savedLine + "\r\n"), std::string::npos) << saved;
+        EXPECT_EQ(saved.find("INF"), std::string::npos) << saved;
+        EXPECT_EQ(readFile(path, previousRecord(), format), loaded);
+    }
+}
+
+TEST(CalculationFile, AMonthWithALineBreakKeepsTheOldText) {
+    TempFolder folder;
+    const std::string path = folder.write("a.nvt", "[Norvat]\r\nMonth=Maret\r\n");
+    CalculationRecord record = sampleRecord();
+    record.month = "Mar\net";
+    ProfileFile file(path);
+    writeCalculation(file, record, testing_support::indonesianFormat());
+    file.save();
+    CalculationRecord expected = record;
+    expected.month = "Maret";
+    EXPECT_EQ(readFile(path, previousRecord(), testing_support::indonesianFormat()), expected);
+}
+
 TEST(CalculationFile, AFractionalYearIsRoundedToTheNearestYear) {
     const std::pair<const char*, int> cases[] = {
         {"1427,6", 1428}, {"1426,5", 1426}, {"1427,5", 1428}, {"-3", -3}};

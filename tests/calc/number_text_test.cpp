@@ -166,6 +166,24 @@ TEST(NumberText, ShortestFormUpToFifteenDigits) {
     }
 }
 
+TEST(NumberText, PositionalFormNeverHasAnExponent) {
+    const NumberCase cases[] = {
+        {1e15, "1000000000000000", "1000000000000000"},
+        {1e20, "100000000000000000000", "100000000000000000000"},
+        {123456789012345678.0, "123456789012346000", "123456789012346000"},
+        {1e-5, "0.00001", "0,00001"},
+        {-1.5e-5, "-0.000015", "-0,000015"},
+        {2.5, "2.5", "2,5"},
+        {94, "94", "94"},
+        {0, "0", "0"},
+        {1.0 / 3, "0.333333333333333", "0,333333333333333"},
+    };
+    for (const NumberCase& c : cases) {
+        EXPECT_EQ(norvat::positionalNumberText(c.value, dotFormat), c.withDot) << c.withDot;
+        EXPECT_EQ(norvat::positionalNumberText(c.value, commaFormat), c.withComma) << c.withDot;
+    }
+}
+
 // --- Reading numbers --------------------------------------------------------------------
 
 struct ReadCase {

@@ -97,10 +97,10 @@ struct EditCase {
 
 TEST(ProfileFileWrite, ChangesOnlyTheLinesConcerned) {
     const EditCase cases[] = {
-        {"replace in place, spelling and spacing kept",
+        {"replace everything after the \"=\" in place, the key's spelling kept",
          [](ProfileFile& f) { f.writeString("NORVAT", "goldPrice", "2,5"); },
          "; settings\r\norphan=0\r\n[Other]\nKey=other\n\r\n  [ Norvat ]  \r\n"
-         "  GoldPrice  =  2,5\r\n;GoldWeight=1\r\nEmpty=\r\nLabel Bg=clRed\r\n"
+         "  GoldPrice  =2,5\r\n;GoldWeight=1\r\nEmpty=\r\nLabel Bg=clRed\r\n"
          "GOLDPRICE=second\r\n\r\n; the next one is a copy\r\n[norvat]\r\nLate=hidden"},
         {"replace the last line, which has no line break",
          [](ProfileFile& f) { f.writeString("Norvat", "Empty", "x"); },
@@ -179,12 +179,72 @@ TEST(ProfileFileWrite, CreatesAMissingFileWithCrLfLines) {
     EXPECT_EQ(modeOf(path), 0666 & ~currentUmask());
 }
 
-TEST(ProfileFileWrite, AValueWithALineBreakCannotSplitItsLine) {
+TEST(ProfileFileWrite, AValueWithALineBreakIsRefusedAndTheOldTextKept) {
     TempFolder folder;
-    ProfileFile file(folder.path("a.ini"));
-    file.writeString("S", "k", "one\r\n[Evil]\r\nx=1");
-    EXPECT_EQ(file.value("S", "k"), "one");
+    ProfileFile file(folder.write("a.ini", "[S]\r\nk=old\r\n"));
+    for (const char* value : {"one\r\n[Evil]\r\nx=1", "one\rtwo", "one\ntwo", "\r"}) {
+        SCOPED_TRACE(value);
+        EXPECT_FALSE(file.writeString("S", "k", value));
+        EXPECT_FALSE(file.writeString("S", "new", value));
+        EXPECT_FALSE(file.writeString("New", "k", value));
+    }
+    EXPECT_EQ(file.value("S", "k"), "old");
+    EXPECT_EQ(file.value("S", "new"), std::nullopt);
     EXPECT_EQ(file.value("Evil", "x"), std::nullopt);
+    EXPECT_FALSE(file.modified());
+}
+
+// Reader and writer agree on what ends a line: a CR alone ends one too, so whatever a key
+// reads is what a save writes back and reads again.
+TEST(ProfileFileRead, ACrAloneEndsALine) {
+    TempFolder folder;
+    const std::string path = folder.write("a.nvt", "[Norvat]\r\nMonth=\r=\r\nYear=2004\rMRU1=/a\r");
+    ProfileFile file(path);
+    EXPECT_EQ(file.value("Norvat", "Month"), "");
+    EXPECT_EQ(file.value("Norvat", "Year"), "2004");
+    EXPECT_EQ(file.value("Norvat", "MRU1"), "/a");
+    EXPECT_TRUE(file.writeString("Norvat", "Month", *file.value("Norvat", "Month")));
+    EXPECT_TRUE(file.writeString("Norvat", "MRU1", "/b"));
+    file.save();
+    EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\nMonth=\r=\r\nYear=2004\rMRU1=/b\r");
+    EXPECT_EQ(ProfileFile(path).value("Norvat", "Month"), "");
+}
+
+// A value written over and over, as every save of an unchanged field does, keeps its line
+// as long as it was.
+TEST(ProfileFileWrite, RewritingAValueKeepsItsLineLength) {
+    TempFolder folder;
+    const std::string path = folder.write("a.nvt", "[Norvat]\r\nMonth=  Maret\r\n");
+    for (int save = 0; save < 20; ++save) {
+        ProfileFile file(path);
+        file.writeString("Norvat", "Month", " Maret");
+        file.writeString("Norvat", "Year", save % 2 ? "2004" : "2005");
+        file.save();
+    }
+    EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\nMonth= Maret\r\nYear=2004\r\n");
+}
+
+TEST(ProfileFileRead, ALeadingByteOrderMarkIsSkippedAndKept) {
+    TempFolder folder;
+    const std::string path =
+        folder.write("Norvat.ini", "\xEF\xBB\xBF[Norvat]\r\nGoldWeight=85\r\n[Other]\r\nx=1\r\n");
+    ProfileFile file(path);
+    EXPECT_EQ(file.value("Norvat", "GoldWeight"), "85");
+    file.writeString("Norvat", "GoldWeight", "90");
+    file.writeString("MRUList", "MRU1", "/a.nvt");
+    file.save();
+    EXPECT_EQ(TempFolder::read(path), "\xEF\xBB\xBF[Norvat]\r\nGoldWeight=90\r\n[Other]\r\nx=1\r\n"
+                                      "[MRUList]\r\nMRU1=/a.nvt\r\n");
+}
+
+TEST(ProfileFileRead, BytesThatAreNotUtf8StayAsTheyAre) {
+    TempFolder folder;
+    const std::string path = folder.write("a.nvt", "[Norvat]\r\nMonth=P\xE9riode\r\nYear=1\r\n");
+    ProfileFile file(path);
+    EXPECT_EQ(file.value("Norvat", "Month"), "P\xE9riode");
+    file.writeString("Norvat", "Year", "2");
+    file.save();
+    EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\nMonth=P\xE9riode\r\nYear=2\r\n");
 }
 
 TEST(ProfileFileWrite, NothingChangedMeansNothingWritten) {

@@ -35,22 +35,41 @@ TEST(RecentFiles, KeepsTheFiveNewestFirstAndNeverWritesASixth) {
                                           "MRU5=/d/2.nvt\r\n");
 }
 
-TEST(RecentFiles, AKnownFileMovesUpAndTakesTheNewSpelling) {
+TEST(RecentFiles, AKnownPathMovesUpWithoutADuplicate) {
     RecentFiles recent;
     for (const char* name : {"/d/a.nvt", "/d/Zakat.nvt", "/d/c.nvt"})
         recent.add(name);
-    recent.add("/D/zakat.NVT");
-    EXPECT_EQ(recent.entries(), (Paths{"/D/zakat.NVT", "/d/c.nvt", "/d/a.nvt"}));
-    recent.add("/D/zakat.NVT");
-    EXPECT_EQ(recent.entries(), (Paths{"/D/zakat.NVT", "/d/c.nvt", "/d/a.nvt"}));
+    recent.add("/d/Zakat.nvt");
+    EXPECT_EQ(recent.entries(), (Paths{"/d/Zakat.nvt", "/d/c.nvt", "/d/a.nvt"}));
+    recent.add("/d/Zakat.nvt");
+    EXPECT_EQ(recent.entries(), (Paths{"/d/Zakat.nvt", "/d/c.nvt", "/d/a.nvt"}));
 }
 
-TEST(RecentFiles, CaseIsIgnoredBeyondAscii) {
+// Paths that differ in letter case name different files here: saving one never pushes
+// the other out of the list.
+TEST(RecentFiles, PathsThatDifferInCaseAreDifferentFiles) {
     RecentFiles recent;
-    recent.add("/d/\xC3\x84gypten.nvt"); // Ägypten
-    recent.add("/d/other.nvt");
-    recent.add("/d/\xC3\xA4GYPTEN.nvt"); // äGYPTEN
-    EXPECT_EQ(recent.entries(), (Paths{"/d/\xC3\xA4GYPTEN.nvt", "/d/other.nvt"}));
+    for (const char* name :
+         {"/d/f4.nvt", "/d/\xC3\x84gypten.nvt", "/d/F4.nvt", "/d/\xC3\xA4GYPTEN.nvt", "/D/f4.nvt"})
+        recent.add(name);
+    EXPECT_EQ(recent.entries(), (Paths{"/D/f4.nvt", "/d/\xC3\xA4GYPTEN.nvt", "/d/F4.nvt",
+                                       "/d/\xC3\x84gypten.nvt", "/d/f4.nvt"}));
+}
+
+// Stored cut at its line break, such a path would name another file.
+TEST(RecentFiles, APathWithALineBreakIsNotListed) {
+    TempFolder folder;
+    const std::string settings = folder.path("Norvat.ini");
+    RecentFiles recent;
+    addAndStore(recent, settings, "/d/a.nvt");
+    for (const char* path : {"/d/new\nline/b.nvt", "/d/b.nvt\n", "/d/cr\r.nvt"}) {
+        SCOPED_TRACE(path);
+        EXPECT_FALSE(recent.add(path));
+        EXPECT_EQ(recent.entries(), Paths{"/d/a.nvt"});
+    }
+    RecentFiles reloaded;
+    reloaded.load(ProfileFile(settings));
+    EXPECT_EQ(reloaded.entries(), Paths{"/d/a.nvt"});
 }
 
 TEST(RecentFiles, RelativeNamesAreExpandedAgainstTheCurrentFolder) {

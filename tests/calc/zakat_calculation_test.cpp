@@ -63,6 +63,9 @@ TEST(StoreSingle, RoundsToNearestSingleTiesToEven) {
 TEST(StoreSingle, OutOfRangeAndInvalidThrow) {
     expectThrowsMessage([] { norvat::storeSingle(1e39L); }, "Floating point overflow");
     expectThrowsMessage([] { norvat::storeSingle(-1e39L); }, "Floating point overflow");
+    // An intermediate that already overflowed the extended range is no exception.
+    expectThrowsMessage([] { norvat::storeSingle(HUGE_VALL); }, "Floating point overflow");
+    expectThrowsMessage([] { norvat::storeSingle(-HUGE_VALL); }, "Floating point overflow");
     expectThrowsMessage([] { norvat::storeSingle(std::nanl("")); },
                         "Invalid floating point operation");
 }
@@ -178,6 +181,14 @@ TEST_F(ZakatCalculationTest, TotalIncomesAddsTheFieldsBeforeRounding) {
     inputs.otherIncomes = 1;
     EXPECT_EQ(calc.UpdateTotalIncomes(inputs, format), "Rp16.777.218,00");
     EXPECT_EQ(calc.TotalIncomesValue, 16777218.0f);
+}
+
+// Two incomes each within the extended range whose sum is not: an overflow, never "INF".
+TEST_F(ZakatCalculationTest, TotalIncomesBeyondTheExtendedRangeOverflow) {
+    inputs.netSalary = 1e4932L;
+    inputs.otherIncomes = 1e4932L;
+    expectThrowsMessage([&] { calc.UpdateTotalIncomes(inputs, format); },
+                        "Floating point overflow");
 }
 
 TEST_F(ZakatCalculationTest, StoreLiabilitiesRoundsToSingle) {

@@ -1,0 +1,152 @@
+#include "calc/file_access.h"
+
+#include "calc/app_error.h"
+#include "calc/profile_file.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+using norvat::FileRead;
+using norvat::ProfileFile;
+using norvat::ReadStatus;
+
+namespace {
+
+// Odd things found under a file's name. None of them may block, exhaust memory or throw;
+// only a regular file of a sane size is read.
+struct OddFile {
+    const char* name;
+    std::function<std::string(const TempFolder&)> make;
+    ReadStatus expected;
+};
+
+const OddFile oddFiles[] = {
+    {"missing", [](const TempFolder& f) { return f.path("none.nvt"); }, ReadStatus::Missing},
+    {"in a missing folder", [](const TempFolder& f) { return f.path("none/a.nvt"); },
+     ReadStatus::Missing},
+    {"a FIFO without a writer",
+     [](const TempFolder& f) {
+         mkfifo(f.path("fifo.nvt").c_str(), 0600);
+         return f.path("fifo.nvt");
+     },
+     ReadStatus::Unreadable},
+    {"a link to /dev/zero",
+     [](const TempFolder& f) {
+         std::filesystem::create_symlink("/dev/zero", f.path("zero.nvt"));
+         return f.path("zero.nvt");
+     },
+     ReadStatus::Unreadable},
+    {"a folder",
+     [](const TempFolder& f) {
+         std::filesystem::create_directory(f.path("Norvat.ini"));
+         return f.path("Norvat.ini");
+     },
+     ReadStatus::Unreadable},
+    {"a file that may be written but not read",
+     [](const TempFolder& f) {
+         const std::string path = f.write("write-only.nvt", "[Norvat]\r\nYear=2004\r\n");
+         chmod(path.c_str(), 0200);
+         return path;
+     },
+     ReadStatus::Unreadable},
+    {"a file beyond the size limit",
+     [](const TempFolder& f) {
+         const std::string path = f.write("huge.nvt", "[Norvat]\r\n");
+         truncate(path.c_str(), static_cast<off_t>(norvat::maxReadableFileSize) + 1);
+         return path;
+     },
+     ReadStatus::Unreadable},
+    {"a link that leads nowhere",
+     [](const TempFolder& f) {
+         std::filesystem::create_symlink("gone.nvt", f.path("dangling.nvt"));
+         return f.path("dangling.nvt");
+     },
+     ReadStatus::Missing},
+};
+
+TEST(FileAccess, ReadsOnlyRegularFilesOfASaneSize) {
+    for (const OddFile& odd : oddFiles) {
+        SCOPED_TRACE(odd.name);
+        TempFolder folder;
+        const std::string path = odd.make(folder);
+        const FileRead read = norvat::readFile(path);
+        EXPECT_EQ(read.status, odd.expected);
+        EXPECT_EQ(read.bytes, "");
+        EXPECT_EQ(norvat::readWholeFile(path), "");
+    }
+    TempFolder folder;
+    const std::string atLimit = folder.write("limit.nvt", "");
+    truncate(atLimit.c_str(), static_cast<off_t>(norvat::maxReadableFileSize));
+    const FileRead read = norvat::readFile(atLimit);
+    EXPECT_EQ(read.status, ReadStatus::Read);
+    EXPECT_EQ(read.bytes.size(), norvat::maxReadableFileSize);
+}
+
+// A profile file that exists but could not be read reads as empty, and is never replaced
+// by one that holds only the keys written: its other content would be lost without a word.
+TEST(FileAccess, AFileThatCouldNotBeReadIsNeverReplaced) {
+    for (const OddFile& odd : oddFiles) {
+        if (odd.expected != ReadStatus::Unreadable)
+            continue;
+        SCOPED_TRACE(odd.name);
+        TempFolder folder;
+        const std::string path = odd.make(folder);
+        const std::vector<std::string> namesBefore = folder.names();
+        struct stat before {};
+        lstat(path.c_str(), &before);
+
+        ProfileFile file(path);
+        EXPECT_TRUE(file.unreadable());
+        EXPECT_EQ(file.value("Norvat", "Year"), std::nullopt);
+        file.writeString("Norvat", "Year", "2005");
+        try {
+            file.save();
+            ADD_FAILURE() << "save() did not fail";
+        } catch (const norvat::AppError& error) {
+            EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str());
+        }
+        struct stat after {};
+        lstat(path.c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(folder.names(), namesBefore);
+    }
+    TempFolder folder;
+    const std::string path = folder.write("write-only.nvt", "[Other]\r\nkept=1\r\n");
+    chmod(path.c_str(), 0200);
+    ProfileFile file(path);
+    file.writeString("Norvat", "Year", "2005");
+    EXPECT_THROW(file.save(), norvat::AppError);
+    chmod(path.c_str(), 0600);
+    EXPECT_EQ(TempFolder::read(path), "[Other]\r\nkept=1\r\n");
+}
+
+// A save that was killed may have left its temporary file; the next save of the same
+// target removes it, and nothing else.
+TEST(FileAccess, ASaveRemovesTheTemporaryFilesOfAKilledOne) {
+    TempFolder folder;
+    const std::string target = folder.write("a.nvt", "old");
+    folder.write(".a.nvt.norvat-Ab12Cd", "half");
+    folder.write(".a.nvt.norvat-XXXXXX", "");
+    folder.write(".b.nvt.norvat-Ab12Cd", "another target's");
+    folder.write(".a.nvt.norvat-toolong", "not ours");
+    folder.write(".a.nvt.backup", "the user's");
+
+    norvat::writeFileAtomically(target, "new");
+
+    std::vector<std::string> names = folder.names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".a.nvt.backup", ".a.nvt.norvat-toolong",
+                                               ".b.nvt.norvat-Ab12Cd", "a.nvt"}));
+    EXPECT_EQ(TempFolder::read(target), "new");
+}
+
+} // namespace
