@@ -27,6 +27,7 @@ class CalcEdit;
 class CurrencyEdit;
 class FloatEdit;
 class MonthBox;
+class PocketCalculator;
 class SpinEdit;
 
 // The main window: the input page, the result page, the menus and toolbars, and the
@@ -80,6 +81,10 @@ public:
     void tlbResetAllClick();
     void PeralatanPilihanClick();
     void MRUClick(const QString& fileName);
+    void tlbKalkulatorClick();
+    void ToolsCaculatorClick();
+    void tlbKalenderClick();
+    void ToolsCalendarClick();
 
     void applyOptions(CurrencyAmount goldPrice, long double goldWeight, Colour labelBg,
                       Colour fontCl) override;
@@ -238,6 +243,9 @@ public:
     QAction *EditCut1 = nullptr, *EditCopy1 = nullptr, *EditPaste1 = nullptr, *EditUndo1 = nullptr,
             *HelpContents1 = nullptr, *BrowseURL1 = nullptr;
     std::vector<QAction*> recentFileItems;
+
+    // The calculator of the Tools menu; its result and memory last for the run.
+    PocketCalculator* Kalkulator = nullptr;
 };
 
 } // namespace norvat
