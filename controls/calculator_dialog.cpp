@@ -338,7 +338,7 @@ bool PocketCalculator::execute(QWidget* parent) {
 
 // --- The pop-up ---------------------------------------------------------------------
 
-CalculatorPopup::CalculatorPopup(QWidget* parent) : QFrame(parent, Qt::Popup) {
+CalculatorPopup::CalculatorPopup(QWidget* parent) : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("CalculatorPopup"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
