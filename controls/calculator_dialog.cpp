@@ -1,6 +1,7 @@
 #include "controls/calculator_dialog.h"
 
 #include "controls/active_locale.h"
+#include "controls/pictures.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,7 +11,6 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,9 +40,9 @@ bool clipboardHasText() {
     return data && data->hasText();
 }
 
-QIcon themedIcon(const char* themeName, QStyle::StandardPixmap fallback, const QWidget* widget) {
-    return QIcon::fromTheme(QString::fromLatin1(themeName),
-                            widget->style()->standardIcon(fallback));
+// The desktop theme's picture where it has one, else our own drawing.
+QIcon keyPicture(const char* themeName, const char* ownName) {
+    return QIcon::fromTheme(QString::fromLatin1(themeName), picture(QString::fromLatin1(ownName)));
 }
 
 // Centres a top-level window on the screen it will appear on.
@@ -141,8 +141,8 @@ void CalculatorPad::buildKeys() {
                 // The last column's lower keys close the calculator; they show pictures.
                 const bool ok = row == 2;
                 key->setObjectName(ok ? QStringLiteral("okKey") : QStringLiteral("cancelKey"));
-                key->setIcon(ok ? themedIcon("dialog-ok", QStyle::SP_DialogOkButton, this)
-                                : themedIcon("dialog-cancel", QStyle::SP_DialogCancelButton, this));
+                key->setIcon(ok ? keyPicture("dialog-ok", "calculator-ok")
+                                : keyPicture("dialog-cancel", "calculator-cancel"));
                 if (key->icon().isNull())
                     key->setText(ok ? QStringLiteral("OK") : QStringLiteral("X"));
                 key->setToolTip(ok ? QStringLiteral("OK") : QStringLiteral("Cancel"));
@@ -338,10 +338,11 @@ bool PocketCalculator::execute(QWidget* parent) {
 
 // --- The pop-up ---------------------------------------------------------------------
 
-CalculatorPopup::CalculatorPopup(QWidget* parent) : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint) {
+CalculatorPopup::CalculatorPopup(QWidget* parent)
+    : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("CalculatorPopup"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     pad_ = new CalculatorPad(this);
     pad_->move(frameWidth(), frameWidth());

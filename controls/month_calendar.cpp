@@ -20,7 +20,6 @@ namespace norvat {
 namespace {
 
 constexpr int weekRows = 6;
-constexpr int columnsPerMonth = 8; // the week number and seven days
 constexpr int monthPadding = 4;
 constexpr int monthGapX = 8;
 constexpr int monthGapY = 6;
@@ -116,12 +115,13 @@ void MonthCalendar::updateGeometryCache() {
     for (int day = 1; day <= 7; ++day)
         widest = std::max(
             widest, metrics.horizontalAdvance(indonesian().dayName(day, QLocale::ShortFormat)));
-    cellWidth_ = widest + 5;
+    cellWidth_ = std::max(widest + 3, metrics.horizontalAdvance(QStringLiteral("00")) + 8);
+    weekWidth_ = metrics.horizontalAdvance(QStringLiteral("00")) + 8;
     cellHeight_ = metrics.height() + 2;
     titleHeight_ = metrics.height() + 7;
     footHeight_ = metrics.height() + 6;
 
-    const int monthWidth = columnsPerMonth * cellWidth_ + 2 * monthPadding;
+    const int monthWidth = weekWidth_ + 7 * cellWidth_ + 2 * monthPadding;
     const int monthHeight = titleHeight_ + (weekRows + 1) * cellHeight_ + 2 + monthPadding;
     const int usableWidth = width() - 2 * outerMargin;
     const int usableHeight = height() - 2 * outerMargin - footHeight_;
@@ -134,7 +134,7 @@ void MonthCalendar::updateGeometryCache() {
 }
 
 QRect MonthCalendar::monthRect(int index) const {
-    const int monthWidth = columnsPerMonth * cellWidth_ + 2 * monthPadding;
+    const int monthWidth = weekWidth_ + 7 * cellWidth_ + 2 * monthPadding;
     const int monthHeight = titleHeight_ + (weekRows + 1) * cellHeight_ + 2 + monthPadding;
     const int column = index % columns_;
     const int row = index / columns_;
@@ -151,8 +151,8 @@ QRect MonthCalendar::dateRect(QDate date) const {
     const QRect area = monthRect(index);
     const int offset = static_cast<int>(gridStart(month).daysTo(date));
     const int row = offset / 7;
-    const int column = offset % 7 + 1;
-    return QRect(area.left() + monthPadding + column * cellWidth_,
+    const int column = offset % 7;
+    return QRect(area.left() + monthPadding + weekWidth_ + column * cellWidth_,
                  area.top() + titleHeight_ + cellHeight_ + 2 + row * cellHeight_, cellWidth_,
                  cellHeight_);
 }
@@ -187,7 +187,7 @@ QRect MonthCalendar::nextArrowRect() const {
 }
 
 QSize MonthCalendar::sizeHint() const {
-    const int monthWidth = columnsPerMonth * cellWidth_ + 2 * monthPadding;
+    const int monthWidth = weekWidth_ + 7 * cellWidth_ + 2 * monthPadding;
     const int monthHeight = titleHeight_ + (weekRows + 1) * cellHeight_ + 2 + monthPadding;
     return QSize(monthWidth + 2 * outerMargin, monthHeight + footHeight_ + 2 * outerMargin);
 }
@@ -236,13 +236,13 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
             const int day = (firstDayOfWeek() - 1 + column) % 7 + 1;
             painter.setPen(colours.color(QPalette::Highlight));
             painter.drawText(
-                QRect(left + (column + 1) * cellWidth_, namesTop, cellWidth_, cellHeight_),
+                QRect(left + weekWidth_ + column * cellWidth_, namesTop, cellWidth_, cellHeight_),
                 Qt::AlignCenter, indonesian().dayName(day, QLocale::ShortFormat));
         }
         painter.setPen(colours.color(QPalette::Mid));
-        painter.drawLine(left + cellWidth_, namesTop + cellHeight_,
-                         left + columnsPerMonth * cellWidth_, namesTop + cellHeight_);
-        painter.drawLine(left + cellWidth_ - 1, namesTop + cellHeight_ + 2, left + cellWidth_ - 1,
+        painter.drawLine(left + weekWidth_, namesTop + cellHeight_,
+                         left + weekWidth_ + 7 * cellWidth_, namesTop + cellHeight_);
+        painter.drawLine(left + weekWidth_ - 1, namesTop + cellHeight_ + 2, left + weekWidth_ - 1,
                          namesTop + cellHeight_ + 2 + weekRows * cellHeight_);
 
         const QDate start = gridStart(month);
@@ -254,7 +254,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
             const int week = start.addDays(row * 7 + 3).weekNumber();
             painter.setPen(colours.color(QPalette::PlaceholderText));
             painter.drawText(QRect(left, namesTop + cellHeight_ + 2 + row * cellHeight_,
-                                   cellWidth_ - 3, cellHeight_),
+                                   weekWidth_ - 4, cellHeight_),
                              Qt::AlignRight | Qt::AlignVCenter, QString::number(week));
         }
         for (QDate day = month; day <= last; day = day.addDays(1)) {

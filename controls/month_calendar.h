@@ -75,6 +75,7 @@ private:
 
     // Sizes from the font.
     int cellWidth_ = 24;
+    int weekWidth_ = 20;
     int cellHeight_ = 16;
     int titleHeight_ = 24;
     int footHeight_ = 22;
