@@ -2,6 +2,7 @@
 
 #include "calc/number_text.h"
 #include "controls/active_locale.h"
+#include "controls/calculator_dialog.h"
 #include "controls/number_field.h"
 #include "controls/pictures.h"
 
@@ -69,7 +70,7 @@ CalcEdit::CalcEdit(QWidget* parent) : QLineEdit(parent) {
         calculatorButton_->setIcon(icon);
     }
     setTextMargins(0, 0, buttonWidth, 0);
-    connect(calculatorButton_, &QToolButton::clicked, this, &CalcEdit::calculatorRequested);
+    connect(calculatorButton_, &QToolButton::clicked, this, &CalcEdit::openCalculator);
 
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!rewriting_) {
@@ -96,7 +97,33 @@ void CalcEdit::setValue(long double value) {
     emit changed();
 }
 
+void CalcEdit::openCalculator() {
+    if (isReadOnly() || !isEnabled())
+        return;
+    auto* popup = new CalculatorPopup(this);
+    // One memory serves the pop-ups of all fields for the run, so a sum stored under one
+    // field can be recalled under another; as in the dialog, only OK keeps it.
+    static double popupMemory = 0;
+    popup->engine().setMemory(popupMemory);
+    const double start = static_cast<double>(value());
+    if (start != 0)
+        popup->engine().showResult(start);
+    connect(popup, &CalculatorPopup::accepted, this, [this, popup](double result) {
+        popupMemory = popup->engine().memory();
+        if (static_cast<long double>(result) != value())
+            setValue(result);
+    });
+    popup->popUp(this);
+    emit calculatorRequested();
+}
+
 void CalcEdit::keyPressEvent(QKeyEvent* event) {
+    // The usual key for a drop-down.
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier) {
+        openCalculator();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         const QString committedText = calcText(committedValue_);
         if (text() != committedText) {

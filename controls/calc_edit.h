@@ -20,12 +20,16 @@ public:
     // Shows the value with at most two decimals, trailing zeros dropped, empty for 0.
     void setValue(long double value);
 
+    // Drops the pop-up calculator down under the field, starting from the field's value;
+    // its result becomes the value.
+    void openCalculator();
+
 signals:
     // The text changed through typing, pasting or setValue; not the field's own rewriting.
     void changed();
     // The focus left for another control of the window.
     void exited();
-    // The calculator button was pressed.
+    // The pop-up calculator opened (button or Alt+Down).
     void calculatorRequested();
 
 protected:

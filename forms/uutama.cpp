@@ -1,6 +1,7 @@
 #include "forms/uutama.h"
 
 #include "calc/calculation_file.h"
+#include "controls/calculator_dialog.h"
 #include "controls/enter_as_tab.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
@@ -54,6 +55,8 @@ TfrmUtama::TfrmUtama(QWidget* parent)
     buildMenus();
     buildToolbars();
     buildHelp();
+
+    Kalkulator = new PocketCalculator(this);
     new EnterAsTab(this);
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { updateActions(); });

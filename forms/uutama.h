@@ -28,6 +28,7 @@ class CalcEdit;
 class CurrencyEdit;
 class FloatEdit;
 class MonthBox;
+class PocketCalculator;
 class SpinEdit;
 
 // The main window: the input page, the result page, the menus and toolbars, and the
@@ -92,6 +93,11 @@ public:
     void PrintReport();
     // What the report shows, read from the fields and labels as they stand now.
     ReportValues reportValues() const;
+
+    void tlbKalkulatorClick();
+    void ToolsCaculatorClick();
+    void tlbKalenderClick();
+    void ToolsCalendarClick();
 
     void applyOptions(CurrencyAmount goldPrice, long double goldWeight, Colour labelBg,
                       Colour fontCl) override;
@@ -256,6 +262,9 @@ public:
     QAction *EditCut1 = nullptr, *EditCopy1 = nullptr, *EditPaste1 = nullptr, *EditUndo1 = nullptr,
             *HelpContents1 = nullptr, *BrowseURL1 = nullptr;
     std::vector<QAction*> recentFileItems;
+
+    // The calculator of the Tools menu; its result and memory last for the run.
+    PocketCalculator* Kalkulator = nullptr;
 };
 
 } // namespace norvat

@@ -185,8 +185,10 @@ void TfrmUtama::buildMenus() {
     editMenu->addActions({EditKembali, EditHitungZakat});
 
     toolsMenu = submenu("TBSubmenuItem3", QStringLiteral("&Peralatan"));
-    ToolsCaculator = command("ToolsCaculator", QStringLiteral("Kalkulator"), 8, {}, nullptr);
-    ToolsCalendar = command("ToolsCalendar", QStringLiteral("Kalender"), 9, {}, nullptr);
+    ToolsCaculator = command("ToolsCaculator", QStringLiteral("Kalkulator"), 8, {},
+                             &TfrmUtama::ToolsCaculatorClick);
+    ToolsCalendar = command("ToolsCalendar", QStringLiteral("Kalender"), 9, {},
+                            &TfrmUtama::ToolsCalendarClick);
     PeralatanPilihan = command("PeralatanPilihan", QStringLiteral("Pilihan..."), -1, {},
                                &TfrmUtama::PeralatanPilihanClick);
     toolsMenu->addActions({ToolsCaculator, ToolsCalendar});
@@ -251,8 +253,9 @@ void TfrmUtama::buildToolbars() {
     TBItem20 = linkedButton("TBItem20", QStringLiteral("Paste"), 4, EditPaste1);
     tlbResetAll =
         button("tlbResetAll", QStringLiteral("Hapus Semua"), 6, &TfrmUtama::tlbResetAllClick);
-    tlbKalkulator = button("tlbKalkulator", QStringLiteral("Kalkulator"), 8, nullptr);
-    tlbKalender = button("tlbKalender", QStringLiteral("Kalender"), 9, nullptr);
+    tlbKalkulator = button("tlbKalkulator", QStringLiteral("Kalkulator"), 8,
+                           &TfrmUtama::tlbKalkulatorClick);
+    tlbKalender = button("tlbKalender", QStringLiteral("Kalender"), 9, &TfrmUtama::tlbKalenderClick);
     TBItem25 = linkedButton("TBItem25", QStringLiteral("Bantuan Norvat"), 10, HelpContents1);
     TBToolbar2->addAction(tlbNewCalculation);
     TBToolbar2->addSeparator();

@@ -1,0 +1,396 @@
+#include "controls/month_calendar.h"
+
+#include "calc/hijri_date.h"
+#include "controls/active_locale.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace norvat {
+
+namespace {
+
+constexpr int weekRows = 6;
+constexpr int monthPadding = 4;
+constexpr int monthGapX = 8;
+constexpr int monthGapY = 6;
+constexpr int outerMargin = 6;
+
+// The calendar speaks Indonesian like the rest of the program.
+const QLocale& indonesian() {
+    static const QLocale locale(QLocale::Indonesian, QLocale::Indonesia);
+    return locale;
+}
+
+QDate firstOfMonth(QDate date) {
+    return QDate(date.year(), date.month(), 1);
+}
+
+// Red like the circle drawn around today on a paper calendar.
+const QColor todayColour(0xC0, 0x00, 0x00);
+
+} // namespace
+
+MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    today_ = QDateTime::currentDateTime();
+    selectionDate_ = today_.date();
+    selected_ = selectionDate_;
+    firstMonth_ = firstOfMonth(selected_);
+    updateGeometryCache();
+}
+
+void MonthCalendar::setSelectedDate(QDate date) {
+    if (!date.isValid())
+        return;
+    selectionDate_ = date;
+    selected_ = date;
+    showMonth(date);
+    emit selectionChanged(selected_);
+}
+
+void MonthCalendar::setToday(const QDateTime& today) {
+    today_ = today;
+    // A new today applies the dates again: back to the selection date and its month.
+    selected_ = selectionDate_;
+    showMonth(selected_);
+    emit selectionChanged(selected_);
+}
+
+bool MonthCalendar::isVisibleDate(QDate date) const {
+    const QDate month = firstOfMonth(date);
+    return month >= firstMonth_ && month < firstMonth_.addMonths(visibleMonthCount());
+}
+
+void MonthCalendar::pageForward() {
+    showMonth(firstMonth_.addMonths(visibleMonthCount()));
+}
+
+void MonthCalendar::pageBack() {
+    showMonth(firstMonth_.addMonths(-visibleMonthCount()));
+}
+
+void MonthCalendar::showMonth(QDate month) {
+    firstMonth_ = firstOfMonth(month);
+    update();
+}
+
+void MonthCalendar::moveSelection(QDate date) {
+    if (!date.isValid())
+        return;
+    selected_ = date;
+    if (firstOfMonth(date) < firstMonth_)
+        firstMonth_ = firstOfMonth(date);
+    else if (!isVisibleDate(date))
+        firstMonth_ = firstOfMonth(date).addMonths(1 - visibleMonthCount());
+    update();
+    emit selectionChanged(selected_);
+}
+
+int MonthCalendar::firstDayOfWeek() const {
+    const int day = activeLocaleFormat().firstDayOfWeek;
+    return day >= 1 && day <= 7 ? day : 1;
+}
+
+QDate MonthCalendar::gridStart(QDate month) const {
+    const int back = (month.dayOfWeek() - firstDayOfWeek() + 7) % 7;
+    return month.addDays(-back);
+}
+
+// --- Geometry -------------------------------------------------------------------------
+
+void MonthCalendar::updateGeometryCache() {
+    const QFontMetrics metrics(font());
+    int widest = metrics.horizontalAdvance(QStringLiteral("00"));
+    for (int day = 1; day <= 7; ++day)
+        widest = std::max(
+            widest, metrics.horizontalAdvance(indonesian().dayName(day, QLocale::ShortFormat)));
+    cellWidth_ = std::max(widest + 3, metrics.horizontalAdvance(QStringLiteral("00")) + 8);
+    weekWidth_ = metrics.horizontalAdvance(QStringLiteral("00")) + 8;
+    cellHeight_ = metrics.height() + 2;
+    titleHeight_ = metrics.height() + 7;
+    footHeight_ = metrics.height() + 6;
+
+    const int monthWidth = weekWidth_ + 7 * cellWidth_ + 2 * monthPadding;
+    const int monthHeight = titleHeight_ + (weekRows + 1) * cellHeight_ + 2 + monthPadding;
+    const int usableWidth = width() - 2 * outerMargin;
+    const int usableHeight = height() - 2 * outerMargin - footHeight_;
+    columns_ = std::max(1, (usableWidth + monthGapX) / (monthWidth + monthGapX));
+    rows_ = std::max(1, (usableHeight + monthGapY) / (monthHeight + monthGapY));
+    const int gridWidth = columns_ * monthWidth + (columns_ - 1) * monthGapX;
+    const int gridHeight = rows_ * monthHeight + (rows_ - 1) * monthGapY + footHeight_;
+    origin_ = QPoint(std::max(outerMargin, (width() - gridWidth) / 2),
+                     std::max(outerMargin, (height() - gridHeight) / 2));
+}
+
+QRect MonthCalendar::monthRect(int index) const {
+    const int monthWidth = weekWidth_ + 7 * cellWidth_ + 2 * monthPadding;
+    const int monthHeight = titleHeight_ + (weekRows + 1) * cellHeight_ + 2 + monthPadding;
+    const int column = index % columns_;
+    const int row = index / columns_;
+    return QRect(origin_.x() + column * (monthWidth + monthGapX),
+                 origin_.y() + row * (monthHeight + monthGapY), monthWidth, monthHeight);
+}
+
+QRect MonthCalendar::dateRect(QDate date) const {
+    if (!date.isValid() || !isVisibleDate(date))
+        return {};
+    const QDate month = firstOfMonth(date);
+    const int index =
+        (month.year() - firstMonth_.year()) * 12 + month.month() - firstMonth_.month();
+    const QRect area = monthRect(index);
+    const int offset = static_cast<int>(gridStart(month).daysTo(date));
+    const int row = offset / 7;
+    const int column = offset % 7;
+    return QRect(area.left() + monthPadding + weekWidth_ + column * cellWidth_,
+                 area.top() + titleHeight_ + cellHeight_ + 2 + row * cellHeight_, cellWidth_,
+                 cellHeight_);
+}
+
+QDate MonthCalendar::dateAt(const QPoint& point) const {
+    for (int index = 0; index < visibleMonthCount(); ++index) {
+        if (!monthRect(index).contains(point))
+            continue;
+        const QDate month = monthAt(index);
+        for (QDate day = month; day.month() == month.month(); day = day.addDays(1))
+            if (dateRect(day).contains(point))
+                return day;
+    }
+    return {};
+}
+
+QRect MonthCalendar::footRect() const {
+    const QRect last = monthRect(visibleMonthCount() - 1);
+    const QRect first = monthRect(0);
+    return QRect(first.left(), last.bottom() + 1, last.right() - first.left() + 1, footHeight_);
+}
+
+QRect MonthCalendar::previousArrowRect() const {
+    const QRect first = monthRect(0);
+    return QRect(first.left() + 2, first.top() + 2, titleHeight_ - 4, titleHeight_ - 4);
+}
+
+QRect MonthCalendar::nextArrowRect() const {
+    const QRect last = monthRect(columns_ - 1);
+    return QRect(last.right() - titleHeight_ + 3, last.top() + 2, titleHeight_ - 4,
+                 titleHeight_ - 4);
+}
+
+QSize MonthCalendar::sizeHint() const {
+    const int monthWidth = weekWidth_ + 7 * cellWidth_ + 2 * monthPadding;
+    const int monthHeight = titleHeight_ + (weekRows + 1) * cellHeight_ + 2 + monthPadding;
+    return QSize(monthWidth + 2 * outerMargin, monthHeight + footHeight_ + 2 * outerMargin);
+}
+
+QString MonthCalendar::footText() const {
+    const QDate day = today_.date();
+    return QStringLiteral("Hari ini: %1 %2 %3  \u00B7  %4")
+        .arg(day.day())
+        .arg(indonesian().standaloneMonthName(day.month()))
+        .arg(day.year())
+        .arg(QString::fromStdString(hijriText(day)));
+}
+
+// --- Painting -------------------------------------------------------------------------
+
+void MonthCalendar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette& colours = palette();
+    painter.fillRect(rect(), colours.color(QPalette::Button));
+    const QFontMetrics metrics(font());
+    QFont bold = font();
+    bold.setBold(true);
+
+    for (int index = 0; index < visibleMonthCount(); ++index) {
+        const QRect area = monthRect(index);
+        const QDate month = monthAt(index);
+        painter.fillRect(area, colours.color(QPalette::Base));
+
+        // Title: month and year on a band of the button face.
+        const QRect title(area.left(), area.top(), area.width(), titleHeight_);
+        painter.fillRect(title.adjusted(1, 1, -1, -1),
+                         colours.color(QPalette::Button).lighter(104));
+        painter.setFont(bold);
+        painter.setPen(colours.color(QPalette::Text));
+        painter.drawText(title, Qt::AlignCenter,
+                         QStringLiteral("%1 %2")
+                             .arg(indonesian().standaloneMonthName(month.month()))
+                             .arg(month.year()));
+        painter.setFont(font());
+
+        // The day names under a line, the week numbers left of one.
+        const int left = area.left() + monthPadding;
+        const int namesTop = area.top() + titleHeight_;
+        for (int column = 0; column < 7; ++column) {
+            const int day = (firstDayOfWeek() - 1 + column) % 7 + 1;
+            painter.setPen(colours.color(QPalette::Highlight));
+            painter.drawText(
+                QRect(left + weekWidth_ + column * cellWidth_, namesTop, cellWidth_, cellHeight_),
+                Qt::AlignCenter, indonesian().dayName(day, QLocale::ShortFormat));
+        }
+        painter.setPen(colours.color(QPalette::Mid));
+        painter.drawLine(left + weekWidth_, namesTop + cellHeight_,
+                         left + weekWidth_ + 7 * cellWidth_, namesTop + cellHeight_);
+        painter.drawLine(left + weekWidth_ - 1, namesTop + cellHeight_ + 2, left + weekWidth_ - 1,
+                         namesTop + cellHeight_ + 2 + weekRows * cellHeight_);
+
+        const QDate start = gridStart(month);
+        const QDate last = month.addMonths(1).addDays(-1);
+        const int usedRows = static_cast<int>(start.daysTo(last)) / 7 + 1;
+        for (int row = 0; row < usedRows; ++row) {
+            // A row's week number is that of its middle day, which for Monday-first weeks
+            // is exactly the ISO rule.
+            const int week = start.addDays(row * 7 + 3).weekNumber();
+            painter.setPen(colours.color(QPalette::PlaceholderText));
+            painter.drawText(QRect(left, namesTop + cellHeight_ + 2 + row * cellHeight_,
+                                   weekWidth_ - 4, cellHeight_),
+                             Qt::AlignRight | Qt::AlignVCenter, QString::number(week));
+        }
+        for (QDate day = month; day <= last; day = day.addDays(1)) {
+            const QRect cell = dateRect(day);
+            QColor text = colours.color(QPalette::Text);
+            if (day == selected_) {
+                painter.fillRect(cell.adjusted(1, 0, -1, 0), colours.color(QPalette::Highlight));
+                text = colours.color(QPalette::HighlightedText);
+            }
+            painter.setPen(text);
+            painter.drawText(cell, Qt::AlignCenter, QString::number(day.day()));
+            if (day == today_.date()) {
+                painter.setPen(QPen(todayColour, 1.5));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawEllipse(QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5));
+            }
+        }
+
+        // The paging arrows sit in the titles of the outer months of the first row.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colours.color(QPalette::ButtonText));
+        if (index == 0) {
+            const QRectF arrow = previousArrowRect().adjusted(5, 4, -5, -4);
+            painter.drawPolygon(QPolygonF({QPointF(arrow.left(), arrow.center().y()),
+                                           arrow.topRight(), arrow.bottomRight()}));
+        }
+        if (index == columns_ - 1) {
+            const QRectF arrow = nextArrowRect().adjusted(5, 4, -5, -4);
+            painter.drawPolygon(QPolygonF(
+                {arrow.topLeft(), arrow.bottomLeft(), QPointF(arrow.right(), arrow.center().y())}));
+        }
+    }
+
+    // The foot names today beside a little circle like the one in the months.
+    const QRect foot = footRect();
+    const QRect mark(foot.left() + 4, foot.top() + (foot.height() - cellHeight_) / 2, cellWidth_,
+                     cellHeight_);
+    painter.setPen(QPen(todayColour, 1.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(QRectF(mark).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setFont(bold);
+    painter.setPen(colours.color(QPalette::ButtonText));
+    painter.drawText(foot.adjusted(mark.width() + 10, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     footText());
+    if (hasFocus() && isVisibleDate(selected_)) {
+        // A dotted frame on the selection shows that the keys go to the calendar.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(colours.color(QPalette::Text), 1, Qt::DotLine));
+        painter.drawRect(dateRect(selected_).adjusted(0, 0, -1, -1));
+    }
+}
+
+void MonthCalendar::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateGeometryCache();
+}
+
+void MonthCalendar::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateGeometryCache();
+        update();
+    }
+}
+
+// --- Input ----------------------------------------------------------------------------
+
+void MonthCalendar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    if (previousArrowRect().contains(point)) {
+        pageBack();
+    } else if (nextArrowRect().contains(point)) {
+        pageForward();
+    } else if (footRect().contains(point)) {
+        // The foot goes to today, as a click on "today" does on a paper-like calendar.
+        moveSelection(today_.date());
+        showMonth(today_.date());
+    } else if (const QDate day = dateAt(point); day.isValid()) {
+        moveSelection(day);
+    }
+}
+
+void MonthCalendar::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveSelection(selected_.addDays(-1));
+        break;
+    case Qt::Key_Right:
+        moveSelection(selected_.addDays(1));
+        break;
+    case Qt::Key_Up:
+        moveSelection(selected_.addDays(-7));
+        break;
+    case Qt::Key_Down:
+        moveSelection(selected_.addDays(7));
+        break;
+    case Qt::Key_PageUp:
+        moveSelection(selected_.addMonths(-1));
+        break;
+    case Qt::Key_PageDown:
+        moveSelection(selected_.addMonths(1));
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void MonthCalendar::wheelEvent(QWheelEvent* event) {
+    const int steps = event->angleDelta().y();
+    if (steps > 0)
+        showMonth(firstMonth_.addMonths(-1));
+    else if (steps < 0)
+        showMonth(firstMonth_.addMonths(1));
+    event->accept();
+}
+
+bool MonthCalendar::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QDate day = dateAt(help->pos());
+        if (day.isValid())
+            QToolTip::showText(help->globalPos(), QString::fromStdString(hijriText(day)), this,
+                               dateRect(day));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace norvat

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDateTime>
+#include <QDialog>
+#include <functional>
+
+class QPushButton;
+
+namespace norvat {
+
+class MonthCalendar;
+
+// The calendar window "Kalender": the months around today with week numbers, today
+// circled and named at the foot. It only shows dates; nothing it selects is used.
+class TfrmCalendar : public QDialog {
+    Q_OBJECT
+public:
+    // `clock` gives the current date and time; tests fix it.
+    explicit TfrmCalendar(QWidget* parent = nullptr,
+                          std::function<QDateTime()> clock = &QDateTime::currentDateTime);
+
+    // "OK": closes the window.
+    void Button1Click();
+    // "&Hari ini": sets the calendar's today to now, which brings back the opening day,
+    // selected, and its month.
+    void Button2Click();
+
+    MonthCalendar* Kalender = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void centreOnScreen();
+
+    std::function<QDateTime()> clock_;
+};
+
+} // namespace norvat

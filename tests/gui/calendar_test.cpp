@@ -1,0 +1,190 @@
+// The calendar window: what it shows at opening, paging and choosing dates, "Hari ini",
+// and the Hijri dates at the foot and in the hints.
+
+#include "controls/active_locale.h"
+#include "controls/month_calendar.h"
+#include "forms/program_files.h"
+#include "forms/ukalender.h"
+#include "forms/uutama.h"
+#include "gui_test_support.h"
+
+#include <QAction>
+#include <QHelpEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+#include <memory>
+
+using namespace testing_support;
+using norvat::MonthCalendar;
+using norvat::TfrmCalendar;
+using norvat::TfrmUtama;
+
+class CalendarTest : public QObject {
+    Q_OBJECT
+
+    QDateTime now{QDate(2026, 12, 15), QTime(10, 30)};
+    std::unique_ptr<TfrmCalendar> calendar;
+
+    void openCalendar() {
+        calendar = std::make_unique<TfrmCalendar>(nullptr, [this] { return now; });
+        calendar->show();
+        QVERIFY(QTest::qWaitForWindowExposed(calendar.get()));
+    }
+
+    MonthCalendar* months() { return calendar->Kalender; }
+
+    void clickDate(QDate date) {
+        const QRect cell = months()->dateRect(date);
+        QVERIFY(!cell.isEmpty());
+        QTest::mouseClick(months(), Qt::LeftButton, {}, cell.center());
+    }
+
+private slots:
+    void init() {
+        norvat::setActiveLocaleFormat(indonesianFormat());
+        now = QDateTime(QDate(2026, 12, 15), QTime(10, 30));
+        openCalendar();
+    }
+
+    void cleanup() { calendar.reset(); }
+
+    void opensOnTheCurrentMonthWithTodaySelected() {
+        QCOMPARE(calendar->objectName(), QString("frmCalendar"));
+        QCOMPARE(calendar->windowTitle(), QString("Kalender"));
+        QCOMPARE(calendar->size(), QSize(688, 351));
+        QCOMPARE(months()->geometry(), QRect(0, 0, 688, 310));
+        QCOMPARE(calendar->Button1->text(), QString("OK"));
+        QCOMPARE(calendar->Button2->text(), QString("&Hari ini"));
+        QCOMPARE(QApplication::focusWidget(), months());
+
+        QCOMPARE(months()->firstVisibleMonth(), QDate(2026, 12, 1));
+        QCOMPARE(months()->selectedDate(), now.date());
+        QCOMPARE(months()->today(), now);
+        QVERIFY(months()->visibleMonthCount() >= 2);
+        QVERIFY(!months()->dateRect(now.date()).isEmpty());
+    }
+
+    void hariIniBringsBackTheOpeningDayAndItsMonth() {
+        months()->pageForward();
+        months()->pageForward();
+        const QDate later = months()->firstVisibleMonth().addDays(9);
+        QVERIFY(later.year() == 2027);
+        clickDate(later);
+        QCOMPARE(months()->selectedDate(), later);
+
+        QTest::mouseClick(calendar->Button2, Qt::LeftButton);
+        QCOMPARE(months()->selectedDate(), QDate(2026, 12, 15));
+        QCOMPARE(months()->firstVisibleMonth(), QDate(2026, 12, 1));
+
+        // Past midnight today moves on, but the day selected is still the opening one.
+        now = now.addDays(1);
+        clickDate(QDate(2026, 12, 20));
+        QTest::mouseClick(calendar->Button2, Qt::LeftButton);
+        QCOMPARE(months()->today().date(), QDate(2026, 12, 16));
+        QCOMPARE(months()->selectedDate(), QDate(2026, 12, 15));
+    }
+
+    void pagesAndMovesTheSelectionFromTheKeyboard() {
+        const int shown = months()->visibleMonthCount();
+        months()->pageForward();
+        QCOMPARE(months()->firstVisibleMonth(), QDate(2026, 12, 1).addMonths(shown));
+        months()->pageBack();
+        QCOMPARE(months()->firstVisibleMonth(), QDate(2026, 12, 1));
+
+        QTest::keyClick(months(), Qt::Key_Right);
+        QCOMPARE(months()->selectedDate(), QDate(2026, 12, 16));
+        QTest::keyClick(months(), Qt::Key_Up);
+        QCOMPARE(months()->selectedDate(), QDate(2026, 12, 9));
+        // Leaving the months on show brings the selection's month into view.
+        for (int month = 0; month < shown; ++month)
+            QTest::keyClick(months(), Qt::Key_PageDown);
+        QCOMPARE(months()->selectedDate(), QDate(2026, 12, 9).addMonths(shown));
+        QVERIFY(months()->isVisibleDate(months()->selectedDate()));
+        QTest::keyClick(months(), Qt::Key_PageUp);
+        QVERIFY(months()->isVisibleDate(months()->selectedDate()));
+    }
+
+    void theFootGoesBackToToday() {
+        months()->pageForward();
+        clickDate(months()->firstVisibleMonth().addDays(3));
+        QTest::mouseClick(months(), Qt::LeftButton, {}, months()->footRect().center());
+        QCOMPARE(months()->selectedDate(), now.date());
+        QCOMPARE(months()->firstVisibleMonth(), QDate(2026, 12, 1));
+    }
+
+    void weeksStartOnTheLocalesFirstDay() {
+        // Sunday the 13th and Monday the 14th of December 2026.
+        const QDate sunday(2026, 12, 13), monday(2026, 12, 14);
+        auto sundayFirst = indonesianFormat();
+        sundayFirst.firstDayOfWeek = 7;
+        norvat::setActiveLocaleFormat(sundayFirst);
+        months()->update();
+        QVERIFY(months()->dateRect(sunday).left() < months()->dateRect(monday).left());
+        QCOMPARE(months()->dateRect(sunday).top(), months()->dateRect(monday).top());
+
+        auto mondayFirst = indonesianFormat();
+        mondayFirst.firstDayOfWeek = 1;
+        norvat::setActiveLocaleFormat(mondayFirst);
+        QVERIFY(months()->dateRect(sunday).left() > months()->dateRect(monday).left());
+        QVERIFY(months()->dateRect(sunday).top() < months()->dateRect(monday).top());
+    }
+
+    void aDayHintGivesItsHijriDate() {
+        const QRect cell = months()->dateRect(QDate(2026, 12, 15));
+        QHelpEvent help(QEvent::ToolTip, cell.center(), months()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(months(), &help);
+        QCOMPARE(QToolTip::text(), QString("5 Rajab 1448 H"));
+    }
+
+    void theOkButtonCloses() {
+        QTest::mouseClick(calendar->Button1, Qt::LeftButton);
+        QVERIFY(!calendar->isVisible());
+    }
+};
+
+// The calendar as the main window opens it.
+class CalendarCommandTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir programDir;
+
+private slots:
+    void opensAFreshCalendarAndChangesNothing() {
+        norvat::setProgramDirectory(programDir.path());
+        norvat::setActiveLocaleFormat(indonesianFormat());
+        TfrmUtama window;
+        window.setClock([] { return QDate(2004, 3, 5); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const norvat::CalculationRecord before = window.currentRecord();
+
+        for (QAction* command : {window.tlbKalender, window.ToolsCalendar}) {
+            bool shown = false;
+            whenModalShown("frmCalendar", [&shown](QWidget* widget) {
+                shown = true;
+                auto* calendar = qobject_cast<TfrmCalendar*>(widget);
+                QVERIFY(calendar);
+                QCOMPARE(calendar->Kalender->selectedDate(), QDate(2004, 3, 5));
+                // Browsing in one opening is forgotten by the next.
+                calendar->Kalender->pageForward();
+                calendar->Button1->click();
+            });
+            command->trigger();
+            QVERIFY(shown);
+        }
+        QVERIFY(!window.Modified);
+        QVERIFY(window.currentRecord() == before);
+        QCOMPARE(dropPendingAnswers(), 0);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    CalendarTest calendar;
+    CalendarCommandTest command;
+    return QTest::qExec(&calendar, argc, argv) | QTest::qExec(&command, argc, argv);
+}
+
+#include "calendar_test.moc"
