@@ -55,7 +55,6 @@ TfrmUtama::TfrmUtama(QWidget* parent)
     buildMenus();
     buildToolbars();
     buildHelp();
-
     Kalkulator = new PocketCalculator(this);
     new EnterAsTab(this);
     qApp->installEventFilter(this);
