@@ -6,6 +6,7 @@
 #include "tests/locale_formats.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -78,7 +79,12 @@ inline void answerFileDialog(const QString& name, const QString& path) {
             dialog->reject();
             return;
         }
-        // As a user does: type the full path into the name box, then OK.
+        // As a user does: type the full path into the name box, then OK. Typing there
+        // drops any file chosen earlier in the list only while the box has the focus, which
+        // an offscreen window may not give it; without this a file picked up by the list's
+        // background loading would win over the typed name.
+        if (auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("listView")))
+            list->clearSelection();
         if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
             name->setText(path);
         static_cast<QDialog*>(dialog)->accept();
