@@ -188,7 +188,10 @@ void TfrmUtama::buildMenus() {
     ToolsCalendar = command("ToolsCalendar", QStringLiteral("Kalender"), 9, {}, nullptr);
     PeralatanPilihan = command("PeralatanPilihan", QStringLiteral("Pilihan..."), -1, {},
                                &TfrmUtama::PeralatanPilihanClick);
+    ToolsRecap = command("ToolsRecap", QStringLiteral("&Rekap Tahunan..."), -1, {},
+                         &TfrmUtama::ToolsRecapClick);
     toolsMenu->addActions({ToolsCaculator, ToolsCalendar});
+    toolsMenu->addAction(ToolsRecap);
     toolsMenu->addSeparator();
     toolsMenu->addAction(PeralatanPilihan);
 
