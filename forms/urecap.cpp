@@ -10,12 +10,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -48,19 +50,20 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
 
 struct TableColumn {
     const char* title;
-    bool amount; // right-aligned
+    const char* hint; // the full name, as the result page says it
+    bool amount;      // right-aligned
 };
 
 const TableColumn tableColumns[] = {
-    {"Bulan", false},
-    {"File", false},
-    {"Gaji bersih dan pendapatan bersih lainnya", true},
-    {"Pengeluaran kebutuhan dasar", true},
-    {"Hutang", true},
-    {"Sisa pendapatan bersih", true},
-    {"Nisab 1 bulan", true},
-    {"Kewajiban zakat", false},
-    {"Besarnya zakat", true},
+    {"Bulan", "Bulan pembayaran zakat", false},
+    {"File", "File kalkulasi zakat", false},
+    {"Pendapatan", "Gaji bersih dan pendapatan bersih lainnya", true},
+    {"Pengeluaran", "Pengeluaran kebutuhan dasar", true},
+    {"Hutang", "Hutang", true},
+    {"Sisa pendapatan", "Sisa pendapatan bersih", true},
+    {"Nisab 1 bulan", "Nisab 1 bulan", true},
+    {"Kewajiban", "Kewajiban zakat", false},
+    {"Besarnya zakat", "Besarnya zakat", true},
 };
 
 std::vector<std::string> rowTexts(const RecapRow& row) {
@@ -89,7 +92,11 @@ TfrmRecap::TfrmRecap(QWidget* parent, const QString& folder, int year, FileOpene
     edtFolder->setText(folder);
     edtYear->setValue(year);
     connectControls();
-    resize(900, 560);
+    // Wide enough for every column on a common screen.
+    QSize size(1120, 600);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
     refresh();
 }
 
@@ -115,6 +122,7 @@ void TfrmRecap::createControls() {
     folderCaption->setBuddy(edtFolder);
     btnFolder = button(this, "btnFolder", QStringLiteral("..."));
     btnFolder->setToolTip(QStringLiteral("Pilih folder"));
+    btnFolder->setFixedWidth(32);
     auto* yearCaption = new QLabel(QStringLiteral("T&ahun"), this);
     edtYear = new SpinEdit(this);
     edtYear->setObjectName(QStringLiteral("edtYear"));
@@ -133,17 +141,21 @@ void TfrmRecap::createControls() {
 
     RecapTable = new QTableWidget(0, static_cast<int>(std::size(tableColumns)), this);
     RecapTable->setObjectName(QStringLiteral("RecapTable"));
-    QStringList titles;
-    for (const TableColumn& column : tableColumns)
-        titles << QString::fromLatin1(column.title);
-    RecapTable->setHorizontalHeaderLabels(titles);
+    for (int index = 0; index < RecapTable->columnCount(); ++index) {
+        auto* header = new QTableWidgetItem(QString::fromLatin1(tableColumns[index].title));
+        header->setToolTip(QString::fromLatin1(tableColumns[index].hint));
+        RecapTable->setHorizontalHeaderItem(index, header);
+    }
     RecapTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RecapTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     RecapTable->setSelectionMode(QAbstractItemView::SingleSelection);
     RecapTable->setAlternatingRowColors(true);
     RecapTable->verticalHeader()->hide();
+    RecapTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    // The amounts keep their width; the file names take what is left.
     RecapTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    RecapTable->horizontalHeader()->setStretchLastSection(true);
+    RecapTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    RecapTable->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 4px; }"));
     RecapTable->setToolTip(QStringLiteral("Klik dua kali untuk membuka file"));
     layout->addWidget(RecapTable, 1);
 
@@ -165,7 +177,7 @@ void TfrmRecap::createControls() {
     layout->addWidget(lblUnusable);
     lstUnusable = new QListWidget(this);
     lstUnusable->setObjectName(QStringLiteral("lstUnusable"));
-    lstUnusable->setMaximumHeight(80);
+    lstUnusable->setMaximumHeight(64);
     layout->addWidget(lstUnusable);
 
     auto* buttons = new QHBoxLayout;
