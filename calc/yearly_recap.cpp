@@ -3,6 +3,7 @@
 #include "calc/app_error.h"
 #include "calc/calculate_record.h"
 #include "calc/calculation_file.h"
+#include "calc/input_field_values.h"
 #include "calc/month_names.h"
 #include "calc/number_text.h"
 #include "calc/profile_file.h"
@@ -71,7 +72,8 @@ bool namesItsYear(const ProfileFile& file, const LocaleFormat& format) {
 
 RecapRow makeRow(const fs::path& path, const CalculationRecord& record,
                  const LocaleFormat& format) {
-    const CalculationOutcome outcome = calculateRecord(record, format);
+    // Calculated from what the window's fields would hold, so the texts agree with its own.
+    const CalculationOutcome outcome = calculateRecord(asInputFieldsHold(record, format), format);
     RecapRow row;
     row.month = record.month;
     row.monthIndex = monthIndex(record.month).value_or(unknownMonth);

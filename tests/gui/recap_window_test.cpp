@@ -152,6 +152,47 @@ private slots:
         QCOMPARE(window.netsalary->value(), opened ? 12000000.0L : 1.0L);
     }
 
+    // Hand-edited files whose values the input fields do not hold as they stand: the recap
+    // must show what the result page shows after opening the file and calculating.
+    void rowsAgreeWithTheResultPage_data() {
+        QTest::addColumn<QByteArray>("keys");
+        QTest::newRow("three decimals") << QByteArray("NetSalary=1000,005\r\nOtherIncomes=0,125\r\n"
+                                                      "Foods=100,555\r\nPureGoldPrice=0,5\r\n");
+        QTest::newRow("weight in exponent form")
+            << QByteArray("NetSalary=5000000\r\nMinimumGoldWeight=0,00001\r\n");
+        QTest::newRow("twenty digits") << QByteArray("NetSalary=12345678901234567890\r\n");
+        QTest::newRow("in debt") << QByteArray("NetSalary=1000000\r\nLiabilities=9000000,50\r\n");
+        QTest::newRow("long rate") << QByteArray("NetSalary=7000000\r\nZakatRate=2,123456789\r\n");
+    }
+
+    void rowsAgreeWithTheResultPage() {
+        QFETCH(QByteArray, keys);
+        QVERIFY(QDir().mkpath(fixtureFolder()));
+        const QString path = QDir(fixtureFolder()).filePath("odd.nvt");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Norvat]\r\nMonth=Mei\r\nYear=2025\r\nPureGoldPrice=1000000\r\n" + keys);
+        file.close();
+
+        TfrmRecap recap(nullptr, fixtureFolder(), 2025, [](const QString&) { return false; });
+        QCOMPARE(recap.recap().rows.size(), std::size_t(1));
+        const norvat::ResultTexts& row = recap.recap().rows.front().texts;
+
+        TfrmUtama window;
+        window.show();
+        window.MRUClick(path);
+        window.CalculateZakat();
+        QCOMPARE(window.ZakatObligation->text(), QString::fromStdString(row.obligation));
+        QCOMPARE(window.MonthYear->text(), QString::fromStdString(row.monthYear));
+        QCOMPARE(window.NisabMonthResult->text(), QString::fromStdString(row.nisabMonth));
+        QCOMPARE(window.ZakatRateResult->text(), QString::fromStdString(row.zakatRate));
+        QCOMPARE(window.NetSalaryResult->text(), QString::fromStdString(row.netIncome));
+        QCOMPARE(window.LessTotalExpenses->text(), QString::fromStdString(row.expenses));
+        QCOMPARE(window.LessTotalLiabilities->text(), QString::fromStdString(row.liabilities));
+        QCOMPARE(window.RemainingNetSalary->text(), QString::fromStdString(row.remainingIncome));
+        QCOMPARE(window.ZakatPortionResult->text(), QString::fromStdString(row.zakatAmount));
+    }
+
     void csvBytesFollowTheLocale_data() {
         QTest::addColumn<bool>("indonesian");
         QTest::newRow("id_ID") << true;
