@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -227,6 +228,20 @@ void TfrmRecap::connectControls() {
     connect(RecapTable, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         runCommand(this, [this, row] { RecapTableDoubleClick(row); });
     });
+    RecapTable->installEventFilter(this);
+}
+
+bool TfrmRecap::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == RecapTable && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && key->modifiers() == Qt::NoModifier && RecapTable->currentRow() >= 0) {
+            const int row = RecapTable->currentRow();
+            runCommand(this, [this, row] { RecapTableDoubleClick(row); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmRecap::setHeaderPalette(const QPalette& palette) {

@@ -60,6 +60,10 @@ public:
     QFileDialog* FolderDlg = nullptr;
     QFileDialog* CsvDlg = nullptr;
 
+protected:
+    // Enter on a table row opens its file, as a double-click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void createControls();
     void connectControls();

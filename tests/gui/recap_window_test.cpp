@@ -193,6 +193,35 @@ private slots:
         QCOMPARE(window.ZakatPortionResult->text(), QString::fromStdString(row.zakatAmount));
     }
 
+    void enterOnARowOpensItsFile() {
+        writeFixture(",");
+        QString opened;
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [&opened](const QString& path) {
+            opened = path;
+            return true;
+        });
+        recap.show();
+        recap.RecapTable->setFocus();
+        recap.RecapTable->setCurrentCell(13, 0);
+        QTest::keyClick(recap.RecapTable, Qt::Key_Return);
+        QCOMPARE(opened, QDir(fixtureFolder()).filePath("ramadhan.nvt"));
+        QCOMPARE(recap.result(), int(QDialog::Accepted));
+    }
+
+    void printingAsksThePrintDialogFirst() {
+        writeFixture(",");
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        recap.show();
+        bool asked = false;
+        whenModalShown("printdlg", [&asked](QWidget* dialog) {
+            asked = true;
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        recap.btnCetak->click();
+        QVERIFY(asked);
+        QVERIFY(recap.isVisible());
+    }
+
     void csvBytesFollowTheLocale_data() {
         QTest::addColumn<bool>("indonesian");
         QTest::newRow("id_ID") << true;
