@@ -1,7 +1,16 @@
+#include "cli/recap_command.h"
 #include "cli/report_command.h"
 
+#include <algorithm>
 #include <iostream>
 
 int main(int argc, char** argv) {
-    return norvat::runReportCommand({argv + 1, argv + argc}, std::cout, std::cerr);
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    // The recap's options pick the recap; everything else is the report of one file.
+    const bool recap = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+        return arg == "--year" || arg == "--csv";
+    });
+    if (recap)
+        return norvat::runRecapCommand(args, std::cout, std::cerr);
+    return norvat::runReportCommand(args, std::cout, std::cerr);
 }

@@ -18,8 +18,11 @@ constexpr int exitUsage = 2;
 
 void printUsage(std::ostream& out) {
     out << "Usage: " << program << " FILE.nvt [REPORT.txt]\n"
+        << "       " << program << " --year YEAR [--csv] FOLDER\n"
         << "Writes the zakat report of a saved Norvat calculation, as the program exports\n"
-        << "it, to standard output or to REPORT.txt. Amounts follow the user's locale.\n";
+        << "it, to standard output or to REPORT.txt. With --year, writes the yearly recap of\n"
+        << "the calculation files in FOLDER, as text or as CSV. Amounts follow the user's\n"
+        << "locale.\n";
 }
 
 int usageError(std::ostream& err, const std::string& problem) {

@@ -1,5 +1,7 @@
 #include "controls/month_box.h"
 
+#include "calc/month_names.h"
+
 #include <QLineEdit>
 
 namespace norvat {
@@ -18,11 +20,12 @@ void MonthBox::setText(const QString& text) {
 }
 
 const QStringList& MonthBox::monthNames() {
-    static const QStringList names = {
-        QStringLiteral("Januari"), QStringLiteral("Februari"), QStringLiteral("Maret"),
-        QStringLiteral("April"),   QStringLiteral("Mei"),      QStringLiteral("Juni"),
-        QStringLiteral("Juli"),    QStringLiteral("Augustus"), QStringLiteral("September"),
-        QStringLiteral("Oktober"), QStringLiteral("Nopember"), QStringLiteral("Desember")};
+    static const QStringList names = [] {
+        QStringList list;
+        for (std::string_view name : norvat::monthNames())
+            list << QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        return list;
+    }();
     return names;
 }
 

@@ -81,6 +81,7 @@ public:
     void FileSaveAsClick();
     void tlbResetAllClick();
     void PeralatanPilihanClick();
+    void ToolsRecapClick();
     void MRUClick(const QString& fileName);
     void HelpAboutClick();
 
@@ -98,6 +99,10 @@ public:
     void ToolsCaculatorClick();
     void tlbKalenderClick();
     void ToolsCalendarClick();
+
+    // Opens a calculation file as a recent-files entry does, after the save prompt when the
+    // calculation is modified; false when the user kept the calculation.
+    bool openCalculationFile(const QString& fileName);
 
     void applyOptions(CurrencyAmount goldPrice, long double goldWeight, Colour labelBg,
                       Colour fontCl) override;
@@ -254,6 +259,7 @@ public:
     QAction *EditUndo = nullptr, *EditCut = nullptr, *EditCopy = nullptr, *EditPaste = nullptr,
             *EditResetAll = nullptr, *EditKembali = nullptr, *EditHitungZakat = nullptr;
     QAction *ToolsCaculator = nullptr, *ToolsCalendar = nullptr, *PeralatanPilihan = nullptr;
+    QAction* ToolsRecap = nullptr;
     QAction *HelpContents = nullptr, *HelpHomepage = nullptr, *HelpAbout = nullptr;
     QAction *tlbNewCalculation = nullptr, *tlbOpen = nullptr, *tlbSimpan = nullptr,
             *tlbCetak = nullptr, *TBItem18 = nullptr, *TBItem19 = nullptr, *TBItem20 = nullptr,

@@ -191,7 +191,10 @@ void TfrmUtama::buildMenus() {
                             &TfrmUtama::ToolsCalendarClick);
     PeralatanPilihan = command("PeralatanPilihan", QStringLiteral("Pilihan..."), -1, {},
                                &TfrmUtama::PeralatanPilihanClick);
+    ToolsRecap = command("ToolsRecap", QStringLiteral("&Rekap Tahunan..."), -1, {},
+                         &TfrmUtama::ToolsRecapClick);
     toolsMenu->addActions({ToolsCaculator, ToolsCalendar});
+    toolsMenu->addAction(ToolsRecap);
     toolsMenu->addSeparator();
     toolsMenu->addAction(PeralatanPilihan);
 

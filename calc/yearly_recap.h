@@ -1,0 +1,60 @@
+#pragma once
+
+#include "calc/locale_format.h"
+#include "calc/zakat_calculation.h"
+
+#include <string>
+#include <vector>
+
+namespace norvat {
+
+// One calculation file of the year, calculated as the calculate command does.
+struct RecapRow {
+    std::string month;    // the file's month text, as typed
+    int monthIndex = 12;  // 0 for "Januari" ... 11; 12 for a text that is no month name
+    std::string fileName; // without its folder
+    std::string path;
+    ResultTexts texts; // the texts the result page would show
+    // The working values behind the texts.
+    float netIncome = 0;
+    float totalExpenses = 0;
+    float liabilities = 0;
+    float remainingIncome = 0;
+    float nisabMonth = 0;
+    float zakatAmount = 0;
+
+    bool due() const { return texts.obligation == textYes; }
+};
+
+// A ".nvt" entry of the folder that gave no row, and why.
+struct UnusableFile {
+    std::string fileName;
+    std::string reason;
+};
+
+struct YearlyRecap {
+    std::string folder;
+    int year = 0;
+    // By month (names without regard to case, other texts last), then by file name.
+    std::vector<RecapRow> rows;
+    // The zakat amounts of the rows whose obligation is "Ya", summed in extended precision.
+    long double total = 0;
+    std::string totalText; // money text of the total
+    int monthsWithFile = 0;
+    std::vector<std::string> missingMonths; // month names, in the year's order
+    std::vector<std::string> doubledMonths; // months with more than one file
+    std::vector<UnusableFile> unusable;     // by file name
+};
+
+inline constexpr const char* reasonFolder = "Sebuah folder, bukan file";
+inline constexpr const char* reasonNotAFile = "Bukan file biasa";
+inline constexpr const char* reasonUnreadable = "Tidak dapat dibaca";
+inline constexpr const char* reasonNoYear = "Tidak ada tahun yang terbaca";
+
+// Reads every ".nvt" file directly in the folder as opening it in the window does, starting
+// from a fresh calculation; keeps those of the year and calculates them. Files that cannot
+// be read, that name no year or whose calculation fails are listed as unusable with the
+// reason. Throws when the folder itself cannot be read.
+YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFormat& format);
+
+} // namespace norvat

@@ -1,0 +1,144 @@
+#include "calc/app_error.h"
+#include "calc/number_text.h"
+#include "calc/recap_csv.h"
+#include "calc/recap_lines.h"
+#include "calc/yearly_recap.h"
+#include "tests/locale_formats.h"
+#include "tests/recap_fixture.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+using namespace norvat;
+using testing_support::englishFormat;
+using testing_support::indonesianFormat;
+
+namespace {
+
+RecapRow makeRow(const std::string& month, int index, const std::string& file, float remaining,
+                 float nisab, const char* obligation, float zakat, const LocaleFormat& format) {
+    RecapRow made;
+    made.month = month;
+    made.monthIndex = index;
+    made.fileName = file;
+    made.netIncome = remaining;
+    made.remainingIncome = remaining;
+    made.nisabMonth = nisab;
+    made.zakatAmount = zakat;
+    made.texts.obligation = obligation;
+    made.texts.remainingIncome = moneyText(remaining, format);
+    made.texts.zakatAmount = moneyText(zakat, format);
+    return made;
+}
+
+// Two rows that show the edges: a month in debt with no gold price (no nisab, "Tidak
+// diketahui"), and a typed month with non-ASCII letters and a line break in its file name.
+YearlyRecap edgeRecap(const LocaleFormat& format) {
+    YearlyRecap recap;
+    recap.folder = "/home/aminah/zakat";
+    recap.year = 2025;
+    recap.rows.push_back(
+        makeRow("Januari", 0, "januari.nvt", -1500000.5f, 0, "Tidak diketahui", -37500, format));
+    recap.rows.push_back(
+        makeRow("Syawwāl", 12, "dua\nbaris.nvt", 20000000, 7083333.5f, "Ya", 500000, format));
+    recap.total = 500000;
+    recap.totalText = moneyText(recap.total, format);
+    recap.monthsWithFile = 1;
+    recap.missingMonths = {"Februari", "Maret"};
+    recap.doubledMonths = {};
+    recap.unusable = {{"folder.nvt", reasonFolder}, {"overflow.nvt", "Floating point overflow"}};
+    return recap;
+}
+
+class RecapFixtureOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = temp.path("recap");
+        std::filesystem::create_directory(folder);
+        testing_support::writeRecapFixture(folder, ".");
+    }
+    TempFolder temp;
+    std::string folder;
+};
+
+TEST_F(RecapFixtureOutput, CsvBytesFollowTheLocale) {
+    const struct {
+        LocaleFormat format;
+        const char* expected;
+    } cases[] = {
+        {englishFormat(), testing_support::expectedRecapCsvEnglish()},
+        {indonesianFormat(), testing_support::expectedRecapCsvIndonesian()},
+    };
+    for (const auto& [format, expected] : cases) {
+        SCOPED_TRACE(format.decimalSeparator);
+        const YearlyRecap recap = buildYearlyRecap(folder, testing_support::recapYear, format);
+        EXPECT_EQ(recapCsv(recap, format), expected);
+    }
+}
+
+TEST_F(RecapFixtureOutput, CsvIsWrittenAllOrNothing) {
+    const YearlyRecap recap =
+        buildYearlyRecap(folder, testing_support::recapYear, indonesianFormat());
+    const std::string target = temp.path("rekap.csv");
+    temp.write("rekap.csv", "old");
+    writeRecapCsv(target, recap, indonesianFormat());
+    EXPECT_EQ(TempFolder::read(target), testing_support::expectedRecapCsvIndonesian());
+
+    // A folder in the way: nothing is written, the error names the path.
+    const std::string blocked = folder + "/folder.nvt";
+    try {
+        writeRecapCsv(blocked, recap, indonesianFormat());
+        FAIL() << "no error";
+    } catch (const AppError& error) {
+        EXPECT_EQ(std::string(error.what()), "Unable to write to " + blocked);
+    }
+    EXPECT_THROW(writeRecapCsv(temp.path("missing/rekap.csv"), recap, indonesianFormat()),
+                 AppError);
+}
+
+TEST(RecapCsv, UnknownNisabIsEmptyNegativeAmountsKeepTheirSignAndLineBreaksAreQuoted) {
+    const std::string csv = recapCsv(edgeRecap(englishFormat()), englishFormat());
+    EXPECT_NE(csv.find("\r\nJanuari,januari.nvt,-1500000.50,0.00,0.00,-1500000.50,,"
+                       "Tidak diketahui,-37500.00\r\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\r\nSyawwāl,\"dua\nbaris.nvt\",20000000.00,"), std::string::npos) << csv;
+    EXPECT_EQ(csv.substr(csv.size() - 25), "Jumlah,,,,,,,,500000.00\r\n");
+}
+
+TEST(RecapLines, TitleAlignedTableTotalAndTheMonthsToLookAt) {
+    const std::vector<std::string> lines = recapLines(edgeRecap(indonesianFormat()));
+    const std::vector<std::string> expected = {
+        "Rekap Zakat Tahun 2025",
+        "Folder: /home/aminah/zakat",
+        "",
+        "Bulan    Kewajiban zakat  Sisa pendapatan bersih  Besarnya zakat  File",
+        "-------  ---------------  ----------------------  --------------  -------------",
+        "Januari  Tidak diketahui         -Rp1.500.000,50    -Rp37.500,00  januari.nvt",
+        // A control character would break the line in two: it shows as "?".
+        "Syawwāl  Ya                      Rp20.000.000,00    Rp500.000,00  dua?baris.nvt",
+        "",
+        "Jumlah zakat tahun 2025: Rp500.000,00",
+        "Bulan dengan file: 1 dari 12",
+        "Bulan tanpa file: Februari, Maret",
+        "Bulan dengan lebih dari satu file: -",
+        "",
+        "File yang tidak dapat dipakai:",
+        "  folder.nvt: Sebuah folder, bukan file",
+        "  overflow.nvt: Floating point overflow",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(RecapLines, AYearWithoutFilesSaysSo) {
+    YearlyRecap recap;
+    recap.folder = "/tmp";
+    recap.year = 1999;
+    recap.totalText = "$0.00";
+    const std::vector<std::string> lines = recapLines(recap);
+    EXPECT_EQ(lines.at(5), "(tidak ada file untuk tahun 1999)");
+    EXPECT_EQ(lines.at(7), "Jumlah zakat tahun 1999: $0.00");
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "cli/recap_command.h"
+#include "tests/locale_formats.h"
+#include "tests/recap_fixture.h"
+
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+using namespace norvat;
+using testing_support::englishFormat;
+
+namespace {
+
+class RecapCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = temp.path("recap");
+        std::filesystem::create_directory(folder);
+        testing_support::writeRecapFixture(folder, ".");
+    }
+
+    int run(const std::vector<std::string>& args) {
+        out.str("");
+        err.str("");
+        return runRecapCommand(args, out, err, englishFormat());
+    }
+
+    std::vector<std::string> lines(const std::string& text) {
+        std::vector<std::string> split;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            split.push_back(line);
+        return split;
+    }
+
+    TempFolder temp;
+    std::string folder;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+TEST_F(RecapCommandTest, ArgumentErrorsGiveOneLineAndNoOutput) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {folder},
+        {"--year", "2025"},
+        {"--year"},
+        {"--year", "dua ribu", folder},
+        {"--year", "2025x", folder},
+        {"--year", "99999999999", folder},
+        {"--year", "2025", "--pdf", folder},
+        {"--year", "2025", folder, folder},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        EXPECT_EQ(run(args), 2);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(lines(err.str()).size(), 1u);
+        EXPECT_EQ(err.str().rfind("norvat-report: ", 0), 0u);
+    }
+}
+
+TEST_F(RecapCommandTest, TextLinesWithTheTotalAndTheUnusableFiles) {
+    EXPECT_EQ(run({"--year", "2025", folder}), 1);
+    const std::vector<std::string> printed = lines(out.str());
+    ASSERT_GT(printed.size(), 20u);
+    EXPECT_EQ(printed[0], "Rekap Zakat Tahun 2025");
+    EXPECT_EQ(printed[1], "Folder: " + folder);
+    EXPECT_NE(out.str().find("\nJumlah zakat tahun 2025: $3,925,000.00\n"), std::string::npos);
+    EXPECT_NE(out.str().find("\n  overflow.nvt: Floating point overflow\n"), std::string::npos);
+    // The unusable files are in the output already.
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST_F(RecapCommandTest, CsvOnOutputAndTheUnusableFilesOnErrors) {
+    EXPECT_EQ(run({"--csv", "--year", "2025", folder}), 1);
+    EXPECT_EQ(out.str(), testing_support::expectedRecapCsvEnglish());
+    EXPECT_EQ(err.str(), "norvat-report: folder.nvt: Sebuah folder, bukan file\n"
+                         "norvat-report: overflow.nvt: Floating point overflow\n"
+                         "norvat-report: tanpa-tahun.nvt: Tidak ada tahun yang terbaca\n");
+}
+
+TEST_F(RecapCommandTest, AFolderWhoseFilesAreAllUsableSucceeds) {
+    const std::string clean = temp.path("clean");
+    std::filesystem::create_directory(clean);
+    std::filesystem::copy_file(folder + "/januari.nvt", clean + "/januari.nvt");
+    EXPECT_EQ(run({"--year", "2025", "--", clean}), 0);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_NE(out.str().find("\nJumlah zakat tahun 2025: $300,000.00\n"), std::string::npos);
+}
+
+TEST_F(RecapCommandTest, AFolderThatCannotBeReadFails) {
+    EXPECT_EQ(run({"--year", "2025", folder + "/missing"}), 1);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), "norvat-report: Folder tidak dapat dibaca: " + folder + "/missing\n");
+}
+
+} // namespace
