@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace norvat {
 
@@ -17,6 +18,9 @@ public:
     explicit ProfileFile(std::string path);
 
     const std::string& path() const { return path_; }
+    // Later saves write the content as read and changed to another file (a per-user copy of
+    // a file that cannot be written where it lies); the file read stays untouched.
+    void redirectSaves(std::string path) { path_ = std::move(path); }
 
     // The value of a key, or nullopt when the section or key is missing.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;

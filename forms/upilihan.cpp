@@ -173,7 +173,7 @@ void TfrmOptions::FormShow() {
     colorbx1->setValue(clBlack);
     ColorBx2->setValue(clBlack);
     runCommand(this, [this] {
-        const ProfileFile file(settingsFilePath().toStdString());
+        const ProfileFile file = openSettingsFile();
         const StoredSettings settings = readSettings(file, activeLocaleFormat());
         PureGoldPriceX->setValue(settings.goldPrice);
         goldweightX->setValue(settings.goldWeight);
@@ -203,10 +203,10 @@ void TfrmOptions::btnTerapkanClick() {
 
 void TfrmOptions::Button1Click() {
     btnTerapkanClick();
-    ProfileFile file(settingsFilePath().toStdString());
+    ProfileFile file = openSettingsFile();
     writeSettings(file, PureGoldPriceX->value(), double(goldweightX->value()), colorbx1->value(),
                   ColorBx2->value(), activeLocaleFormat());
-    file.save();
+    saveSettingsFile(file);
     accept();
 }
 

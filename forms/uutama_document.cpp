@@ -91,7 +91,7 @@ void TfrmUtama::setHeaderColoursFromTexts(const std::string& background, const s
 }
 
 void TfrmUtama::LoadSettings() {
-    const ProfileFile file(local(settingsFilePath()));
+    const ProfileFile file = openSettingsFile();
     const StoredSettings settings = readSettings(file, activeLocaleFormat());
     puregoldprice->setValue(settings.goldPrice);
     goldweight->setValue(settings.goldWeight);
@@ -215,17 +215,17 @@ void TfrmUtama::LoadCalculation() {
 // --- Recent files ---------------------------------------------------------------------
 
 void TfrmUtama::LoadRecentFiles() {
-    const ProfileFile file(local(settingsFilePath()));
+    const ProfileFile file = openSettingsFile();
     MRU.load(file);
     rebuildRecentMenu();
 }
 
 void TfrmUtama::SaveRecentFiles() {
-    ProfileFile file(local(settingsFilePath()));
+    ProfileFile file = openSettingsFile();
     RecentFiles list = MRU;
     list.add(local(CurrentFileName));
     list.store(file);
-    file.save();
+    saveSettingsFile(file);
     MRU = list;
     rebuildRecentMenu();
 }
