@@ -80,6 +80,9 @@ public:
     void tlbResetAllClick();
     void PeralatanPilihanClick();
     void MRUClick(const QString& fileName);
+    // Opens a calculation file named from outside (the desktop, the command line) as
+    // choosing it from the recent files does.
+    void openFile(const QString& fileName);
 
     void applyOptions(CurrencyAmount goldPrice, long double goldWeight, Colour labelBg,
                       Colour fontCl) override;

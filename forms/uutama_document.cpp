@@ -265,6 +265,10 @@ void TfrmUtama::openRecentFile(const QString& path) {
     MRUClick(path);
 }
 
+void TfrmUtama::openFile(const QString& fileName) {
+    runCommand(this, [this, fileName] { openRecentFile(fileName); });
+}
+
 void TfrmUtama::MRUClick(const QString& fileName) {
     CurrentFileName = fileName;
     LoadCalculation();
