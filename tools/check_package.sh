@@ -31,6 +31,15 @@ share="$system/usr/share"
 [ -x "$system/opt/norvat/norvat" ] || fail "no program in /opt/norvat"
 [ "$(readlink "$system/usr/bin/norvat")" = /opt/norvat/norvat ] ||
     fail "/usr/bin/norvat does not lead to /opt/norvat/norvat"
+# The report program and the help file travel along once the build makes them.
+if [ -x "$build/cli/norvat-report" ]; then
+    [ -x "$system/opt/norvat/norvat-report" ] || fail "no norvat-report in /opt/norvat"
+    [ "$(readlink "$system/usr/bin/norvat-report")" = /opt/norvat/norvat-report ] ||
+        fail "/usr/bin/norvat-report does not lead to /opt/norvat/norvat-report"
+fi
+if [ -f "$build/app/norvat.HLP" ]; then
+    [ -s "$system/opt/norvat/norvat.HLP" ] || fail "no help file beside the program"
+fi
 for icon in scalable/apps/org.norvat.Norvat.svg 48x48/apps/org.norvat.Norvat.png \
     256x256/apps/org.norvat.Norvat.png scalable/mimetypes/application-x-norvat.svg; do
     [ -s "$share/icons/hicolor/$icon" ] || fail "icon $icon missing"
