@@ -6,3 +6,5 @@ install_missing
 build_norvat
 cd "$NORVAT_BUILD"
 ctest --output-on-failure -j"$(nproc)" "$@"
+# The Debian package, checked as a desktop would see it.
+"$NORVAT_ROOT/tools/check_package.sh" "$NORVAT_BUILD"

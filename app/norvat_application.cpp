@@ -1,13 +1,17 @@
 #include "app/norvat_application.h"
 
+#include "app/command_line.h"
+
 #include "calc/locale_format.h"
 #include "controls/active_locale.h"
 #include "controls/balloon_hint.h"
+#include "controls/pictures.h"
 #include "forms/command_guard.h"
 #include "forms/program_files.h"
 #include "forms/uutama.h"
 
 #include <QEvent>
+#include <QTimer>
 
 namespace norvat {
 
@@ -15,17 +19,31 @@ NorvatApplication::NorvatApplication(int& argc, char** argv) : QApplication(argc
     setActiveLocaleFormat(readSystemLocaleFormat());
     setApplicationName(QStringLiteral("Norvat"));
     setApplicationVersion(QStringLiteral("2.0"));
+    // The desktop entry's name: Wayland shells find the program's icon through it.
+    setDesktopFileName(QStringLiteral("org.norvat.Norvat"));
+    setWindowIcon(picture(QStringLiteral("norvat")));
     // The main window replaces it with the name beside the program.
     setProperty("helpFile", QStringLiteral("NORVAT.HLP"));
     BalloonHint::install();
 }
 
 int NorvatApplication::run() {
+    start();
+    return exec();
+}
+
+TfrmUtama* NorvatApplication::start() {
     auto* window = new TfrmUtama;
     window->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow_ = window;
     window->showMaximized();
-    return exec();
+    // Once the window has read its settings and the event loop runs.
+    const QString file = fileToOpen(arguments());
+    if (!file.isEmpty())
+        QTimer::singleShot(0, window, [window, file] {
+            runCommand(window, [window, file] { window->openCalculationFile(file); });
+        });
+    return window;
 }
 
 bool NorvatApplication::notify(QObject* receiver, QEvent* event) {

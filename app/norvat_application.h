@@ -17,6 +17,9 @@ public:
 
     // Creates the main window, shows it maximised and runs until it closes.
     int run();
+    // The first half of run(): the window shown, and the file named on the command line
+    // about to open as a recent file does. Returns the window.
+    TfrmUtama* start();
 
     bool notify(QObject* receiver, QEvent* event) override;
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace norvat {
 
@@ -26,6 +27,9 @@ public:
     ProfileFile& operator=(ProfileFile&&) noexcept;
 
     const std::string& path() const { return path_; }
+    // Later saves write the content as read and changed to another file (a per-user copy of
+    // a file that cannot be written where it lies); the file read stays untouched.
+    void redirectSaves(std::string path) { path_ = std::move(path); }
 
     // True when something exists under the name that could not be read (no permission, a
     // folder, a FIFO, a device, a file far too large). Such a file is never replaced.

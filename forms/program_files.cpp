@@ -3,6 +3,11 @@
 #include "calc/settings_file.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <unistd.h>
 
 namespace norvat {
 
@@ -10,6 +15,25 @@ namespace {
 QString& directoryOverride() {
     static QString directory;
     return directory;
+}
+
+std::optional<bool>& writableOverride() {
+    static std::optional<bool> writable;
+    return writable;
+}
+
+// A missing folder is no installed copy: writing there fails and says so.
+bool programDirectoryWritable() {
+    if (writableOverride())
+        return *writableOverride();
+    const QByteArray folder = QFile::encodeName(programDirectory());
+    return !QFileInfo(programDirectory()).isDir() || ::access(folder.constData(), W_OK) == 0;
+}
+
+SettingsLocation currentSettingsLocation() {
+    const QString userCopy = userSettingsPath();
+    return settingsLocation(programSettingsPath(), programDirectoryWritable(), userCopy,
+                            QFileInfo::exists(userCopy));
 }
 } // namespace
 
@@ -25,10 +49,47 @@ QString programDirectory() {
 
 void setProgramDirectory(const QString& directory) {
     directoryOverride() = directory;
+    writableOverride().reset();
+}
+
+void setProgramDirectoryWritable(std::optional<bool> writable) {
+    writableOverride() = writable;
+}
+
+SettingsLocation settingsLocation(const QString& programFolderFile, bool programFolderWritable,
+                                  const QString& userCopy, bool userCopyExists) {
+    if (programFolderWritable)
+        return {programFolderFile, programFolderFile};
+    return {userCopyExists ? userCopy : programFolderFile, userCopy};
+}
+
+QString programSettingsPath() {
+    return QString::fromStdString(norvat::settingsFilePath(programDirectory().toStdString()));
+}
+
+QString userSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Norvat/") + QString::fromLatin1(settingsFileName);
 }
 
 QString settingsFilePath() {
-    return QString::fromStdString(norvat::settingsFilePath(programDirectory().toStdString()));
+    return currentSettingsLocation().readPath;
+}
+
+ProfileFile openSettingsFile() {
+    const SettingsLocation location = currentSettingsLocation();
+    ProfileFile file(location.readPath.toStdString());
+    file.redirectSaves(location.writePath.toStdString());
+    return file;
+}
+
+void saveSettingsFile(ProfileFile& file) {
+    if (!file.modified())
+        return;
+    const QString path = QString::fromStdString(file.path());
+    if (path == userSettingsPath())
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    file.save();
 }
 
 } // namespace norvat

@@ -2,6 +2,7 @@
 
 #include "calc/profile_file.h"
 #include "calc/settings_file.h"
+#include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/colour_box.h"
 #include "controls/currency_edit.h"
@@ -95,12 +96,14 @@ void TfrmOptions::createControls() {
     Label1 = caption(this, "Label1", QStringLiteral("Harga emas murni"), 29, 40);
     PureGoldPriceX = place(new CurrencyEdit(this), "PureGoldPriceX", QRect(29, 56, 121, 21));
     PureGoldPriceX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PureGoldPriceX->setToolTip(QStringLiteral("Harga emas murni di hari pembayaran zakat"));
+    describeField(Label1, PureGoldPriceX,
+                  QStringLiteral("Harga emas murni di hari pembayaran zakat"));
     Label6 = caption(this, "Label6", QStringLiteral("per gram"), 153, 60);
     Label2 = caption(this, "Label2", QStringLiteral("Berat minimum emas murni"), 225, 40);
     goldweightX = place(new FloatEdit(this), "goldweightX", QRect(225, 56, 121, 21));
     goldweightX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    goldweightX->setToolTip(QStringLiteral("Berat minimum emas murni untuk menentukan nisab"));
+    describeField(Label2, goldweightX,
+                  QStringLiteral("Berat minimum emas murni untuk menentukan nisab"));
     Label3 = caption(this, "Label3", QStringLiteral("gram"), 353, 60);
     btnDefault = button(this, "btnDefault", QStringLiteral("Awal"), QRect(404, 55, 75, 22));
     btnDefault->setToolTip(defaultsHint);
@@ -109,10 +112,10 @@ void TfrmOptions::createControls() {
                            QRect(18, 104, 482, 17));
     Label4 = caption(this, "Label4", QStringLiteral("Latar belakang"), 29, 128);
     colorbx1 = place(new ColourBox(this), "colorbx1", QRect(29, 148, 145, 22));
-    colorbx1->setToolTip(QStringLiteral("Warna latar belakang judul"));
+    describeField(Label4, colorbx1, QStringLiteral("Warna latar belakang judul"));
     Label5 = caption(this, "Label5", QStringLiteral("Huruf"), 225, 128);
     ColorBx2 = place(new ColourBox(this), "ColorBx2", QRect(225, 148, 145, 22));
-    ColorBx2->setToolTip(QStringLiteral("Warna huruf judul"));
+    describeField(Label5, ColorBx2, QStringLiteral("Warna huruf judul"));
     Button3 = button(this, "Button3", QStringLiteral("Awal"), QRect(404, 148, 75, 22));
     Button3->setToolTip(defaultsHint);
 
@@ -173,7 +176,7 @@ void TfrmOptions::FormShow() {
     colorbx1->setValue(clBlack);
     ColorBx2->setValue(clBlack);
     runCommand(this, [this] {
-        const ProfileFile file(settingsFilePath().toStdString());
+        const ProfileFile file = openSettingsFile();
         const StoredSettings settings = readSettings(file, activeLocaleFormat());
         PureGoldPriceX->setValue(settings.goldPrice);
         goldweightX->setValue(settings.goldWeight);
@@ -203,10 +206,10 @@ void TfrmOptions::btnTerapkanClick() {
 
 void TfrmOptions::Button1Click() {
     btnTerapkanClick();
-    ProfileFile file(settingsFilePath().toStdString());
+    ProfileFile file = openSettingsFile();
     writeSettings(file, PureGoldPriceX->value(), double(goldweightX->value()), colorbx1->value(),
                   ColorBx2->value(), activeLocaleFormat());
-    file.save();
+    saveSettingsFile(file);
     accept();
 }
 

@@ -113,7 +113,6 @@ void TfrmUtama::buildFrame() {
     SaveDlg->setObjectName(QStringLiteral("SaveDlg"));
     SaveDlg->setAcceptMode(QFileDialog::AcceptSave);
     SaveDlg->setFileMode(QFileDialog::AnyFile);
-    SaveDlg->setOption(QFileDialog::DontUseNativeDialog);
     SaveDlg->setSizeGripEnabled(true);
 
     opendlg = new QFileDialog(this);
@@ -121,7 +120,6 @@ void TfrmUtama::buildFrame() {
     opendlg->setAcceptMode(QFileDialog::AcceptOpen);
     // The chosen name need not exist: opening a missing file is allowed.
     opendlg->setFileMode(QFileDialog::AnyFile);
-    opendlg->setOption(QFileDialog::DontUseNativeDialog);
     opendlg->setSizeGripEnabled(true);
 }
 

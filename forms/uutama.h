@@ -100,8 +100,9 @@ public:
     void tlbKalenderClick();
     void ToolsCalendarClick();
 
-    // Opens a calculation file as a recent-files entry does, after the save prompt when the
-    // calculation is modified; false when the user kept the calculation.
+    // Opens a calculation file named from elsewhere (the yearly recap, the desktop, the
+    // command line) as choosing it from the recent files does, after the save prompt when
+    // the calculation is modified; false when the user kept the calculation.
     bool openCalculationFile(const QString& fileName);
 
     void applyOptions(CurrencyAmount goldPrice, long double goldWeight, Colour labelBg,
@@ -176,7 +177,7 @@ private:
     void setHeaderColours(Colour background, Colour text);
     void setHeaderColoursFromTexts(const std::string& background, const std::string& text);
     void rebuildRecentMenu();
-    void openRecentFile(const QString& path);
+    bool openRecentFile(const QString& path);
     void updateSeparators();
 
     void setLabelText(QLabel* label, const QString& text);

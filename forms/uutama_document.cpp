@@ -92,7 +92,7 @@ void TfrmUtama::setHeaderColoursFromTexts(const std::string& background, const s
 }
 
 void TfrmUtama::LoadSettings() {
-    const ProfileFile file(local(settingsFilePath()));
+    const ProfileFile file = openSettingsFile();
     const StoredSettings settings = readSettings(file, activeLocaleFormat());
     puregoldprice->setValue(settings.goldPrice);
     goldweight->setValue(settings.goldWeight);
@@ -223,17 +223,17 @@ void TfrmUtama::LoadCalculation() {
 // --- Recent files ---------------------------------------------------------------------
 
 void TfrmUtama::LoadRecentFiles() {
-    const ProfileFile file(local(settingsFilePath()));
+    const ProfileFile file = openSettingsFile();
     MRU.load(file);
     rebuildRecentMenu();
 }
 
 void TfrmUtama::SaveRecentFiles() {
-    ProfileFile file(local(settingsFilePath()));
+    ProfileFile file = openSettingsFile();
     RecentFiles list = MRU;
     list.add(local(CurrentFileName));
     list.store(file);
-    file.save();
+    saveSettingsFile(file);
     MRU = list;
     rebuildRecentMenu();
 }
@@ -260,10 +260,10 @@ void TfrmUtama::rebuildRecentMenu() {
     updateSeparators();
 }
 
-void TfrmUtama::openRecentFile(const QString& path) {
+bool TfrmUtama::openRecentFile(const QString& path) {
     // Unsaved work is not dropped without a word: the same question as Open.
     if (!mayDiscardChanges())
-        return;
+        return false;
     const auto& entries = MRU.entries();
     const auto chosen = std::find(entries.begin(), entries.end(), local(path));
     if (chosen != entries.end()) {
@@ -271,6 +271,11 @@ void TfrmUtama::openRecentFile(const QString& path) {
         rebuildRecentMenu();
     }
     MRUClick(path);
+    return true;
+}
+
+bool TfrmUtama::openCalculationFile(const QString& fileName) {
+    return openRecentFile(fileName);
 }
 
 void TfrmUtama::MRUClick(const QString& fileName) {

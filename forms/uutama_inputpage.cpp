@@ -1,6 +1,7 @@
 #include "forms/uutama.h"
 
 #include "calc/number_text.h"
+#include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"
@@ -54,9 +55,8 @@ Field* makeField(QWidget* page, const char* name, const FieldLayout& layout, int
     auto* field = new Field(page);
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(layout.fieldX, layout.fieldY, width, 21);
-    field->setToolTip(QString::fromUtf8(layout.hint));
+    describeField(label, field, QString::fromUtf8(layout.hint));
     setHelpContext(field, layout.help);
-    label->setBuddy(field);
     return field;
 }
 
@@ -101,6 +101,7 @@ void TfrmUtama::buildInputPage() {
     title->setPixmap(picture(QStringLiteral("title")).pixmap(291, 48));
     title->setScaledContents(true);
     title->setGeometry(246, 15, 291, 48);
+    title->setAccessibleName(applicationTitle());
 
     DayToday = new QLabel(QStringLiteral("DayToday"), page);
     DayToday->setObjectName(QStringLiteral("DayToday"));

@@ -31,11 +31,4 @@ void TfrmUtama::ToolsRecapClick() {
     recap.exec();
 }
 
-bool TfrmUtama::openCalculationFile(const QString& fileName) {
-    if (!mayDiscardChanges())
-        return false;
-    MRUClick(fileName);
-    return true;
-}
-
 } // namespace norvat

@@ -262,6 +262,19 @@ TEST(ProfileFileWrite, NothingChangedMeansNothingWritten) {
     EXPECT_FALSE(std::filesystem::exists(folder.path("none.ini")));
 }
 
+TEST(ProfileFileSave, ARedirectedSaveWritesEverythingReadToTheNewFileOnly) {
+    TempFolder folder;
+    const std::string original = "; shipped\r\n[Norvat]\r\nGoldPrice=1000\r\nGoldWeight=85\r\n";
+    const std::string path = folder.write("Norvat.ini", original);
+    ProfileFile file(path);
+    file.redirectSaves(folder.path("user.ini"));
+    file.writeString("Norvat", "GoldPrice", "2000");
+    file.save();
+    EXPECT_EQ(TempFolder::read(path), original);
+    EXPECT_EQ(TempFolder::read(folder.path("user.ini")),
+              "; shipped\r\n[Norvat]\r\nGoldPrice=2000\r\nGoldWeight=85\r\n");
+}
+
 TEST(ProfileFileSave, KeepsThePermissionsOfTheOldFile) {
     TempFolder folder;
     const std::string path = folder.write("a.ini", "[S]\r\nk=1\r\n");

@@ -22,6 +22,13 @@
 
 namespace testing_support {
 
+// The tests answer Qt's own file dialogs, whatever the desktop would offer; set before
+// the test's application object is made.
+inline const bool qtDialogsForced = [] {
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    return true;
+}();
+
 // Owner of the answers still waiting for their dialog.
 inline QObject& pendingAnswers() {
     static QObject owner;

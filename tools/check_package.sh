@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a built tree, unpacks it into a scratch root and checks it
+# as a desktop would see it: the desktop entry, the AppStream metainfo, the file type of a
+# ".nvt", the icons and the program links. Then checks that another CMake project can add
+# Norvat with add_subdirectory. Usage: tools/check_package.sh [build folder]
+set -euo pipefail
+
+root_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:-$root_dir/build}" && pwd)"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "check_package: $*" >&2
+    exit 1
+}
+
+echo "== Debian package"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
+    { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
+deb="$(ls "$scratch"/out/norvat_*.deb)"
+depends="$(dpkg-deb -f "$deb" Depends)"
+echo "Depends: $depends"
+for needed in libqt6core6 libqt6widgets6 libqt6svg6; do
+    grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
+done
+
+system="$scratch/root"
+dpkg-deb -x "$deb" "$system"
+share="$system/usr/share"
+[ -x "$system/opt/norvat/norvat" ] || fail "no program in /opt/norvat"
+[ "$(readlink "$system/usr/bin/norvat")" = /opt/norvat/norvat ] ||
+    fail "/usr/bin/norvat does not lead to /opt/norvat/norvat"
+# The report program and the help file travel along once the build makes them.
+if [ -x "$build/cli/norvat-report" ]; then
+    [ -x "$system/opt/norvat/norvat-report" ] || fail "no norvat-report in /opt/norvat"
+    [ "$(readlink "$system/usr/bin/norvat-report")" = /opt/norvat/norvat-report ] ||
+        fail "/usr/bin/norvat-report does not lead to /opt/norvat/norvat-report"
+fi
+if [ -f "$build/app/norvat.HLP" ]; then
+    [ -s "$system/opt/norvat/norvat.HLP" ] || fail "no help file beside the program"
+fi
+for icon in scalable/apps/org.norvat.Norvat.svg 48x48/apps/org.norvat.Norvat.png \
+    256x256/apps/org.norvat.Norvat.png scalable/mimetypes/application-x-norvat.svg; do
+    [ -s "$share/icons/hicolor/$icon" ] || fail "icon $icon missing"
+done
+
+echo "== Desktop entry and metainfo"
+desktop-file-validate "$share/applications/org.norvat.Norvat.desktop"
+appstreamcli validate --no-net "$share/metainfo/org.norvat.Norvat.metainfo.xml"
+
+echo "== File type"
+# What the package's triggers do on a real system: compile the file type database.
+XDG_DATA_DIRS="$share" update-mime-database "$share/mime"
+printf '[Norvat]\r\nMonth=1\r\n' >"$scratch/zakat.nvt"
+mkdir -p "$scratch/home"
+type="$(HOME="$scratch/home" XDG_DATA_HOME="$scratch/home/.local/share" \
+    XDG_DATA_DIRS="$share" XDG_CURRENT_DESKTOP=GNOME xdg-mime query filetype "$scratch/zakat.nvt")"
+echo "xdg-mime: $type"
+[ "$type" = application/x-norvat ] || fail "a .nvt file shows as '$type'"
+
+echo "== Embedded in another CMake project"
+mkdir -p "$scratch/outer"
+cat >"$scratch/outer/CMakeLists.txt" <<OUTER
+cmake_minimum_required(VERSION 3.22)
+project(Outer LANGUAGES CXX)
+add_subdirectory("$root_dir" norvat)
+add_library(outer OBJECT main.cpp)
+target_link_libraries(outer PRIVATE norvat_calc)
+file(GENERATE OUTPUT gui_includes.txt
+     CONTENT "\$<TARGET_PROPERTY:norvat_gui,INTERFACE_INCLUDE_DIRECTORIES>")
+OUTER
+printf '#include "calc/settings_file.h"\nint main() { return 0; }\n' >"$scratch/outer/main.cpp"
+cmake -S "$scratch/outer" -B "$scratch/outer/build" -DNORVAT_BUILD_TESTS=OFF \
+    ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} \
+    >"$scratch/outer.log" 2>&1 || { cat "$scratch/outer.log" >&2; fail "configuring failed"; }
+# Configuring found the resource file; the windows' headers must come from Norvat too.
+gui_includes="$(cut -d';' -f1 "$scratch/outer/build/gui_includes.txt")"
+[ "$gui_includes" = "$root_dir" ] || fail "the windows' include folder is $gui_includes"
+cmake --build "$scratch/outer/build" -j"$(nproc)" --target outer >>"$scratch/outer.log" 2>&1 ||
+    { tail -60 "$scratch/outer.log" >&2; fail "building inside another project failed"; }
+echo "check_package: all good"
