@@ -26,20 +26,19 @@ for needed in libqt6core6 libqt6widgets6 libqt6svg6; do
 done
 
 system="$scratch/root"
+# /opt/norvat unless the build chose another folder (a build folder configured before the
+# default was set keeps /usr/local).
+prefix="$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")"
 dpkg-deb -x "$deb" "$system"
 share="$system/usr/share"
-[ -x "$system/opt/norvat/norvat" ] || fail "no program in /opt/norvat"
-[ "$(readlink "$system/usr/bin/norvat")" = /opt/norvat/norvat ] ||
-    fail "/usr/bin/norvat does not lead to /opt/norvat/norvat"
-# The report program and the help file travel along once the build makes them.
-if [ -x "$build/cli/norvat-report" ]; then
-    [ -x "$system/opt/norvat/norvat-report" ] || fail "no norvat-report in /opt/norvat"
-    [ "$(readlink "$system/usr/bin/norvat-report")" = /opt/norvat/norvat-report ] ||
-        fail "/usr/bin/norvat-report does not lead to /opt/norvat/norvat-report"
-fi
-if [ -f "$build/app/norvat.HLP" ]; then
-    [ -s "$system/opt/norvat/norvat.HLP" ] || fail "no help file beside the program"
-fi
+[ -x "$system$prefix/norvat" ] || fail "no program in $prefix"
+[ "$(readlink "$system/usr/bin/norvat")" = "$prefix"/norvat ] ||
+    fail "/usr/bin/norvat does not lead to $prefix/norvat"
+# The report program and the help file travel along.
+[ -x "$system$prefix/norvat-report" ] || fail "no norvat-report in $prefix"
+[ "$(readlink "$system/usr/bin/norvat-report")" = "$prefix"/norvat-report ] ||
+    fail "/usr/bin/norvat-report does not lead to $prefix/norvat-report"
+[ -s "$system$prefix/norvat.HLP" ] || fail "no help file beside the program"
 for icon in scalable/apps/org.norvat.Norvat.svg 48x48/apps/org.norvat.Norvat.png \
     256x256/apps/org.norvat.Norvat.png scalable/mimetypes/application-x-norvat.svg; do
     [ -s "$share/icons/hicolor/$icon" ] || fail "icon $icon missing"
