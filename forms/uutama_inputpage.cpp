@@ -358,7 +358,7 @@ void TfrmUtama::CheckZakatRate() {
     ZakatRateError->hide();
     setCalculateEnabled(netsalary->value() > 0);
     if (btnHitungZakat->isEnabled())
-        btnHitungZakat->setFocus(Qt::OtherFocusReason);
+        moveFocus(btnHitungZakat);
 }
 
 void TfrmUtama::scrollInputPageTo(int position) {

@@ -168,13 +168,13 @@ void TfrmUtama::nbZakatPageChanged() {
     if (!(netsalary->value() > 0)) {
         showPage(0);
         CheckNetSalary();
-        netsalary->setFocus(Qt::OtherFocusReason);
+        moveFocus(netsalary);
         return;
     }
     if (!(zakatrate->value() > 0)) {
         showPage(0);
         CheckZakatRate();
-        zakatrate->setFocus(Qt::OtherFocusReason);
+        moveFocus(zakatrate);
         return;
     }
     EditResetAll->setEnabled(false);
