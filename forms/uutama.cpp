@@ -4,6 +4,7 @@
 #include "controls/enter_as_tab.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
+#include "forms/menu_keys.h"
 #include "forms/program_files.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@ TfrmUtama::TfrmUtama(QWidget* parent)
     setWindowTitle(applicationTitle());
     setWindowIcon(picture(QStringLiteral("norvat")));
     buildFrame();
+    menuKeys_ = new MenuKeys(
+        this, [this] { return static_cast<QScrollArea*>(nbZakat->currentWidget())->widget(); });
     buildInputPage();
     buildResultPage();
     buildActions();

@@ -26,6 +26,7 @@ namespace norvat {
 class CalcEdit;
 class CurrencyEdit;
 class FloatEdit;
+class MenuKeys;
 class MonthBox;
 class SpinEdit;
 
@@ -161,6 +162,7 @@ private:
     RecentFiles MRU;
     QString lastSavePath_;
     QString lastOpenPath_;
+    MenuKeys* menuKeys_ = nullptr;
 
 public:
     // Frame.
