@@ -95,6 +95,8 @@ QLabel* TfrmUtama::addSectionHeader(QWidget* page, const char* name, const QStri
 void TfrmUtama::buildInputPage() {
     auto* page = new PageSurface(pageWidth, inputPageHeight);
     page->setObjectName(QStringLiteral("InputPage"));
+    // Captions are sized as they are made, so the page has its own font before them.
+    page->setFont(centralWidget()->font());
 
     auto* title = new QLabel(page);
     title->setObjectName(QStringLiteral("TitlePicture"));

@@ -53,6 +53,8 @@ void setPixelSize(QLabel* label, int pixels, bool bold = false) {
 void TfrmUtama::buildResultPage() {
     auto* page = new PageSurface(pageWidth, resultPageHeight);
     page->setObjectName(QStringLiteral("ResultPage"));
+    // Captions are sized as they are made, so the page has its own font before them.
+    page->setFont(centralWidget()->font());
     addSectionHeader(page, "KalkulasiZakat", QStringLiteral(" Kalkulasi Zakat"),
                      QStringLiteral("section-result"), 32, 12, 29);
 
