@@ -57,5 +57,9 @@ keys alt+e
 sleep 0.7
 shot edit-menu
 keys Escape
+# Both pages under a dark colour scheme, set before the window is built by a hook of the
+# colour tests.
+NORVAT_SCREENSHOT_DIR="$out" LC_ALL=id_ID.UTF-8 QT_QPA_PLATFORM=xcb \
+    "$NORVAT_BUILD/tests/page_colours_test" darkScreenshots >/dev/null
 rm -rf "$home"
 echo "screenshots in $out"

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -200,6 +201,39 @@ private slots:
             const QImage page = box->widget()->grab(QRect(0, 0, 4, 4)).toImage();
             QCOMPARE(page.pixelColor(1, 1), QColor(Qt::white));
         }
+    }
+
+    // Not a check: pictures of both pages under the dark scheme for the documentation,
+    // saved into the folder NORVAT_SCREENSHOT_DIR names (run on a real display, the whole
+    // screen is taken, window frame and all).
+    void darkScreenshots() {
+        const QString folder = qEnvironmentVariable("NORVAT_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("NORVAT_SCREENSHOT_DIR names no folder");
+        openWindow(darkScheme());
+        window->showMaximized();
+        QTest::qWait(500);
+        const auto shot = [&](const char* name) {
+            QTest::qWait(700);
+            QPixmap picture = QGuiApplication::platformName() == "offscreen"
+                                  ? window->grab()
+                                  : QGuiApplication::primaryScreen()->grabWindow(0);
+            QVERIFY(picture.save(folder + "/" + name + ".png"));
+        };
+        enter(window->puregoldprice, "1000000");
+        enter(window->foods, "1500000");
+        enter(window->clothings, "250000");
+        enter(window->houserent, "2000000");
+        enter(window->educations, "750000");
+        enter(window->transportations, "300000");
+        enter(window->netsalary, "0");
+        window->ScrollBox1->ensureWidgetVisible(window->transportations);
+        shot("input-page-dark");
+        enter(window->liabilities, "500000");
+        enter(window->netsalary, "12500000");
+        enter(window->OtherIncomes, "1000000");
+        window->btnHitungZakat->click();
+        shot("result-page-dark");
     }
 };
 
