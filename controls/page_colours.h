@@ -26,4 +26,8 @@ void setFixedTextColour(QWidget* widget, const QColor& colour);
 // Paints a label of the page in the page's own text colour.
 void setPageTextColour(QWidget* widget);
 
+// Gives the page holder the page palette of the scheme, and does so again, with the
+// colours of its labels, whenever the desktop's colour scheme changes.
+void keepPageColours(QWidget* pageHolder);
+
 } // namespace norvat

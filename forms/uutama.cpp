@@ -95,7 +95,7 @@ void TfrmUtama::buildFrame() {
         box->setFrameShape(QFrame::NoFrame);
         // White pages (the scheme's base under a dark scheme); the labels on them keep the
         // window-text colour role, so the colours set on a label are the ones painted.
-        box->setPalette(pagePalette(box->palette()));
+        keepPageColours(box);
         box->setAutoFillBackground(true);
         nbZakat->addWidget(box);
     }

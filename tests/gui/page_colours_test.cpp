@@ -172,6 +172,22 @@ private slots:
         checkPage(window->ScrollBox2);
     }
 
+    // The desktop switches to a dark scheme while the program runs.
+    void switchingToADarkSchemeRepaintsThePages() {
+        openWindow(desktop);
+        fillIn();
+        window->btnKembali->click();
+        enter(window->zakatrate, "0");
+        enter(window->puregoldprice, "0");
+        QApplication::setPalette(darkScheme());
+        QApplication::processEvents();
+        checkPage(window->ScrollBox1);
+        enter(window->puregoldprice, "250000");
+        enter(window->zakatrate, "2,5");
+        window->btnHitungZakat->click();
+        checkPage(window->ScrollBox2);
+    }
+
     void darkSchemeMonthListCanBeRead() {
         openWindow(darkScheme());
         QAbstractItemView* list = window->Month->view();
