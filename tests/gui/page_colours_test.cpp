@@ -188,6 +188,31 @@ private slots:
         checkPage(window->ScrollBox2);
     }
 
+    // A fixed colour keeps its hue and is lightened no further than reading needs.
+    void fixedColoursAreLightenedJustEnough_data() {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("red on a dark base") << QColor(Qt::red) << QColor(35, 38, 41);
+        QTest::newRow("grey on a dark base") << QColor(128, 128, 128) << QColor(35, 38, 41);
+        QTest::newRow("olive on a dark base") << QColor(128, 128, 0) << QColor(35, 38, 41);
+        QTest::newRow("red on a dark blue bar") << QColor(Qt::red) << QColor(0, 0, 128);
+    }
+
+    void fixedColoursAreLightenedJustEnough() {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, background);
+        const QColor painted = norvat::lightenedFor(colour, background);
+        QVERIFY(norvat::contrastRatio(painted, background) >= 4.5);
+        QVERIFY(norvat::contrastRatio(painted, background) < 4.7);
+        QCOMPARE(painted.hslHue(), colour.hslHue());
+    }
+
+    void fixedColoursStayOnLightBackgrounds() {
+        for (const QColor& colour : {QColor(Qt::red), QColor(128, 128, 128), QColor(128, 128, 0)})
+            for (const QColor& background : {QColor(Qt::white), QColor(0xA6, 0xCA, 0xF0)})
+                QCOMPARE(norvat::lightenedFor(colour, background), colour);
+    }
+
     void darkSchemeMonthListCanBeRead() {
         openWindow(darkScheme());
         QAbstractItemView* list = window->Month->view();
