@@ -147,7 +147,8 @@ void CalcEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void CalcEdit::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
+    QFocusEvent out = lineEditFocusOut(*event);
+    QLineEdit::focusOutEvent(&out);
     if (!leavesField(*event)) {
         return;
     }

@@ -75,7 +75,8 @@ void CurrencyEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void CurrencyEdit::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
+    QFocusEvent out = lineEditFocusOut(*event);
+    QLineEdit::focusOutEvent(&out);
     if (!editing_ || !leavesField(*event)) {
         return;
     }

@@ -64,7 +64,8 @@ bool FloatEdit::setValue(long double value) {
 }
 
 void FloatEdit::focusOutEvent(QFocusEvent* event) {
-    QLineEdit::focusOutEvent(event);
+    QFocusEvent out = lineEditFocusOut(*event);
+    QLineEdit::focusOutEvent(&out);
     if (leavesField(*event)) {
         emit exited();
     }

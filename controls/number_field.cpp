@@ -63,7 +63,13 @@ QString numberCharacters(QStringView text, const QString& decimalSeparator) {
 }
 
 bool leavesField(const QFocusEvent& event) {
-    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+    return event.reason() != Qt::ActiveWindowFocusReason &&
+           event.reason() != Qt::PopupFocusReason && event.reason() != Qt::MenuBarFocusReason;
+}
+
+QFocusEvent lineEditFocusOut(const QFocusEvent& event) {
+    return QFocusEvent(event.type(), event.reason() == Qt::MenuBarFocusReason ? Qt::PopupFocusReason
+                                                                              : event.reason());
 }
 
 TypingValidator::TypingValidator(std::function<TypingRules()> rules, Refusal refusal,

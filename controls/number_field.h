@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QFocusEvent>
 #include <QString>
 #include <QValidator>
 
 #include <functional>
-
-class QFocusEvent;
 
 namespace norvat {
 
@@ -24,8 +23,12 @@ bool followsTypingRules(QStringView text, const TypingRules& rules);
 QString numberCharacters(QStringView text, const QString& decimalSeparator);
 
 // True when the focus leaves for another control, false when only the window loses
-// activation or a popup or menu opens over the field.
+// activation, a popup or menu opens over the field, or the menu bar takes the keyboard.
 bool leavesField(const QFocusEvent& event);
+
+// The focus-out event to hand to the line edit underneath: the menu bar taking the
+// keyboard counts as a menu opening, so the selection stays for the menu's edit commands.
+QFocusEvent lineEditFocusOut(const QFocusEvent& event);
 
 // Holds a line edit to its typing rules: a typed key, a paste or a drop that would break
 // them is undone by the line edit itself. The rules are asked for on every check, so a

@@ -3,8 +3,10 @@
 #include "calc/calculation_file.h"
 #include "controls/calculator_dialog.h"
 #include "controls/enter_as_tab.h"
+#include "controls/page_colours.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
+#include "forms/menu_keys.h"
 #include "forms/program_files.h"
 
 #include <QApplication>
@@ -49,6 +51,8 @@ TfrmUtama::TfrmUtama(QWidget* parent)
     setWindowTitle(applicationTitle());
     setWindowIcon(picture(QStringLiteral("norvat")));
     buildFrame();
+    menuKeys_ = new MenuKeys(
+        this, [this] { return static_cast<QScrollArea*>(nbZakat->currentWidget())->widget(); });
     buildInputPage();
     buildResultPage();
     buildActions();
@@ -92,12 +96,9 @@ void TfrmUtama::buildFrame() {
         box->setObjectName(QString::fromLatin1(name));
         box->setWidgetResizable(true);
         box->setFrameShape(QFrame::NoFrame);
-        // White pages; the labels on them keep the window-text colour role, so the
-        // colours set on a label (grey, red, olive) are the ones painted.
-        QPalette white = box->palette();
-        white.setColor(QPalette::Base, Qt::white);
-        white.setColor(QPalette::Window, Qt::white);
-        box->setPalette(white);
+        // White pages (the scheme's base under a dark scheme); the labels on them keep the
+        // window-text colour role, so the colours set on a label are the ones painted.
+        keepPageColours(box);
         box->setAutoFillBackground(true);
         nbZakat->addWidget(box);
     }

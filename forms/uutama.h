@@ -27,6 +27,7 @@ namespace norvat {
 class CalcEdit;
 class CurrencyEdit;
 class FloatEdit;
+class MenuKeys;
 class MonthBox;
 class PocketCalculator;
 class SpinEdit;
@@ -191,6 +192,8 @@ private:
     // The month as the last opened file held it, so that bytes that are not UTF-8 are
     // saved as they were.
     std::string loadedMonthBytes_;
+
+    MenuKeys* menuKeys_ = nullptr;
 
 public:
     // Frame.

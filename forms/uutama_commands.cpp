@@ -3,6 +3,7 @@
 #include "controls/help_context.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
+#include "forms/menu_keys.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -24,10 +25,9 @@ namespace {
 
 constexpr int commandHelpContext = 14;
 
-// The single-line text field that has the focus, if any. A spin field counts with its
+// The single-line text field that the focus is on, if any. A spin field counts with its
 // text part; the month box never does.
-QLineEdit* focusedTextField() {
-    QWidget* focus = QApplication::focusWidget();
+QLineEdit* textFieldOf(QWidget* focus) {
     if (!focus)
         return nullptr;
     if (auto* spin = qobject_cast<QAbstractSpinBox*>(focus))
@@ -87,9 +87,9 @@ void TfrmUtama::buildActions() {
     HelpContents1 = standard("HelpContents1");
     BrowseURL1 = standard("BrowseURL1");
     HelpContents1->setEnabled(false); // enabled at its first update
-    const auto onFocusedField = [](auto edit) {
-        return [edit] {
-            if (QLineEdit* field = focusedTextField())
+    const auto onFocusedField = [this](auto edit) {
+        return [this, edit] {
+            if (QLineEdit* field = textFieldOf(menuKeys_->editingFocus()))
                 (field->*edit)();
         };
     };
@@ -291,7 +291,9 @@ void TfrmUtama::buildToolbars() {
 }
 
 void TfrmUtama::updateActions() {
-    QLineEdit* edit = focusedTextField();
+    // A menu opened from the keyboard takes the focus to the menu bar; the field it came
+    // from is still the one being edited.
+    QLineEdit* edit = textFieldOf(menuKeys_->editingFocus());
     const bool selection = edit && edit->hasSelectedText();
     EditCut1->setEnabled(selection);
     EditCopy1->setEnabled(selection);

@@ -7,9 +7,11 @@
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/colour_role.h"
+#include "controls/contrast.h"
 #include "controls/currency_edit.h"
 #include "controls/float_edit.h"
 #include "controls/month_box.h"
+#include "controls/page_colours.h"
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
 #include "forms/program_files.h"
@@ -70,9 +72,14 @@ bool runFileDialog(QFileDialog* dialog, QString& lastPath) {
 
 void TfrmUtama::setHeaderColour(QLabel* header, QPalette::ColorRole role, Colour colour) {
     // clNone and clDefault leave the header in the window's own colour.
-    const QColor painted = toQColor(colour);
+    QColor painted = toQColor(colour);
+    if (!painted.isValid())
+        painted = this->palette().color(role);
     QPalette palette = header->palette();
-    palette.setColor(role, painted.isValid() ? painted : this->palette().color(role));
+    // Under a dark scheme the text is lightened as far as its bar needs to read it.
+    if (role == QPalette::WindowText && isDarkScheme(QGuiApplication::palette()))
+        painted = lightenedFor(painted, palette.color(QPalette::Window));
+    palette.setColor(role, painted);
     header->setPalette(palette);
 }
 

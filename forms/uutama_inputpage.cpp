@@ -8,6 +8,7 @@
 #include "controls/float_edit.h"
 #include "controls/help_context.h"
 #include "controls/month_box.h"
+#include "controls/page_colours.h"
 #include "controls/page_surface.h"
 #include "controls/pictures.h"
 #include "controls/spin_edit.h"
@@ -95,6 +96,8 @@ QLabel* TfrmUtama::addSectionHeader(QWidget* page, const char* name, const QStri
 void TfrmUtama::buildInputPage() {
     auto* page = new PageSurface(pageWidth, inputPageHeight);
     page->setObjectName(QStringLiteral("InputPage"));
+    // Captions are sized as they are made, so the page has its own font before them.
+    page->setFont(centralWidget()->font());
 
     auto* title = new QLabel(page);
     title->setObjectName(QStringLiteral("TitlePicture"));
@@ -207,9 +210,7 @@ void TfrmUtama::buildInputPage() {
     const auto errorLabel = [this, page](const char* name, const QString& text, int y) {
         QLabel* label = addLabel(page, text, 228, y);
         label->setObjectName(QString::fromLatin1(name));
-        QPalette red = label->palette();
-        red.setColor(QPalette::WindowText, Qt::red);
-        label->setPalette(red);
+        setFixedTextColour(label, Qt::red);
         label->hide();
         return label;
     };
@@ -294,11 +295,10 @@ void TfrmUtama::setLabelText(QLabel* label, const QString& text) {
 void TfrmUtama::UpdateNisab() {
     const NisabTexts texts = calc_.UpdateNisab(currentRecord(), activeLocaleFormat());
     for (QLabel* label : {nisabyear, nisabmonth}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, texts.tone == TextTone::Grey
-                                                   ? QColor(128, 128, 128)
-                                                   : this->palette().color(QPalette::WindowText));
-        label->setPalette(palette);
+        if (texts.tone == TextTone::Grey)
+            setFixedTextColour(label, QColor(128, 128, 128));
+        else
+            setPageTextColour(label);
     }
     setLabelText(nisabyear, qs(texts.year));
     setLabelText(nisabmonth, qs(texts.month));
@@ -359,7 +359,7 @@ void TfrmUtama::CheckZakatRate() {
     ZakatRateError->hide();
     setCalculateEnabled(netsalary->value() > 0);
     if (btnHitungZakat->isEnabled())
-        btnHitungZakat->setFocus(Qt::OtherFocusReason);
+        moveFocus(btnHitungZakat);
 }
 
 void TfrmUtama::scrollInputPageTo(int position) {
@@ -390,11 +390,8 @@ void TfrmUtama::ResetCalculation() {
     setLabelText(nisabyear, QStringLiteral("???"));
     setLabelText(nisabmonth, QStringLiteral("???"));
     setLabelText(TotalIncomes, QStringLiteral("0"));
-    for (QLabel* label : {nisabyear, nisabmonth}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, this->palette().color(QPalette::WindowText));
-        label->setPalette(palette);
-    }
+    for (QLabel* label : {nisabyear, nisabmonth})
+        setPageTextColour(label);
     // A reset leaves every field valid, so a stale error label would contradict it.
     NetSalaryError->hide();
     ZakatRateError->hide();

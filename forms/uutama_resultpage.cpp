@@ -5,6 +5,7 @@
 #include "controls/float_edit.h"
 #include "controls/help_context.h"
 #include "controls/month_box.h"
+#include "controls/page_colours.h"
 #include "controls/page_surface.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
@@ -35,12 +36,6 @@ QFrame* topLine(QWidget* page, int y) {
     return line;
 }
 
-void setTextColour(QLabel* label, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-}
-
 void setPixelSize(QLabel* label, int pixels, bool bold = false) {
     QFont font = label->font();
     font.setPixelSize(pixels);
@@ -53,6 +48,8 @@ void setPixelSize(QLabel* label, int pixels, bool bold = false) {
 void TfrmUtama::buildResultPage() {
     auto* page = new PageSurface(pageWidth, resultPageHeight);
     page->setObjectName(QStringLiteral("ResultPage"));
+    // Captions are sized as they are made, so the page has its own font before them.
+    page->setFont(centralWidget()->font());
     addSectionHeader(page, "KalkulasiZakat", QStringLiteral(" Kalkulasi Zakat"),
                      QStringLiteral("section-result"), 32, 12, 29);
 
@@ -79,13 +76,13 @@ void TfrmUtama::buildResultPage() {
     NetSalaryResult = result("NetSalaryResult", "Net Salary:", 389, 148);
 
     const QColor olive(128, 128, 0);
-    setTextColour(addLabel(page, QStringLiteral("Kurangi pengeluaran kebutuhan dasar"), 77, 175),
-                  olive);
+    setFixedTextColour(
+        addLabel(page, QStringLiteral("Kurangi pengeluaran kebutuhan dasar"), 77, 175), olive);
     LessTotalExpenses = result("LessTotalExpenses", "LessTotalExpenses", 389, 175);
-    setTextColour(LessTotalExpenses, olive);
-    setTextColour(addLabel(page, QStringLiteral("Kurangi hutang"), 77, 202), olive);
+    setFixedTextColour(LessTotalExpenses, olive);
+    setFixedTextColour(addLabel(page, QStringLiteral("Kurangi hutang"), 77, 202), olive);
     LessTotalLiabilities = result("LessTotalLiabilities", "LessTotalLiabilities", 389, 202);
-    setTextColour(LessTotalLiabilities, olive);
+    setFixedTextColour(LessTotalLiabilities, olive);
 
     addLabel(page, QStringLiteral("Sisa pendapatan bersih"), 77, 238);
     RemainingNetSalary = result("RemainingNetSalary", "RemainingNetSalary", 389, 238);
@@ -168,13 +165,13 @@ void TfrmUtama::nbZakatPageChanged() {
     if (!(netsalary->value() > 0)) {
         showPage(0);
         CheckNetSalary();
-        netsalary->setFocus(Qt::OtherFocusReason);
+        moveFocus(netsalary);
         return;
     }
     if (!(zakatrate->value() > 0)) {
         showPage(0);
         CheckZakatRate();
-        zakatrate->setFocus(Qt::OtherFocusReason);
+        moveFocus(zakatrate);
         return;
     }
     EditResetAll->setEnabled(false);

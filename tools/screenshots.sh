@@ -13,7 +13,7 @@ source "$(dirname "$0")/setup.sh"
 out="$NORVAT_ROOT/docs"
 
 pictures=(input-page result-page file-menu edit-menu calculator calculator-popup calendar
-          about help recap opened-from-file print-dialog printed-report)
+          about help recap opened-from-file print-dialog printed-report dark-pages)
 
 usage() {
     echo "usage: $0 [NAME...]" >&2
@@ -271,6 +271,13 @@ picture_printed_report() {
     for _ in $(seq 50); do [ -s "$pdf" ] && break; sleep 0.2; done
     sleep 1
     pdftoppm -png -r 70 -f 1 -l 1 -singlefile "$pdf" "$out/printed-report"
+}
+
+# Both pages under a dark colour scheme (input-page-dark, result-page-dark), set before the
+# window is built by a hook of the colour tests.
+picture_dark_pages() {
+    NORVAT_SCREENSHOT_DIR="$out" LC_ALL=id_ID.UTF-8 QT_QPA_PLATFORM=xcb \
+        "$NORVAT_BUILD/tests/page_colours_test" darkScreenshots >/dev/null
 }
 
 # ---- Main ---------------------------------------------------------------------------------

@@ -1,0 +1,44 @@
+#include "controls/contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace norvat {
+
+namespace {
+
+double linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+} // namespace
+
+double relativeLuminance(const QColor& colour) {
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    const double la = relativeLuminance(a);
+    const double lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor lightenedFor(const QColor& colour, const QColor& background, double ratio) {
+    // Below this a background reads as dark: mid grey and darker.
+    constexpr double darkLuminance = 0.18;
+    if (relativeLuminance(background) >= darkLuminance ||
+        contrastRatio(colour, background) >= ratio)
+        return colour;
+    const QColor hsl = colour.toHsl();
+    for (int lightness = hsl.lightness(); lightness <= 255; ++lightness) {
+        const QColor lighter =
+            QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, hsl.alpha());
+        if (contrastRatio(lighter, background) >= ratio)
+            return lighter.toRgb();
+    }
+    return QColor(Qt::white);
+}
+
+} // namespace norvat

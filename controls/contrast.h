@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QColor>
+
+namespace norvat {
+
+// Relative luminance of a colour as sRGB: 0 for black, 1 for white.
+double relativeLuminance(const QColor& colour);
+
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor& a, const QColor& b);
+
+// The colour lightened, keeping its hue and saturation, just as far as it needs to stand
+// out from a dark background by the given ratio. On a light background, or when it stands
+// out already, it stays as it is.
+QColor lightenedFor(const QColor& colour, const QColor& background, double ratio = 4.5);
+
+} // namespace norvat

@@ -1,0 +1,226 @@
+// The keys that reach the menu bar and the page mnemonics beside it: Alt and F10 open the
+// menu bar without leaving the field, a page control's mnemonic wins over a menu title's,
+// and the edit commands of a menu opened from the keyboard act on the field being edited.
+
+#include "controls/active_locale.h"
+#include "controls/calc_edit.h"
+#include "forms/program_files.h"
+#include "forms/uutama.h"
+#include "gui_test_support.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace testing_support;
+using norvat::TfrmUtama;
+
+class MenuKeysTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir programDir;
+    std::unique_ptr<TfrmUtama> window;
+
+    void leave(QWidget* field) { QTest::keyClick(field, Qt::Key_Tab); }
+
+    void showResultPage() {
+        retype(window->netsalary, "5000000");
+        leave(window->netsalary);
+        window->btnHitungZakat->click();
+        QCOMPARE(window->nbZakat->currentIndex(), 1);
+    }
+
+    static QWidget* focus() { return QApplication::focusWidget(); }
+
+    // Presses a key as the user does; the menu that opens, if any, is closed again and
+    // returned.
+    QMenu* pressOpeningMenu(QKeyCombination key) {
+        QPointer<QMenu> opened;
+        QTimer::singleShot(0, [&opened] {
+            opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (opened)
+                opened->close();
+        });
+        QTest::keyClick(focus(), key.key(), key.keyboardModifiers());
+        QTest::qWait(20);
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            opened = qobject_cast<QMenu*>(popup);
+            popup->close();
+        }
+        // A test platform may hand the activation to a popup and not give it back.
+        QApplication::setActiveWindow(window.get());
+        // Closing the menu leaves the menu bar in keyboard mode: Escape gives the keyboard
+        // back to the page.
+        if (qobject_cast<QMenuBar*>(focus()))
+            QTest::keyClick(focus(), Qt::Key_Escape);
+        return opened;
+    }
+
+    // The Alt+letter of each menu title.
+    QList<QKeySequence> menuMnemonics() const {
+        QList<QKeySequence> keys;
+        for (QAction* title : window->menuBar()->actions())
+            keys << QKeySequence::mnemonic(title->text());
+        return keys;
+    }
+
+private slots:
+    void init() {
+        norvat::setProgramDirectory(programDir.path());
+        norvat::setActiveLocaleFormat(indonesianFormat());
+        window = std::make_unique<TfrmUtama>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void cleanup() {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        window.reset();
+        QCOMPARE(dropPendingAnswers(), 0);
+        QFile::remove(programDir.filePath("Norvat.ini"));
+    }
+
+    void altBPressesNewCalculationOnTheResultPage() {
+        showResultPage();
+        window->Modified = false; // saved, say
+        QMenu* opened = pressOpeningMenu(Qt::ALT | Qt::Key_B);
+        QVERIFY(!opened);
+        QTRY_COMPARE(window->nbZakat->currentIndex(), 0);
+        QCOMPARE(window->netsalary->text(), QString());
+    }
+
+    void altBOpensHelpOnTheInputPage() {
+        window->foods->setFocus();
+        QCOMPARE(pressOpeningMenu(Qt::ALT | Qt::Key_B), window->helpMenu);
+        QCOMPARE(window->nbZakat->currentIndex(), 0);
+    }
+
+    // Every mnemonic on each page reaches its control with one press, and a menu title
+    // whose letter no control of the page owns opens its menu.
+    void pageMnemonicsWinOverMenuTitles_data() {
+        QTest::addColumn<int>("page");
+        QTest::newRow("input page") << 0;
+        QTest::newRow("result page") << 1;
+    }
+
+    void pageMnemonicsWinOverMenuTitles() {
+        QFETCH(int, page);
+        if (page == 1)
+            showResultPage();
+        QWidget* surface = static_cast<QScrollArea*>(window->nbZakat->widget(page))->widget();
+
+        QList<QKeySequence> owned;
+        for (QWidget* control : surface->findChildren<QWidget*>()) {
+            QString text;
+            if (auto* button = qobject_cast<QAbstractButton*>(control))
+                text = button->text();
+            else if (auto* label = qobject_cast<QLabel*>(control); label && label->buddy())
+                text = label->text();
+            const QKeySequence key = QKeySequence::mnemonic(text);
+            if (key.isEmpty() || !control->isVisible())
+                continue;
+            owned << key;
+            window->Modified = false;
+            bool clicked = false;
+            if (auto* button = qobject_cast<QAbstractButton*>(control))
+                connect(button, &QAbstractButton::clicked, this, [&clicked] { clicked = true; });
+            if (page == 1)
+                window->btnUlangi->setFocus();
+            QMenu* opened = pressOpeningMenu(key[0]);
+            QVERIFY2(!opened, qPrintable(key.toString() + " opened a menu"));
+            if (auto* label = qobject_cast<QLabel*>(control))
+                QCOMPARE(focus(), label->buddy());
+            else
+                QTRY_VERIFY2(clicked, qPrintable(text));
+            if (page == 1)
+                showResultPage();
+        }
+        if (page == 1)
+            QVERIFY(owned.contains(QKeySequence(Qt::ALT | Qt::Key_B)));
+
+        for (int i = 0; i < window->menuBar()->actions().size(); ++i) {
+            const QKeySequence key = menuMnemonics().at(i);
+            if (owned.contains(key))
+                continue;
+            QAction* title = window->menuBar()->actions().at(i);
+            QCOMPARE(pressOpeningMenu(key[0]), title->menu());
+        }
+    }
+
+    void f10HighlightsTheFirstMenuTitle() {
+        retype(window->netsalary, "");
+        QTest::keyClick(focus(), Qt::Key_F10);
+        QTest::qWait(10);
+        QCOMPARE(window->menuBar()->activeAction(), window->fileMenu->menuAction());
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!window->NetSalaryError->isVisible());
+        // F10 again gives the keyboard back to the field.
+        QTest::keyClick(focus(), Qt::Key_F10);
+        QVERIFY(!window->menuBar()->activeAction());
+        QCOMPARE(focus(), window->netsalary);
+    }
+
+    // Opening a menu is not leaving the field, whichever way it opens.
+    void openingAMenuLeavesNoField_data() {
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::newRow("edit mnemonic") << QKeyCombination(Qt::ALT | Qt::Key_E);
+        QTest::newRow("file mnemonic") << QKeyCombination(Qt::ALT | Qt::Key_F);
+        QTest::newRow("F10") << QKeyCombination(Qt::Key_F10);
+        QTest::newRow("alt") << QKeyCombination(Qt::ALT | Qt::Key_Alt);
+    }
+
+    void openingAMenuLeavesNoField() {
+        QFETCH(QKeyCombination, key);
+        retype(window->netsalary, "");
+        pressOpeningMenu(key);
+        QVERIFY(!window->NetSalaryError->isVisible());
+        QCOMPARE(window->TotalIncomes->text(), QString("0"));
+    }
+
+    void editMenuFromTheKeyboardFollowsTheSelection_data() {
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("selection") << true;
+        QTest::newRow("no selection") << false;
+    }
+
+    void editMenuFromTheKeyboardFollowsTheSelection() {
+        QFETCH(bool, selected);
+        retype(window->foods, "1234");
+        if (selected)
+            window->foods->setSelection(0, 2);
+        else
+            window->foods->deselect();
+        bool cut = false, copy = false;
+        QTimer::singleShot(0, [&] {
+            cut = window->EditCut->isEnabled();
+            copy = window->EditCopy->isEnabled();
+        });
+        QCOMPARE(pressOpeningMenu(Qt::ALT | Qt::Key_E), window->editMenu);
+        QCOMPARE(cut, selected);
+        QCOMPARE(copy, selected);
+    }
+
+    void editCommandFromAKeyboardMenuActsOnTheField() {
+        retype(window->foods, "1234");
+        window->foods->setSelection(0, 2);
+        QTimer::singleShot(0, [this] {
+            window->editMenu->setActiveAction(window->EditCut);
+            QTest::keyClick(window->editMenu, Qt::Key_Return);
+        });
+        QTest::keyClick(focus(), Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(window->foods->text(), QString("34"));
+    }
+};
+
+QTEST_MAIN(MenuKeysTest)
+#include "menu_keys_test.moc"

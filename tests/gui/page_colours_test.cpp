@@ -1,0 +1,282 @@
+// The pages under a light and a dark colour scheme: under a light one they paint exactly
+// the designed colours; under a dark one every caption, value and field text stands out
+// from what is painted behind it.
+
+#include "controls/active_locale.h"
+#include "controls/calc_edit.h"
+#include "controls/contrast.h"
+#include "controls/currency_edit.h"
+#include "controls/float_edit.h"
+#include "controls/month_box.h"
+#include "controls/page_colours.h"
+#include "forms/program_files.h"
+#include "forms/uutama.h"
+#include "gui_test_support.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <map>
+#include <memory>
+
+using namespace testing_support;
+using norvat::TfrmUtama;
+
+namespace {
+
+// A dark scheme as the common dark desktop themes set it.
+QPalette darkScheme() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(49, 54, 59));
+    dark.setColor(QPalette::WindowText, QColor(239, 240, 241));
+    dark.setColor(QPalette::Base, QColor(35, 38, 41));
+    dark.setColor(QPalette::AlternateBase, QColor(49, 54, 59));
+    dark.setColor(QPalette::Text, QColor(239, 240, 241));
+    dark.setColor(QPalette::Button, QColor(49, 54, 59));
+    dark.setColor(QPalette::ButtonText, QColor(239, 240, 241));
+    dark.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    dark.setColor(QPalette::HighlightedText, QColor(239, 240, 241));
+    dark.setColor(QPalette::Light, QColor(70, 76, 82));
+    dark.setColor(QPalette::Midlight, QColor(60, 65, 70));
+    dark.setColor(QPalette::Mid, QColor(40, 44, 48));
+    dark.setColor(QPalette::Dark, QColor(30, 33, 36));
+    dark.setColor(QPalette::Shadow, QColor(18, 20, 21));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(110, 113, 116));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 113, 116));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 113, 116));
+    return dark;
+}
+
+// The contrast of the text in a picture of it: the commonest colour is what lies behind,
+// the colour that differs most from it is the text.
+double textContrast(const QImage& picture) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (const auto& [colour, count] : counts)
+        if (count > most) {
+            most = count;
+            background = colour;
+        }
+    double best = 1;
+    for (const auto& entry : counts)
+        best = std::max(best, norvat::contrastRatio(QColor(entry.first), QColor(background)));
+    return best;
+}
+
+// The part of a field where its text is painted: inside the frame, left of any button.
+QRect textArea(const QLineEdit* field) {
+    QRect area = field->rect().adjusted(3, 3, -3, -3);
+    for (const QWidget* child : field->findChildren<QWidget*>())
+        if (child->isVisible())
+            area.setRight(std::min(area.right(), child->x() - 1));
+    return area;
+}
+
+} // namespace
+
+class PageColoursTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir programDir;
+    QPalette desktop;
+    std::unique_ptr<TfrmUtama> window;
+
+    void openWindow(const QPalette& scheme) {
+        QApplication::setPalette(scheme);
+        window = std::make_unique<TfrmUtama>();
+        window->setClock([] { return QDate(2004, 3, 5); });
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    void enter(QWidget* field, const QString& text) {
+        retype(field, text);
+        QTest::keyClick(field, Qt::Key_Tab);
+    }
+
+    // A worked example, with the salary error showing on the input page.
+    void fillIn() {
+        enter(window->puregoldprice, "250000");
+        enter(window->foods, "100000");
+        enter(window->netsalary, "0");
+        enter(window->netsalary, "5000000");
+        window->btnHitungZakat->click();
+        QCOMPARE(window->nbZakat->currentIndex(), 1);
+        QCOMPARE(window->ZakatObligation->text(), QString("Ya"));
+    }
+
+    // Every shown label with text and every field of the page, each checked in a picture.
+    void checkPage(QScrollArea* box) {
+        window->nbZakat->setCurrentWidget(box);
+        QWidget* page = box->widget();
+        int checked = 0;
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            if (label->text().trimmed().isEmpty() || !label->isVisible())
+                continue;
+            box->ensureWidgetVisible(label);
+            const double contrast = textContrast(label->grab().toImage());
+            QVERIFY2(contrast >= 4.5,
+                     qPrintable(QString("%1: %2").arg(label->text()).arg(contrast)));
+            ++checked;
+        }
+        for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
+            if (field->text().isEmpty())
+                continue;
+            box->ensureWidgetVisible(field);
+            const double contrast = textContrast(field->grab(textArea(field)).toImage());
+            QVERIFY2(
+                contrast >= 4.5,
+                qPrintable(
+                    QString("%1 %2: %3").arg(field->objectName(), field->text()).arg(contrast)));
+        }
+        QVERIFY(checked > 5);
+    }
+
+private slots:
+    void initTestCase() { desktop = QApplication::palette(); }
+
+    void init() {
+        norvat::setProgramDirectory(programDir.path());
+        norvat::setActiveLocaleFormat(indonesianFormat());
+    }
+
+    void cleanup() {
+        window.reset();
+        QApplication::setPalette(desktop);
+        QCOMPARE(dropPendingAnswers(), 0);
+    }
+
+    void darkSchemePagesCanBeRead() {
+        openWindow(darkScheme());
+        fillIn();
+        window->btnKembali->click();
+        enter(window->zakatrate, "0");
+        QVERIFY(window->ZakatRateError->isVisible());
+        enter(window->puregoldprice, "0"); // the nisab in grey
+        checkPage(window->ScrollBox1);
+        enter(window->puregoldprice, "250000");
+        enter(window->zakatrate, "2,5");
+        window->btnHitungZakat->click();
+        checkPage(window->ScrollBox2);
+    }
+
+    // The desktop switches to a dark scheme while the program runs.
+    void switchingToADarkSchemeRepaintsThePages() {
+        openWindow(desktop);
+        fillIn();
+        window->btnKembali->click();
+        enter(window->zakatrate, "0");
+        enter(window->puregoldprice, "0");
+        QApplication::setPalette(darkScheme());
+        QApplication::processEvents();
+        checkPage(window->ScrollBox1);
+        enter(window->puregoldprice, "250000");
+        enter(window->zakatrate, "2,5");
+        window->btnHitungZakat->click();
+        checkPage(window->ScrollBox2);
+    }
+
+    // A fixed colour keeps its hue and is lightened no further than reading needs.
+    void fixedColoursAreLightenedJustEnough_data() {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("red on a dark base") << QColor(Qt::red) << QColor(35, 38, 41);
+        QTest::newRow("grey on a dark base") << QColor(128, 128, 128) << QColor(35, 38, 41);
+        QTest::newRow("olive on a dark base") << QColor(128, 128, 0) << QColor(35, 38, 41);
+        QTest::newRow("red on a dark blue bar") << QColor(Qt::red) << QColor(0, 0, 128);
+    }
+
+    void fixedColoursAreLightenedJustEnough() {
+        QFETCH(QColor, colour);
+        QFETCH(QColor, background);
+        const QColor painted = norvat::lightenedFor(colour, background);
+        QVERIFY(norvat::contrastRatio(painted, background) >= 4.5);
+        QVERIFY(norvat::contrastRatio(painted, background) < 4.7);
+        QCOMPARE(painted.hslHue(), colour.hslHue());
+    }
+
+    void fixedColoursStayOnLightBackgrounds() {
+        for (const QColor& colour : {QColor(Qt::red), QColor(128, 128, 128), QColor(128, 128, 0)})
+            for (const QColor& background : {QColor(Qt::white), QColor(0xA6, 0xCA, 0xF0)})
+                QCOMPARE(norvat::lightenedFor(colour, background), colour);
+    }
+
+    void darkSchemeMonthListCanBeRead() {
+        openWindow(darkScheme());
+        QAbstractItemView* list = window->Month->view();
+        const QPalette palette = list->palette();
+        QVERIFY(norvat::contrastRatio(palette.color(QPalette::Text),
+                                      palette.color(QPalette::Base)) >= 4.5);
+        QCOMPARE(palette.color(QPalette::Base), darkScheme().color(QPalette::Base));
+    }
+
+    void lightSchemePaintsTheDesignedColours() {
+        openWindow(desktop);
+        fillIn();
+        enter(window->puregoldprice, "0");
+        const auto text = [](QWidget* widget) {
+            return widget->palette().color(QPalette::WindowText);
+        };
+        QCOMPARE(text(window->NetSalaryError), QColor(Qt::red));
+        QCOMPARE(text(window->nisabyear), QColor(128, 128, 128));
+        QCOMPARE(text(window->LessTotalExpenses), QColor(128, 128, 0));
+        QCOMPARE(text(window->ZakatObligation), desktop.color(QPalette::WindowText));
+        QCOMPARE(text(window->sectionHeaders.front()), QColor(Qt::black));
+        QCOMPARE(window->sectionHeaders.front()->palette().color(QPalette::Window),
+                 QColor(0xA6, 0xCA, 0xF0));
+        // The page behind them is white.
+        for (QScrollArea* box : {window->ScrollBox1, window->ScrollBox2}) {
+            window->nbZakat->setCurrentWidget(box);
+            const QImage page = box->widget()->grab(QRect(0, 0, 4, 4)).toImage();
+            QCOMPARE(page.pixelColor(1, 1), QColor(Qt::white));
+        }
+    }
+
+    // Not a check: pictures of both pages under the dark scheme for the documentation,
+    // saved into the folder NORVAT_SCREENSHOT_DIR names (run on a real display, the whole
+    // screen is taken, window frame and all).
+    void darkScreenshots() {
+        const QString folder = qEnvironmentVariable("NORVAT_SCREENSHOT_DIR");
+        if (folder.isEmpty())
+            QSKIP("NORVAT_SCREENSHOT_DIR names no folder");
+        openWindow(darkScheme());
+        window->showMaximized();
+        QTest::qWait(500);
+        const auto shot = [&](const char* name) {
+            QTest::qWait(700);
+            QPixmap picture = QGuiApplication::platformName() == "offscreen"
+                                  ? window->grab()
+                                  : QGuiApplication::primaryScreen()->grabWindow(0);
+            QVERIFY(picture.save(folder + "/" + name + ".png"));
+        };
+        enter(window->puregoldprice, "1000000");
+        enter(window->foods, "1500000");
+        enter(window->clothings, "250000");
+        enter(window->houserent, "2000000");
+        enter(window->educations, "750000");
+        enter(window->transportations, "300000");
+        enter(window->netsalary, "0");
+        window->ScrollBox1->ensureWidgetVisible(window->transportations);
+        shot("input-page-dark");
+        enter(window->liabilities, "500000");
+        enter(window->netsalary, "12500000");
+        enter(window->OtherIncomes, "1000000");
+        window->btnHitungZakat->click();
+        shot("result-page-dark");
+    }
+};
+
+QTEST_MAIN(PageColoursTest)
+#include "page_colours_test.moc"
