@@ -8,6 +8,7 @@
 #include "controls/help_context.h"
 #include "controls/month_box.h"
 #include "controls/page_surface.h"
+#include "controls/picture_view.h"
 #include "controls/pictures.h"
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
@@ -72,9 +73,8 @@ QLabel* TfrmUtama::addLabel(QWidget* page, const QString& text, int x, int y) {
 QLabel* TfrmUtama::addSectionHeader(QWidget* page, const char* name, const QString& caption,
                                     const QString& icon, int y, int iconX, int iconY) {
     auto* surface = static_cast<PageSurface*>(page);
-    auto* iconLabel = new QLabel(page);
-    iconLabel->setPixmap(picture(icon).pixmap(32, 32));
-    iconLabel->setGeometry(iconX, iconY, 32, 32);
+    auto* iconView = new PictureView(picture(icon), page);
+    iconView->setGeometry(iconX, iconY, 32, 32);
 
     auto* header = new QLabel(caption, page);
     header->setObjectName(QString::fromLatin1(name));
@@ -96,10 +96,8 @@ void TfrmUtama::buildInputPage() {
     auto* page = new PageSurface(pageWidth, inputPageHeight);
     page->setObjectName(QStringLiteral("InputPage"));
 
-    auto* title = new QLabel(page);
+    auto* title = new PictureView(picture(QStringLiteral("title")), page);
     title->setObjectName(QStringLiteral("TitlePicture"));
-    title->setPixmap(picture(QStringLiteral("title")).pixmap(291, 48));
-    title->setScaledContents(true);
     title->setGeometry(246, 15, 291, 48);
 
     DayToday = new QLabel(QStringLiteral("DayToday"), page);
