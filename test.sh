@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Norvat and runs every test.
+# Installs what is missing, builds Norvat and runs every test, then the fuzz targets.
 set -euo pipefail
 source "$(dirname "$0")/tools/setup.sh"
 install_missing
 build_norvat
 cd "$NORVAT_BUILD"
 ctest --output-on-failure -j"$(nproc)" "$@"
+# The readers and writers of the core under libFuzzer, each for a bounded time.
+"$NORVAT_ROOT/tools/fuzz.sh" 15

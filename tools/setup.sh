@@ -7,7 +7,8 @@ NORVAT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 NORVAT_BUILD="${NORVAT_BUILD:-$NORVAT_ROOT/build}"
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev xvfb xauth xdotool x11-utils
-          imagemagick locales fonts-liberation2 matchbox-window-manager)
+          imagemagick locales fonts-liberation2 matchbox-window-manager
+          libx11-dev clang libclang-rt-14-dev)
 locales_needed=(id_ID en_US de_DE fr_FR ms_MY)
 
 missing_packages() {
