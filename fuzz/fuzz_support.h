@@ -18,17 +18,15 @@ namespace norvat::fuzz {
     std::abort();
 }
 
-// The readers take a path: each target writes its inputs to one file (named at the first
-// call), removed at exit, in memory where
-// the system offers it (saving syncs the file to its disk).
+// The readers take a path: a target writes its inputs to one file (named at the first
+// call) in $NORVAT_FUZZ_SCRATCH, which tools/fuzz.sh makes in memory and removes after the
+// run (saving syncs the file to its disk), else in /tmp.
 inline const std::string& scratchPath(const char* name) {
-    static const std::string path =
-        std::string(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp") + "/norvat-fuzz-" +
-        std::to_string(getpid()) + "-" + name;
-    static const bool removedAtExit = [] {
-        return std::atexit([] { std::remove(path.c_str()); }) == 0;
+    static const std::string path = [name] {
+        const char* folder = std::getenv("NORVAT_FUZZ_SCRATCH");
+        return std::string(folder && *folder ? folder : "/tmp") + "/norvat-fuzz-" +
+               std::to_string(getpid()) + "-" + name;
     }();
-    (void)removedAtExit;
     return path;
 }
 

@@ -17,6 +17,11 @@ cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYP
       "${launcher[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)" >/dev/null
 
+# The targets' scratch files, in memory where the system offers it.
+scratch="$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo /tmp )/norvat-fuzz.XXXXXX")"
+trap 'rm -rf "$scratch"' EXIT
+export NORVAT_FUZZ_SCRATCH="$scratch"
+
 status=0
 for target in "${targets[@]}"; do
     # New inputs go to a scratch folder, so the seeds in the tree stay as they are.
