@@ -34,6 +34,10 @@ FloatEdit::FloatEdit(QWidget* parent) : QLineEdit(parent) {
 }
 
 long double FloatEdit::value() const {
+    // A value the program set is shown in the general form, which may be "1E39" or
+    // "1,5E-5": it reads as it stands. Dropping its "E" would make 1E39 into 139.
+    if (const auto shown = readNumber(text().toStdString(), activeLocaleFormat()))
+        return *shown;
     const QString number = numberCharacters(text(), decimalSeparator());
     if (number.isEmpty()) {
         return 0;
