@@ -1,5 +1,6 @@
 #include "controls/pictures.h"
 
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <array>
@@ -72,8 +73,18 @@ public:
 private:
     const QIcon& icon() {
         if (!icon_)
-            icon_ = QIcon::fromTheme(themeName_, picture(fallbackName_));
+            icon_ = resolved(themeName_, fallbackName_);
         return *icon_;
+    }
+
+    // One lookup a name for the whole program: a theme without the icon is searched
+    // folder by folder each time.
+    static QIcon resolved(const QString& themeName, const QString& fallbackName) {
+        static QHash<QString, QIcon> found;
+        auto at = found.find(themeName);
+        if (at == found.end())
+            at = found.insert(themeName, QIcon::fromTheme(themeName, picture(fallbackName)));
+        return *at;
     }
 
     QString themeName_;
