@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Norvat and runs every test.
+# Installs what is missing, builds Norvat and runs every test, then the fuzz targets.
 set -euo pipefail
 source "$(dirname "$0")/tools/setup.sh"
 install_missing
@@ -8,3 +8,5 @@ cd "$NORVAT_BUILD"
 ctest --output-on-failure -j"$(nproc)" "$@"
 # The Debian package, checked as a desktop would see it.
 "$NORVAT_ROOT/tools/check_package.sh" "$NORVAT_BUILD"
+# The readers and writers of the core under libFuzzer, each for a bounded time.
+"$NORVAT_ROOT/tools/fuzz.sh" 15

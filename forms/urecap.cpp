@@ -196,7 +196,6 @@ void TfrmRecap::createControls() {
     FolderDlg->setWindowTitle(QStringLiteral("Pilih Folder"));
     FolderDlg->setFileMode(QFileDialog::Directory);
     FolderDlg->setOption(QFileDialog::ShowDirsOnly);
-    FolderDlg->setOption(QFileDialog::DontUseNativeDialog);
 
     CsvDlg = new QFileDialog(this);
     CsvDlg->setObjectName(QStringLiteral("CsvDlg"));
@@ -205,7 +204,6 @@ void TfrmRecap::createControls() {
     CsvDlg->setFileMode(QFileDialog::AnyFile);
     CsvDlg->setDefaultSuffix(QStringLiteral("csv"));
     CsvDlg->setNameFilters({QStringLiteral("File CSV (*.csv)"), QStringLiteral("Semua File (*)")});
-    CsvDlg->setOption(QFileDialog::DontUseNativeDialog);
 }
 
 void TfrmRecap::connectControls() {

@@ -68,6 +68,9 @@ TfrmUtama::TfrmUtama(QWidget* parent)
 
 TfrmUtama::~TfrmUtama() {
     qApp->removeEventFilter(this);
+    // Children that lose the focus while they are destroyed must not reach the actions,
+    // which may be gone already.
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 void TfrmUtama::buildFrame() {
@@ -109,19 +112,31 @@ void TfrmUtama::buildFrame() {
     bevel3->setObjectName(QStringLiteral("Bevel3"));
     layout->addWidget(bevel3);
     setCentralWidget(central);
+}
 
-    SaveDlg = new QFileDialog(this);
-    SaveDlg->setObjectName(QStringLiteral("SaveDlg"));
-    SaveDlg->setAcceptMode(QFileDialog::AcceptSave);
-    SaveDlg->setFileMode(QFileDialog::AnyFile);
-    SaveDlg->setSizeGripEnabled(true);
+// The shared file dialogs are built when first used: building one reads the MIME database
+// and lists a folder, which would slow down every start.
+QFileDialog* TfrmUtama::saveDialog() {
+    if (!SaveDlg) {
+        SaveDlg = new QFileDialog(this);
+        SaveDlg->setObjectName(QStringLiteral("SaveDlg"));
+        SaveDlg->setAcceptMode(QFileDialog::AcceptSave);
+        SaveDlg->setFileMode(QFileDialog::AnyFile);
+        SaveDlg->setSizeGripEnabled(true);
+    }
+    return SaveDlg;
+}
 
-    opendlg = new QFileDialog(this);
-    opendlg->setObjectName(QStringLiteral("opendlg"));
-    opendlg->setAcceptMode(QFileDialog::AcceptOpen);
-    // The chosen name need not exist: opening a missing file is allowed.
-    opendlg->setFileMode(QFileDialog::AnyFile);
-    opendlg->setSizeGripEnabled(true);
+QFileDialog* TfrmUtama::openDialog() {
+    if (!opendlg) {
+        opendlg = new QFileDialog(this);
+        opendlg->setObjectName(QStringLiteral("opendlg"));
+        opendlg->setAcceptMode(QFileDialog::AcceptOpen);
+        // The chosen name need not exist: opening a missing file is allowed.
+        opendlg->setFileMode(QFileDialog::AnyFile);
+        opendlg->setSizeGripEnabled(true);
+    }
+    return opendlg;
 }
 
 void TfrmUtama::FormCreate() {

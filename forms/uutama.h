@@ -163,6 +163,9 @@ private:
     enum class PromptAnswer { Yes, No, Cancel };
     PromptAnswer askSavePrompt();
     bool askResetQuestion();
+    // The shared file dialogs, built on first use.
+    QFileDialog* saveDialog();
+    QFileDialog* openDialog();
     void prepareSaveDialog(const QString& title, const QString& filter);
     bool confirmSaveDialog();
     bool confirmOpenDialog();
@@ -202,8 +205,8 @@ public:
     QStackedWidget* nbZakat = nullptr;
     QScrollArea* ScrollBox1 = nullptr;
     QScrollArea* ScrollBox2 = nullptr;
-    QFileDialog* SaveDlg = nullptr;
-    QFileDialog* opendlg = nullptr;
+    QFileDialog* SaveDlg = nullptr; // built on first use
+    QFileDialog* opendlg = nullptr; // built on first use
 
     // Input page.
     QLabel* DayToday = nullptr;

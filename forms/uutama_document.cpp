@@ -321,17 +321,17 @@ bool TfrmUtama::askResetQuestion() {
 }
 
 void TfrmUtama::prepareSaveDialog(const QString& title, const QString& filter) {
-    SaveDlg->setWindowTitle(title);
+    saveDialog()->setWindowTitle(title);
     SaveDlg->setDefaultSuffix(QStringLiteral("nvt"));
     SaveDlg->setNameFilters(qtFilters(filter));
 }
 
 bool TfrmUtama::confirmSaveDialog() {
-    return runFileDialog(SaveDlg, lastSavePath_);
+    return runFileDialog(saveDialog(), lastSavePath_);
 }
 
 bool TfrmUtama::confirmOpenDialog() {
-    opendlg->setWindowTitle(QStringLiteral("Buka"));
+    openDialog()->setWindowTitle(QStringLiteral("Buka"));
     opendlg->setNameFilters(qtFilters(nvtFilter));
     return runFileDialog(opendlg, lastOpenPath_);
 }

@@ -10,6 +10,7 @@
 #include "controls/month_box.h"
 #include "controls/page_colours.h"
 #include "controls/page_surface.h"
+#include "controls/picture_view.h"
 #include "controls/pictures.h"
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
@@ -73,9 +74,8 @@ QLabel* TfrmUtama::addLabel(QWidget* page, const QString& text, int x, int y) {
 QLabel* TfrmUtama::addSectionHeader(QWidget* page, const char* name, const QString& caption,
                                     const QString& icon, int y, int iconX, int iconY) {
     auto* surface = static_cast<PageSurface*>(page);
-    auto* iconLabel = new QLabel(page);
-    iconLabel->setPixmap(picture(icon).pixmap(32, 32));
-    iconLabel->setGeometry(iconX, iconY, 32, 32);
+    auto* iconView = new PictureView(picture(icon), page);
+    iconView->setGeometry(iconX, iconY, 32, 32);
 
     auto* header = new QLabel(caption, page);
     header->setObjectName(QString::fromLatin1(name));
@@ -99,10 +99,8 @@ void TfrmUtama::buildInputPage() {
     // Captions are sized as they are made, so the page has its own font before them.
     page->setFont(centralWidget()->font());
 
-    auto* title = new QLabel(page);
+    auto* title = new PictureView(picture(QStringLiteral("title")), page);
     title->setObjectName(QStringLiteral("TitlePicture"));
-    title->setPixmap(picture(QStringLiteral("title")).pixmap(291, 48));
-    title->setScaledContents(true);
     title->setGeometry(246, 15, 291, 48);
     title->setAccessibleName(applicationTitle());
 

@@ -8,7 +8,8 @@ NORVAT_BUILD="${NORVAT_BUILD:-$NORVAT_ROOT/build}"
 
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev xvfb xauth xdotool x11-utils
           imagemagick locales fonts-liberation2 matchbox-window-manager
-          dpkg-dev file desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin)
+          dpkg-dev file desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
+          libx11-dev clang libclang-rt-14-dev)
 # pdftotext and pdfinfo read back what the print test printed.
 packages+=(poppler-utils)
 locales_needed=(id_ID en_US de_DE fr_FR ms_MY)

@@ -1,0 +1,147 @@
+// Times the file commands' core paths many times in one process, for a calculation file as
+// the program writes it and for files that carry more and more other keys in other
+// sections (the writer keeps them), and prints the medians and the time per key so the
+// growth with the file's size shows.
+//   command_bench [RUNS]   (default 200 runs per case; fewer for a case once it has
+//                           taken two seconds, and never fewer than 5)
+//
+// Each command is a named case in commandCases(): to time another command (the text
+// export, printing to a PDF file), add a case whose run() does one whole command on the
+// prepared file.
+#include "calc/calculation_file.h"
+#include "calc/locale_format.h"
+#include "calc/profile_file.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace norvat;
+namespace fs = std::filesystem;
+
+const LocaleFormat& format() {
+    // Indonesian: "Rp", "." groups and "," before the decimals.
+    static const LocaleFormat id{.currencySymbol = "Rp",
+                                 .positiveCurrencyFormat = 0,
+                                 .negativeCurrencyFormat = 1,
+                                 .currencyDecimals = 2,
+                                 .thousandSeparator = ".",
+                                 .decimalSeparator = ",",
+                                 .firstDayOfWeek = 1};
+    return id;
+}
+
+CalculationRecord sampleRecord(int variant) {
+    CalculationRecord record;
+    record.month = "Agustus";
+    record.year = 2026;
+    record.goldPrice = CurrencyAmount(1'250'000) * 10'000;
+    record.foods = 2'500'000;
+    record.houseRent = 3'000'000;
+    record.electricity = 450'000.5L;
+    record.liabilities = 1'000'000;
+    // Two variants, so every save really changes the file.
+    record.netSalary = 15'000'000 + variant;
+    record.otherIncomes = 1'750'000.25L;
+    return record;
+}
+
+// A calculation file with otherKeys keys in other sections, half before the calculation's
+// section and half after it, 100 keys a section.
+void writeSampleFile(const fs::path& path, int otherKeys) {
+    std::ofstream out(path, std::ios::binary);
+    const auto others = [&](int first, int count) {
+        for (int i = first; i < first + count; ++i) {
+            if (i % 100 == 0)
+                out << "[Other" << i / 100 << "]\r\n";
+            out << "Key" << i << "=Some value of key " << i << "\r\n";
+        }
+    };
+    others(0, otherKeys / 2);
+    out.close();
+    ProfileFile file(path.string());
+    writeCalculation(file, sampleRecord(0), format());
+    file.save();
+    out.open(path, std::ios::binary | std::ios::app);
+    others(otherKeys / 2, otherKeys - otherKeys / 2);
+}
+
+struct CommandCase {
+    const char* name;
+    std::function<void(const fs::path& file, int run)> run;
+};
+
+std::vector<CommandCase> commandCases() {
+    return {
+        {"SaveCalculation",
+         [](const fs::path& file, int run) {
+             ProfileFile profile(file.string());
+             writeCalculation(profile, sampleRecord(run % 2), format());
+             profile.save();
+         }},
+        {"LoadCalculation",
+         [](const fs::path& file, int) {
+             const ProfileFile profile(file.string());
+             CalculationRecord record;
+             readCalculation(profile, record, format());
+             if (record.year != 2026)
+                 std::abort(); // the bench would time the wrong thing
+         }},
+    };
+}
+
+double medianMicroseconds(const CommandCase& command, const fs::path& file, int runs) {
+    std::vector<double> times;
+    times.reserve(runs);
+    double total = 0;
+    for (int run = 0; run < runs && (run < 5 || total < 2e6); ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        command.run(file, run);
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        total += times.back();
+    }
+    const auto middle = times.begin() + times.size() / 2;
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const fs::path folder =
+        fs::temp_directory_path() / ("norvat-bench-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const int sizes[] = {0, 1'000, 10'000, 100'000};
+
+    std::printf("Median of %d runs per case; other keys lie in other sections.\n\n", runs);
+    std::printf("| %-16s | %10s | %9s | %12s | %14s |\n", "command", "other keys", "file", "median",
+                "per 1000 keys");
+    std::printf("|------------------|------------|-----------|--------------|----------------|\n");
+    for (const CommandCase& command : commandCases()) {
+        for (const int otherKeys : sizes) {
+            const fs::path file = folder / ("calc-" + std::to_string(otherKeys) + ".nvt");
+            writeSampleFile(file, otherKeys);
+            const double micro = medianMicroseconds(command, file, runs);
+            const double kb = fs::file_size(file) / 1024.0;
+            std::printf("| %-16s | %10d | %6.0f KB | %9.1f us |", command.name, otherKeys, kb,
+                        micro);
+            if (otherKeys > 0)
+                std::printf(" %11.1f us |\n", micro / (otherKeys / 1000.0));
+            else
+                std::printf(" %14s |\n", "");
+        }
+    }
+    fs::remove_all(folder);
+    return 0;
+}
