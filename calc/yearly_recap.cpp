@@ -128,6 +128,11 @@ YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFo
             continue;
         }
         const ProfileFile file(path.string());
+        // Whatever the reader refuses (no permission bits, far too large) is unreadable too.
+        if (file.unreadable()) {
+            recap.unusable.push_back({name, reasonUnreadable});
+            continue;
+        }
         if (!namesItsYear(file, format)) {
             recap.unusable.push_back({name, reasonNoYear});
             continue;
