@@ -332,6 +332,20 @@ private slots:
         QVERIFY(textLines.contains("     _Hutang" + QString(75, '_')));
     }
 
+    // A PDF that could not be written whole (the disk filled up) is an error, not a
+    // quietly empty or cut file.
+    void aPdfThatCannotBeWrittenWholeIsAnError() {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName("/dev/full");
+        try {
+            norvat::printLines(printer, "Norvat 2.0 - ", {"", "text"});
+            QFAIL("no error");
+        } catch (const norvat::AppError& error) {
+            QCOMPARE(QString(error.what()), QString("Unable to write to /dev/full"));
+        }
+    }
+
     void aPrinterThatCannotBeOpenedIsAnErrorBeforeAnyPage() {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
