@@ -32,6 +32,9 @@ void checkReadable(const std::string& path) {
         throw unableToRead(path, "not a regular file");
     if (static_cast<unsigned long long>(info.st_size) > maxReadableFileSize)
         throw unableToRead(path, "too large for a calculation file");
+    // Root may open any file, but the reader leaves one that nobody may read alone.
+    if ((info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)
+        throw unableToRead(path, std::strerror(EACCES));
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw unableToRead(path, std::strerror(errno));
@@ -44,6 +47,8 @@ CalculationRecord readCalculationFile(const std::string& path, const LocaleForma
                                       const CalculationRecord& start) {
     checkReadable(path);
     const ProfileFile file(path);
+    if (file.unreadable()) // it changed between the check and the reading
+        throw unableToRead(path, "cannot be read");
     CalculationRecord record = start;
     readCalculation(file, record, format);
     return record;

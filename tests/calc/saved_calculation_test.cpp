@@ -100,10 +100,9 @@ TEST(SavedCalculation, FilesThatCannotBeReadAreErrors) {
               "Unable to read " + folder.path("") + ": " + std::strerror(EISDIR));
     EXPECT_EQ(errorOf([&] { calculateSavedFile(fifo, englishFormat()); }),
               "Unable to read " + fifo + ": not a regular file");
-    if (geteuid() != 0) { // root reads any file
-        EXPECT_EQ(errorOf([&] { calculateSavedFile(locked, englishFormat()); }),
-                  "Unable to read " + locked + ": " + std::strerror(EACCES));
-    }
+    // Nobody may read it, root included: the reader refuses it, so it is no empty calculation.
+    EXPECT_EQ(errorOf([&] { calculateSavedFile(locked, englishFormat()); }),
+              "Unable to read " + locked + ": " + std::strerror(EACCES));
 }
 
 TEST(SavedCalculation, RefusesWhatTheCalculateCommandRefuses) {
