@@ -3,6 +3,7 @@
 #include "calc/app_error.h"
 #include "calc/calculation_file.h"
 #include "calc/file_access.h"
+#include "calc/file_text.h"
 #include "calc/profile_file.h"
 
 #include <cerrno>
@@ -74,7 +75,10 @@ CalculatedRecord calculateRecord(const CalculationRecord& record, const LocaleFo
 }
 
 CalculatedRecord calculateSavedFile(const std::string& path, const LocaleFormat& format) {
-    return calculateRecord(readCalculationFile(path, format), format);
+    CalculationRecord record = readCalculationFile(path, format);
+    // The month as the window shows and exports it.
+    record.month = utf8FromFileBytes(record.month);
+    return calculateRecord(record, format);
 }
 
 ReportValues reportValuesOf(const CalculatedRecord& calculated) {

@@ -75,8 +75,8 @@ RecapRow makeRow(const fs::path& path, const CalculationRecord& record,
     // Calculated from what the window's fields would hold, so the texts agree with its own.
     const CalculatedRecord outcome = calculateRecord(asInputFieldsHold(record, format), format);
     RecapRow row;
-    row.month = record.month;
-    row.monthIndex = monthIndex(record.month).value_or(unknownMonth);
+    row.month = outcome.record.month;
+    row.monthIndex = monthIndex(row.month).value_or(unknownMonth);
     row.fileName = path.filename().string();
     row.path = path.string();
     row.texts = outcome.result;

@@ -171,6 +171,16 @@ TEST_F(YearlyRecapTest, FilesTheReaderRefusesAreUnreadable) {
     EXPECT_EQ(reasons["besar.nvt"], reasonUnreadable);
 }
 
+TEST_F(YearlyRecapTest, AMonthInLatin1IsGivenAsTheWindowShowsIt) {
+    const std::string latin = temp.path("latin");
+    std::filesystem::create_directory(latin);
+    std::ofstream(latin + "/aout.nvt", std::ios::binary)
+        << "[Norvat]\r\nMonth=Ao\xfbt\r\nYear=2025\r\nNetSalary=1000\r\n";
+    const YearlyRecap recap = buildYearlyRecap(latin, recapYear, englishFormat());
+    ASSERT_EQ(recap.rows.size(), 1u);
+    EXPECT_EQ(recap.rows[0].month, "Ao\u00fbt");
+}
+
 TEST_F(YearlyRecapTest, AFolderThatCannotBeReadFails) {
     for (const std::string& path : {folder + "/missing", folder + "/januari.nvt"}) {
         SCOPED_TRACE(path);
