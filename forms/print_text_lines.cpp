@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
@@ -60,8 +61,11 @@ private:
 };
 
 // The PDF engine does not report a failed write: a file without its closing trailer was
-// cut short, as when the disk filled up.
+// cut short, as when the disk filled up. Only a regular file can be read back; a pipe
+// or a device is taken as it is.
 bool pdfIsComplete(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return true;
     QFile file(path);
     constexpr qint64 tailSize = 16;
     if (!file.open(QIODevice::ReadOnly) || file.size() < tailSize ||
