@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 
+#include "calc/file_access.h"
 #include "calc/locale_format.h"
 #include "controls/active_locale.h"
 #include "controls/balloon_hint.h"
@@ -25,6 +26,7 @@ NorvatApplication::NorvatApplication(int& argc, char** argv) : QApplication(argc
     // The main window replaces it with the name beside the program.
     setProperty("helpFile", QStringLiteral("NORVAT.HLP"));
     BalloonHint::install();
+    failWritesBeyondTheFileSizeLimit();
 }
 
 int NorvatApplication::run() {

@@ -3,6 +3,7 @@
 #include "calc/app_error.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -251,7 +252,13 @@ std::string readWholeFile(const std::string& path) {
     return readFile(path).bytes;
 }
 
+void failWritesBeyondTheFileSizeLimit() {
+    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)ignored;
+}
+
 void writeFileAtomically(const std::string& path, std::string_view bytes) {
+    failWritesBeyondTheFileSizeLimit();
     if (!replaceFile(path, bytes))
         throw unableToWrite(path);
 }

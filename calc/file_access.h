@@ -38,4 +38,9 @@ std::string readWholeFile(const std::string& path);
 // and leaves the old file untouched.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
 
+// A write beyond the process's file size limit (ulimit -f) then fails like a full disk
+// instead of ending the program with a signal. writeFileAtomically calls it itself; the
+// program calls it at start for the writes the toolkit makes (printing to a PDF file).
+void failWritesBeyondTheFileSizeLimit();
+
 } // namespace norvat

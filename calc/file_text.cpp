@@ -13,6 +13,10 @@ QString textFromFileBytes(std::string_view bytes) {
     return QString::fromLatin1(raw);
 }
 
+std::string utf8FromFileBytes(std::string_view bytes) {
+    return textFromFileBytes(bytes).toStdString();
+}
+
 std::string fileBytesForText(const QString& text, const std::string& bytesRead) {
     if (textFromFileBytes(bytesRead) == text)
         return bytesRead;

@@ -1,5 +1,7 @@
 #include "calc/input_field_values.h"
 
+#include "calc/file_text.h"
+
 #include "calc/number_text.h"
 
 #include <array>
@@ -24,6 +26,7 @@ long double decimalField(long double value, long double fresh) {
 
 CalculationRecord asInputFieldsHold(const CalculationRecord& record, const LocaleFormat& format) {
     CalculationRecord held = record;
+    held.month = utf8FromFileBytes(record.month);
     const std::array amounts = {
         &CalculationRecord::foods,       &CalculationRecord::clothings,
         &CalculationRecord::houseRent,   &CalculationRecord::supports,

@@ -3,6 +3,7 @@
 #include "calc/app_error.h"
 #include "calc/calculation_file.h"
 #include "calc/file_access.h"
+#include "calc/file_text.h"
 #include "calc/profile_file.h"
 
 #include <cerrno>
@@ -32,6 +33,9 @@ void checkReadable(const std::string& path) {
         throw unableToRead(path, "not a regular file");
     if (static_cast<unsigned long long>(info.st_size) > maxReadableFileSize)
         throw unableToRead(path, "too large for a calculation file");
+    // Root may open any file, but the reader leaves one that nobody may read alone.
+    if ((info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)
+        throw unableToRead(path, std::strerror(EACCES));
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw unableToRead(path, std::strerror(errno));
@@ -44,6 +48,8 @@ CalculationRecord readCalculationFile(const std::string& path, const LocaleForma
                                       const CalculationRecord& start) {
     checkReadable(path);
     const ProfileFile file(path);
+    if (file.unreadable()) // it changed between the check and the reading
+        throw unableToRead(path, "cannot be read");
     CalculationRecord record = start;
     readCalculation(file, record, format);
     return record;
@@ -69,7 +75,10 @@ CalculatedRecord calculateRecord(const CalculationRecord& record, const LocaleFo
 }
 
 CalculatedRecord calculateSavedFile(const std::string& path, const LocaleFormat& format) {
-    return calculateRecord(readCalculationFile(path, format), format);
+    CalculationRecord record = readCalculationFile(path, format);
+    // The month as the window shows and exports it.
+    record.month = utf8FromFileBytes(record.month);
+    return calculateRecord(record, format);
 }
 
 ReportValues reportValuesOf(const CalculatedRecord& calculated) {

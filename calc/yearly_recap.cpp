@@ -75,8 +75,8 @@ RecapRow makeRow(const fs::path& path, const CalculationRecord& record,
     // Calculated from what the window's fields would hold, so the texts agree with its own.
     const CalculatedRecord outcome = calculateRecord(asInputFieldsHold(record, format), format);
     RecapRow row;
-    row.month = record.month;
-    row.monthIndex = monthIndex(record.month).value_or(unknownMonth);
+    row.month = outcome.record.month;
+    row.monthIndex = monthIndex(row.month).value_or(unknownMonth);
     row.fileName = path.filename().string();
     row.path = path.string();
     row.texts = outcome.result;
@@ -128,6 +128,11 @@ YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFo
             continue;
         }
         const ProfileFile file(path.string());
+        // Whatever the reader refuses (no permission bits, far too large) is unreadable too.
+        if (file.unreadable()) {
+            recap.unusable.push_back({name, reasonUnreadable});
+            continue;
+        }
         if (!namesItsYear(file, format)) {
             recap.unusable.push_back({name, reasonNoYear});
             continue;

@@ -1,3 +1,4 @@
+#include "calc/file_access.h"
 #include "cli/recap_command.h"
 #include "cli/report_command.h"
 
@@ -5,6 +6,7 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
+    norvat::failWritesBeyondTheFileSizeLimit(); // standard output may be a file too
     const std::vector<std::string> args(argv + 1, argv + argc);
     // The recap's options pick the recap; everything else is the report of one file.
     const bool recap = std::any_of(args.begin(), args.end(), [](const std::string& arg) {

@@ -100,6 +100,10 @@ int runRecapCommand(const std::vector<std::string>& args, std::ostream& out, std
             out << line << '\n';
     }
     out.flush();
+    if (!out) {
+        err << programName << ": Unable to write to standard output\n";
+        return 1;
+    }
     return recap.unusable.empty() ? 0 : 1;
 }
 

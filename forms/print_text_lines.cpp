@@ -4,6 +4,8 @@
 #include "calc/printer_text_device.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
@@ -58,6 +60,20 @@ private:
     QFontMetrics metrics_;
 };
 
+// The PDF engine does not report a failed write: a file without its closing trailer was
+// cut short, as when the disk filled up. Only a regular file can be read back; a pipe
+// or a device is taken as it is.
+bool pdfIsComplete(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return true;
+    QFile file(path);
+    constexpr qint64 tailSize = 16;
+    if (!file.open(QIODevice::ReadOnly) || file.size() < tailSize ||
+        !file.seek(file.size() - tailSize))
+        return false;
+    return file.read(tailSize).trimmed().endsWith("%%EOF");
+}
+
 } // namespace
 
 QPrinter& keptPrinter() {
@@ -83,7 +99,10 @@ void printLines(QPrinter& printer, const QString& jobTitle, const std::vector<st
     PrinterTextDevice device(canvas);
     for (const std::string& line : lines)
         device.writeLine(line);
-    painter.end();
+    const bool ended = painter.end();
+    if (printer.outputFormat() == QPrinter::PdfFormat &&
+        (!ended || !pdfIsComplete(printer.outputFileName())))
+        throw unableToWrite(printer.outputFileName().toStdString());
 }
 
 bool printTextLines(QWidget* parent, const QString& jobTitle,

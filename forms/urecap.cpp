@@ -1,5 +1,6 @@
 #include "forms/urecap.h"
 
+#include "calc/file_text.h"
 #include "calc/recap_csv.h"
 #include "calc/recap_lines.h"
 #include "controls/active_locale.h"
@@ -67,16 +68,11 @@ const TableColumn tableColumns[] = {
     {"Besarnya zakat", "Besarnya zakat", true},
 };
 
-std::vector<std::string> rowTexts(const RecapRow& row) {
-    return {row.month,
-            row.fileName,
-            row.texts.netIncome,
-            row.texts.expenses,
-            row.texts.liabilities,
-            row.texts.remainingIncome,
-            row.texts.nisabMonth,
-            row.texts.obligation,
-            row.texts.zakatAmount};
+// The month is the file's own bytes, shown as the main window's month box shows them.
+QStringList rowTexts(const RecapRow& row) {
+    return {textFromFileBytes(row.month), qs(row.fileName),          qs(row.texts.netIncome),
+            qs(row.texts.expenses),       qs(row.texts.liabilities), qs(row.texts.remainingIncome),
+            qs(row.texts.nisabMonth),     qs(row.texts.obligation),  qs(row.texts.zakatAmount)};
 }
 
 } // namespace
@@ -268,9 +264,9 @@ void TfrmRecap::showRecap() {
     RecapTable->setRowCount(static_cast<int>(recap_.rows.size()));
     for (int row = 0; row < RecapTable->rowCount(); ++row) {
         const RecapRow& recapRow = recap_.rows[static_cast<std::size_t>(row)];
-        const std::vector<std::string> texts = rowTexts(recapRow);
+        const QStringList texts = rowTexts(recapRow);
         for (int column = 0; column < RecapTable->columnCount(); ++column) {
-            auto* item = new QTableWidgetItem(qs(texts[static_cast<std::size_t>(column)]));
+            auto* item = new QTableWidgetItem(texts[column]);
             if (tableColumns[column].amount)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             item->setToolTip(qs(recapRow.path));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -150,3 +151,24 @@ TEST(FileAccess, ASaveRemovesTheTemporaryFilesOfAKilledOne) {
 }
 
 } // namespace
+
+// A limit on the size of files (ulimit -f) makes a write fail, not end the program with
+// whatever the user had not saved yet.
+TEST(FileAccess, AFileSizeLimitFailsTheWriteAndKeepsTheOldFile) {
+    const TempFolder folder;
+    const std::string path = folder.write("laporan.txt", "old");
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool threw = false;
+    try {
+        norvat::writeFileAtomically(path, std::string(4096, 'x'));
+    } catch (const norvat::AppError&) {
+        threw = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_TRUE(threw);
+    EXPECT_EQ(TempFolder::read(path), "old");
+}

@@ -86,6 +86,17 @@ TEST(SavedCalculation, MissingKeysKeepTheStartingValues) {
     EXPECT_EQ(record.goldWeight, 94);
 }
 
+// The window shows a month saved in Latin-1 by another tool as Latin-1 and exports it as
+// UTF-8; the report of the saved file says the same.
+TEST(SavedCalculation, AMonthInLatin1IsReportedAsTheWindowShowsIt) {
+    const TempFolder folder;
+    const std::string path =
+        folder.write("aout.nvt", "[Norvat]\r\nMonth=Ao\xfbt\r\nYear=2024\r\nNetSalary=1000\r\n");
+    const CalculatedRecord calculated = calculateSavedFile(path, englishFormat());
+    EXPECT_EQ(calculated.result.monthYear, "Ao\u00fbt 2024");
+    EXPECT_EQ(reportValuesOf(calculated).inputs.month, "Ao\u00fbt");
+}
+
 TEST(SavedCalculation, FilesThatCannotBeReadAreErrors) {
     const TempFolder folder;
     const std::string fifo = folder.path("fifo.nvt");
@@ -100,10 +111,9 @@ TEST(SavedCalculation, FilesThatCannotBeReadAreErrors) {
               "Unable to read " + folder.path("") + ": " + std::strerror(EISDIR));
     EXPECT_EQ(errorOf([&] { calculateSavedFile(fifo, englishFormat()); }),
               "Unable to read " + fifo + ": not a regular file");
-    if (geteuid() != 0) { // root reads any file
-        EXPECT_EQ(errorOf([&] { calculateSavedFile(locked, englishFormat()); }),
-                  "Unable to read " + locked + ": " + std::strerror(EACCES));
-    }
+    // Nobody may read it, root included: the reader refuses it, so it is no empty calculation.
+    EXPECT_EQ(errorOf([&] { calculateSavedFile(locked, englishFormat()); }),
+              "Unable to read " + locked + ": " + std::strerror(EACCES));
 }
 
 TEST(SavedCalculation, RefusesWhatTheCalculateCommandRefuses) {

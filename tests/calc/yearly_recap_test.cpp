@@ -1,4 +1,5 @@
 #include "calc/app_error.h"
+#include "calc/file_access.h"
 #include "calc/recap_csv.h"
 #include "calc/recap_lines.h"
 #include "calc/yearly_recap.h"
@@ -150,6 +151,34 @@ TEST_F(YearlyRecapTest, PipesAndUnreadableFilesAreNeverWaitedOnOrDropped) {
     if (!lockedIsReadable) { // root reads any file
         EXPECT_EQ(reasons["terkunci.nvt"], reasonUnreadable);
     }
+}
+
+// A file the reader refuses (one nobody may read, even root, or one far larger than any
+// calculation) is unreadable, not a file without a year.
+TEST_F(YearlyRecapTest, FilesTheReaderRefusesAreUnreadable) {
+    const std::string locked = folder + "/terkunci.nvt";
+    std::ofstream(locked) << "[Norvat]\r\nYear=2025\r\n";
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    std::ofstream huge(folder + "/besar.nvt", std::ios::binary);
+    huge << std::string(maxReadableFileSize, '\n') << "[Norvat]\r\nYear=2025\r\n";
+    huge.close();
+
+    const YearlyRecap recap = buildYearlyRecap(folder, recapYear, englishFormat());
+    std::map<std::string, std::string> reasons;
+    for (const UnusableFile& file : recap.unusable)
+        reasons[file.fileName] = file.reason;
+    EXPECT_EQ(reasons["terkunci.nvt"], reasonUnreadable);
+    EXPECT_EQ(reasons["besar.nvt"], reasonUnreadable);
+}
+
+TEST_F(YearlyRecapTest, AMonthInLatin1IsGivenAsTheWindowShowsIt) {
+    const std::string latin = temp.path("latin");
+    std::filesystem::create_directory(latin);
+    std::ofstream(latin + "/aout.nvt", std::ios::binary)
+        << "[Norvat]\r\nMonth=Ao\xfbt\r\nYear=2025\r\nNetSalary=1000\r\n";
+    const YearlyRecap recap = buildYearlyRecap(latin, recapYear, englishFormat());
+    ASSERT_EQ(recap.rows.size(), 1u);
+    EXPECT_EQ(recap.rows[0].month, "Ao\u00fbt");
 }
 
 TEST_F(YearlyRecapTest, AFolderThatCannotBeReadFails) {

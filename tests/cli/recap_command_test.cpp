@@ -90,6 +90,23 @@ TEST_F(RecapCommandTest, AFolderWhoseFilesAreAllUsableSucceeds) {
     EXPECT_NE(out.str().find("\nJumlah zakat tahun 2025: $300,000.00\n"), std::string::npos);
 }
 
+TEST_F(RecapCommandTest, AnOutputThatFailsIsReported) {
+    const std::string clean = temp.path("clean");
+    std::filesystem::create_directory(clean);
+    std::filesystem::copy_file(folder + "/januari.nvt", clean + "/januari.nvt");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--year", "2025", clean},
+          std::vector<std::string>{"--year", "2025", "--csv", clean}}) {
+        SCOPED_TRACE(args[2]);
+        out.str("");
+        err.str("");
+        out.setstate(std::ios::badbit);
+        EXPECT_EQ(runRecapCommand(args, out, err, englishFormat()), 1);
+        EXPECT_EQ(err.str(), "norvat-report: Unable to write to standard output\n");
+        out.clear();
+    }
+}
+
 TEST_F(RecapCommandTest, AFolderThatCannotBeReadFails) {
     EXPECT_EQ(run({"--year", "2025", folder + "/missing"}), 1);
     EXPECT_EQ(out.str(), "");

@@ -195,6 +195,17 @@ private slots:
         QCOMPARE(window.ZakatPortionResult->text(), QString::fromStdString(row.zakatAmount));
     }
 
+    // A month typed in Latin-1 by another tool reads as the main window shows it.
+    void aMonthInLatin1ShowsAsTheMainWindowShowsIt() {
+        QVERIFY(QDir().mkpath(fixtureFolder()));
+        QFile file(fixtureFolder() + "/aout.nvt");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[Norvat]\r\nMonth=Ao\xfbt\r\nYear=2024\r\nNetSalary=1000\r\n");
+        file.close();
+        TfrmRecap recap(nullptr, fixtureFolder(), 2024, [](const QString&) { return false; });
+        QCOMPARE(column(recap.RecapTable, 0), QStringList{QString::fromUtf8("Ao\u00fbt")});
+    }
+
     void enterOnARowOpensItsFile() {
         writeFixture(",");
         QString opened;

@@ -1,6 +1,7 @@
 // The report from the window: exported to a text file through the save dialog, and
 // printed through the print dialog, here onto a PDF file.
 #include "calc/app_error.h"
+#include "calc/file_access.h"
 #include "calc/report_lines.h"
 #include "cli/report_command.h"
 #include "controls/active_locale.h"
@@ -29,6 +30,8 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+
+#include <sys/resource.h>
 
 using namespace testing_support;
 using norvat::TfrmUtama;
@@ -330,6 +333,30 @@ private slots:
                  qPrintable(QString::number(characterWidth)));
         // Lines 41 and 46 are one underscore longer than in the exported file.
         QVERIFY(textLines.contains("     _Hutang" + QString(75, '_')));
+    }
+
+    // A PDF that could not be written whole (the disk filled up) is an error, not a
+    // quietly empty or cut file.
+    void aPdfThatCannotBeWrittenWholeIsAnError() {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = workFile("cut.pdf");
+        printer.setOutputFileName(pdf);
+        // The file system takes no more than 2 KB of it, as a nearly full disk would.
+        norvat::failWritesBeyondTheFileSizeLimit();
+        rlimit old{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+        rlimit small = old;
+        small.rlim_cur = 2048;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        QString message;
+        try {
+            norvat::printLines(printer, "Norvat 2.0 - ", {"", "text"});
+        } catch (const norvat::AppError& error) {
+            message = error.what();
+        }
+        setrlimit(RLIMIT_FSIZE, &old);
+        QCOMPARE(message, "Unable to write to " + pdf);
     }
 
     void aPrinterThatCannotBeOpenedIsAnErrorBeforeAnyPage() {
