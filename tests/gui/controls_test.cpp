@@ -457,9 +457,9 @@ private slots:
         QTest::newRow("whole") << 94.0 << "94";
         QTest::newRow("fraction") << 2.5 << "2,5";
         QTest::newRow("zero") << 0.0 << "0";
-        // The exponent forms read back as the value, not as their digits.
-        QTest::newRow("huge") << 1e39 << "1E39";
-        QTest::newRow("tiny") << 1.5e-5 << "1,5E-5";
+        // Never an exponent, whose "E" a typist could not enter; the value stays exact.
+        QTest::newRow("huge") << 1e39 << "1000000000000000000000000000000000000000";
+        QTest::newRow("tiny") << 1.5e-5 << "0,000015";
     }
 
     void floatShowsTheShortestForm() {
