@@ -187,8 +187,8 @@ void TfrmUtama::buildMenus() {
     toolsMenu = submenu("TBSubmenuItem3", QStringLiteral("&Peralatan"));
     ToolsCaculator = command("ToolsCaculator", QStringLiteral("Kalkulator"), 8, {},
                              &TfrmUtama::ToolsCaculatorClick);
-    ToolsCalendar = command("ToolsCalendar", QStringLiteral("Kalender"), 9, {},
-                            &TfrmUtama::ToolsCalendarClick);
+    ToolsCalendar =
+        command("ToolsCalendar", QStringLiteral("Kalender"), 9, {}, &TfrmUtama::ToolsCalendarClick);
     PeralatanPilihan = command("PeralatanPilihan", QStringLiteral("Pilihan..."), -1, {},
                                &TfrmUtama::PeralatanPilihanClick);
     ToolsRecap = command("ToolsRecap", QStringLiteral("&Rekap Tahunan..."), -1, {},
@@ -256,9 +256,10 @@ void TfrmUtama::buildToolbars() {
     TBItem20 = linkedButton("TBItem20", QStringLiteral("Paste"), 4, EditPaste1);
     tlbResetAll =
         button("tlbResetAll", QStringLiteral("Hapus Semua"), 6, &TfrmUtama::tlbResetAllClick);
-    tlbKalkulator = button("tlbKalkulator", QStringLiteral("Kalkulator"), 8,
-                           &TfrmUtama::tlbKalkulatorClick);
-    tlbKalender = button("tlbKalender", QStringLiteral("Kalender"), 9, &TfrmUtama::tlbKalenderClick);
+    tlbKalkulator =
+        button("tlbKalkulator", QStringLiteral("Kalkulator"), 8, &TfrmUtama::tlbKalkulatorClick);
+    tlbKalender =
+        button("tlbKalender", QStringLiteral("Kalender"), 9, &TfrmUtama::tlbKalenderClick);
     TBItem25 = linkedButton("TBItem25", QStringLiteral("Bantuan Norvat"), 10, HelpContents1);
     TBToolbar2->addAction(tlbNewCalculation);
     TBToolbar2->addSeparator();
