@@ -3,8 +3,8 @@
 namespace norvat {
 
 namespace {
-const QString homePage = QStringLiteral("https://norvat.example.org/");
-const QString email = QStringLiteral("penulis@norvat.example.org");
+const QString homePage = QStringLiteral("https://norvat.org/");
+const QString email = QStringLiteral("penulis@norvat.org");
 const QString messenger = QStringLiteral("norvat_zakat");
 const QString messengerProfiles = QStringLiteral("https://profiles.yahoo.com/");
 } // namespace
