@@ -6,6 +6,7 @@
 #include "tests/locale_formats.h"
 #include "tests/recap_fixture.h"
 
+#include "recap_folder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -51,16 +52,7 @@ YearlyRecap edgeRecap(const LocaleFormat& format) {
     return recap;
 }
 
-class RecapFixtureOutput : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = temp.path("recap");
-        std::filesystem::create_directory(folder);
-        testing_support::writeRecapFixture(folder, ".");
-    }
-    TempFolder temp;
-    std::string folder;
-};
+class RecapFixtureOutput : public RecapFolderTest {};
 
 TEST_F(RecapFixtureOutput, CsvBytesFollowTheLocale) {
     const struct {

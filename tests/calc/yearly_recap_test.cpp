@@ -6,6 +6,7 @@
 #include "tests/locale_formats.h"
 #include "tests/recap_fixture.h"
 
+#include "recap_folder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -20,17 +21,7 @@ using testing_support::recapYear;
 
 namespace {
 
-class YearlyRecapTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = temp.path("recap");
-        std::filesystem::create_directory(folder);
-        testing_support::writeRecapFixture(folder, ".");
-    }
-
-    TempFolder temp;
-    std::string folder;
-};
+class YearlyRecapTest : public RecapFolderTest {};
 
 struct ExpectedRow {
     const char* month;

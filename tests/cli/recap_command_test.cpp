@@ -2,6 +2,7 @@
 #include "tests/locale_formats.h"
 #include "tests/recap_fixture.h"
 
+#include "recap_folder.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -12,14 +13,8 @@ using testing_support::englishFormat;
 
 namespace {
 
-class RecapCommandTest : public ::testing::Test {
+class RecapCommandTest : public RecapFolderTest {
 protected:
-    void SetUp() override {
-        folder = temp.path("recap");
-        std::filesystem::create_directory(folder);
-        testing_support::writeRecapFixture(folder, ".");
-    }
-
     int run(const std::vector<std::string>& args) {
         out.str("");
         err.str("");
@@ -34,8 +29,6 @@ protected:
         return split;
     }
 
-    TempFolder temp;
-    std::string folder;
     std::ostringstream out;
     std::ostringstream err;
 };

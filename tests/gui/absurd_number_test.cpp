@@ -7,7 +7,7 @@
 #include "controls/float_edit.h"
 #include "forms/program_files.h"
 #include "forms/uutama.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -22,34 +22,13 @@
 using namespace testing_support;
 using norvat::TfrmUtama;
 
-namespace {
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-} // namespace
-
-class AbsurdNumberTest : public QObject {
+class AbsurdNumberTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> programDir;
-    std::unique_ptr<QTemporaryDir> work;
-    std::unique_ptr<TfrmUtama> window;
-    QStringList errors;
-    QTimer errorBoxWatch;
+    // Every error box is noted and closed with OK, as often as it comes.
+    std::unique_ptr<ErrorBoxWatch> errorBoxes;
 
-    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
-
-    void openWindow() {
-        window = std::make_unique<TfrmUtama>();
-        window->setClock([] { return QDate(2026, 3, 5); });
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
+    void openWindow() { MainWindowFixture::openWindow(QDate(2026, 3, 5)); }
 
     void enter(QWidget* field, const QString& text) {
         // The window is active again once an error box is gone, as a window manager makes
@@ -64,7 +43,7 @@ class AbsurdNumberTest : public QObject {
     // zakat is calculated, without another error.
     void expectTheProgramGoesOn(const char* absurdField) {
         enter(window->findChild<QWidget*>(absurdField), "1");
-        errors.clear();
+        errorBoxes->texts.clear();
 
         enter(window->goldweight, "85");
         enter(window->puregoldprice, "1000");
@@ -78,33 +57,18 @@ class AbsurdNumberTest : public QObject {
         QVERIFY(window->btnHitungZakat->isEnabled());
         QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
         QCOMPARE(window->nbZakat->currentIndex(), 1);
-        QCOMPARE(errors, QStringList());
+        QCOMPARE(errorBoxes->texts, QStringList());
     }
 
 private slots:
     void init() {
-        programDir = std::make_unique<QTemporaryDir>();
-        work = std::make_unique<QTemporaryDir>();
-        norvat::setProgramDirectory(programDir->path());
-        norvat::setActiveLocaleFormat(indonesianFormat());
-        errors.clear();
-        // Every error box is noted and closed with OK, as often as it comes.
-        errorBoxWatch.setInterval(10);
-        connect(&errorBoxWatch, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->objectName() == "ErrorBox" && box->isVisible()) {
-                errors << box->text();
-                box->accept();
-            }
-        });
-        errorBoxWatch.start();
+        useFreshFolders();
+        errorBoxes = std::make_unique<ErrorBoxWatch>();
     }
 
     void cleanup() {
-        errorBoxWatch.stop();
-        errorBoxWatch.disconnect();
-        window.reset();
-        QCOMPARE(dropPendingAnswers(), 0);
+        errorBoxes.reset();
+        closeWindow();
     }
 
     void inACalculationFile_data() {
@@ -131,7 +95,7 @@ private slots:
         action("TBItem1")->trigger();
         if (calculate)
             QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
-        QTRY_COMPARE(errors, QStringList{"Floating point overflow"});
+        QTRY_COMPARE(errorBoxes->texts, QStringList{"Floating point overflow"});
         QVERIFY(window->isVisible());
         expectTheProgramGoesOn(qPrintable(field));
     }
@@ -140,7 +104,7 @@ private slots:
         writeFile(programDir->filePath("Norvat.ini"),
                   "[Norvat]\r\nGoldPrice=1000\r\nGoldWeight=1E39\r\n");
         openWindow();
-        QTRY_COMPARE(errors, QStringList{"Floating point overflow"});
+        QTRY_COMPARE(errorBoxes->texts, QStringList{"Floating point overflow"});
         expectTheProgramGoesOn("goldweight");
     }
 
@@ -161,7 +125,7 @@ private slots:
         auto* edit = window->findChild<QWidget*>(field);
         QVERIFY(edit);
         enter(edit, text);
-        QTRY_COMPARE(errors, QStringList{"Floating point overflow"});
+        QTRY_COMPARE(errorBoxes->texts, QStringList{"Floating point overflow"});
         expectTheProgramGoesOn(qPrintable(field));
     }
 };

@@ -2,7 +2,7 @@
 // and described by its hint, the results read caption before value, every command
 // reachable from the keyboard.
 
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
@@ -96,31 +96,13 @@ void checkFieldsAreNamedAndDescribed(QWidget* window) {
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, public testing_support::MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> programDir;
-    std::unique_ptr<norvat::TfrmUtama> window;
-
-    void openWindow() {
-        window = std::make_unique<norvat::TfrmUtama>();
-        window->setClock([] { return QDate(2004, 3, 5); });
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
 private slots:
-    void init() {
-        programDir = std::make_unique<QTemporaryDir>();
-        norvat::setProgramDirectory(programDir->path());
-        norvat::setActiveLocaleFormat(testing_support::indonesianFormat());
-    }
+    void init() { useFreshFolders(); }
 
-    void cleanup() {
-        window.reset();
-        QCOMPARE(testing_support::dropPendingAnswers(), 0);
-    }
+    void cleanup() { closeWindow(); }
 
     void inputFieldsAreNamedByTheirCaptionsAndDescribedByTheirHints() {
         openWindow();

@@ -6,7 +6,7 @@
 #include "controls/calculator_dialog.h"
 #include "forms/program_files.h"
 #include "forms/uutama.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -36,11 +36,8 @@ QString displayOf(CalculatorDialog* dialog) {
 
 } // namespace
 
-class CalculatorTest : public QObject {
+class CalculatorTest : public QObject, public MainWindowFixture {
     Q_OBJECT
-
-    QTemporaryDir programDir;
-    std::unique_ptr<TfrmUtama> window;
 
     // Runs the calculator command; `use` works the dialog and must close it.
     void runCalculator(std::function<void(CalculatorDialog*)> use) {
@@ -62,19 +59,11 @@ class CalculatorTest : public QObject {
 
 private slots:
     void init() {
-        norvat::setProgramDirectory(programDir.path());
-        norvat::setActiveLocaleFormat(indonesianFormat());
-        window = std::make_unique<TfrmUtama>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        useFreshFolders();
+        showWindow();
     }
 
-    void cleanup() {
-        window.reset();
-        QCOMPARE(dropPendingAnswers(), 0);
-        QFile::remove(programDir.filePath("Norvat.ini"));
-    }
+    void cleanup() { closeWindow(); }
 
     void theDialogIsTheFixedKalkulatorWindow() {
         runCalculator([](CalculatorDialog* dialog) {

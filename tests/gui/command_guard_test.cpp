@@ -7,7 +7,7 @@
 #include "forms/command_guard.h"
 #include "forms/program_files.h"
 #include "forms/uutama.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -23,55 +23,23 @@ using norvat::TfrmUtama;
 
 namespace {
 
-// Closes every error box as it appears and keeps their texts.
-class ErrorBoxWatch : public QObject {
-public:
-    QStringList texts;
-
-    ErrorBoxWatch() {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box && box->objectName() == "ErrorBox" && box->isVisible()) {
-                texts << box->text();
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer_.start();
-    }
-
-private:
-    QTimer timer_;
-};
-
 // More nines than the largest single-precision number has digits.
 const QString overflowingAmount = QString(40, '9');
 
 } // namespace
 
-class CommandGuardTest : public QObject {
+class CommandGuardTest : public QObject, public MainWindowFixture {
     Q_OBJECT
-
-    QTemporaryDir programDir;
-    std::unique_ptr<TfrmUtama> window;
 
     void leave(QWidget* field) { QTest::keyClick(field, Qt::Key_Tab); }
 
 private slots:
     void init() {
-        norvat::setProgramDirectory(programDir.path());
-        norvat::setActiveLocaleFormat(indonesianFormat());
-        window = std::make_unique<TfrmUtama>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        useFreshFolders();
+        showWindow();
     }
 
-    void cleanup() {
-        window.reset();
-        QCOMPARE(dropPendingAnswers(), 0);
-        QFile::remove(programDir.filePath("Norvat.ini"));
-    }
+    void cleanup() { closeWindow(); }
 
     // The calculate command moves the focus off the salary field; the field's leave
     // handler fails there, and that one failure ends the command.

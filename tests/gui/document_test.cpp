@@ -11,7 +11,7 @@
 #include "controls/spin_edit.h"
 #include "forms/program_files.h"
 #include "forms/uutama.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -26,74 +26,13 @@
 using namespace testing_support;
 using norvat::TfrmUtama;
 
-namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-std::string iniValue(const QString& path, const char* section, const char* key) {
-    return norvat::ProfileFile(path.toStdString()).readString(section, key, "<missing>");
-}
-
-} // namespace
-
-class DocumentTest : public QObject {
+class DocumentTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> programDir;
-    std::unique_ptr<QTemporaryDir> work;
-    std::unique_ptr<TfrmUtama> window;
-
-    QString settingsPath() const { return programDir->filePath("Norvat.ini"); }
-    QString workFile(const QString& name) const { return work->filePath(name); }
-    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
-
-    void openWindow() {
-        window = std::make_unique<TfrmUtama>();
-        window->setClock([] { return QDate(2004, 3, 5); });
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void enter(QWidget* field, const QString& text) {
-        retype(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
-
-    // Saves through "Simpan Sebagai..." into `name` in the work folder.
-    void saveAs(const QString& name) {
-        answerFileDialog("SaveDlg", workFile(name));
-        action("FileSaveAs")->trigger();
-    }
-
-    QStringList recentCaptions() {
-        QStringList captions;
-        for (QAction* item : window->recentFileItems)
-            captions << item->text();
-        return captions;
-    }
-
 private slots:
-    void init() {
-        programDir = std::make_unique<QTemporaryDir>();
-        work = std::make_unique<QTemporaryDir>();
-        norvat::setProgramDirectory(programDir->path());
-        norvat::setActiveLocaleFormat(indonesianFormat());
-    }
+    void init() { useFreshFolders(); }
 
-    void cleanup() {
-        window.reset();
-        QCOMPARE(dropPendingAnswers(), 0);
-    }
+    void cleanup() { closeWindow(); }
 
     void startsWithoutASettingsFile() {
         openWindow();
@@ -125,10 +64,7 @@ private slots:
     void aBadColourShowsTheErrorAndTheWindowStillOpens() {
         writeFile(settingsPath(), "[Norvat]\r\nGoldPrice=1000\r\nLabelBg=\r\n");
         QString message;
-        whenModalShown("ErrorBox", [&message](QWidget* box) {
-            message = static_cast<QMessageBox*>(box)->text();
-            static_cast<QMessageBox*>(box)->accept();
-        });
+        catchErrorBox(&message);
         openWindow();
         QTRY_COMPARE(message, QString("'' is not a valid integer value"));
         QCOMPARE(window->puregoldprice->value(), 10000000);
@@ -246,10 +182,7 @@ private slots:
         openWindow();
         enter(window->foods, "10");
         QString message;
-        whenModalShown("ErrorBox", [&message](QWidget* box) {
-            message = static_cast<QMessageBox*>(box)->text();
-            static_cast<QMessageBox*>(box)->accept();
-        });
+        catchErrorBox(&message);
         window->CurrentFileName = workFile("missing/folder.nvt");
         window->HasFileName = true;
         action("FileSave")->trigger();

@@ -10,7 +10,7 @@
 #include "forms/command_guard.h"
 #include "forms/program_files.h"
 #include "forms/uutama.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -28,52 +28,8 @@ using namespace testing_support;
 using norvat::CalculationRecord;
 using norvat::TfrmUtama;
 
-namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& content) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(content);
-}
-
-// Collects the text of the next error box and closes it.
-void catchErrorBox(QString* message) {
-    whenModalShown("ErrorBox", [message](QWidget* box) {
-        *message = static_cast<QMessageBox*>(box)->text();
-        static_cast<QMessageBox*>(box)->accept();
-    });
-}
-
-} // namespace
-
-class FileEdgeTest : public QObject {
+class FileEdgeTest : public QObject, public MainWindowFixture {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> programDir;
-    std::unique_ptr<QTemporaryDir> work;
-    std::unique_ptr<TfrmUtama> window;
-
-    QString settingsPath() const { return programDir->filePath("Norvat.ini"); }
-    QString workFile(const QString& name) const { return work->filePath(name); }
-    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
-
-    void openWindow() {
-        window = std::make_unique<TfrmUtama>();
-        window->setClock([] { return QDate(2004, 3, 5); });
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void enter(QWidget* field, const QString& text) {
-        retype(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
 
     // Opens as Open does once its dialog is confirmed, inside the guard of every command.
     void openFile(const QString& path) {
@@ -88,17 +44,9 @@ class FileEdgeTest : public QObject {
     }
 
 private slots:
-    void init() {
-        programDir = std::make_unique<QTemporaryDir>();
-        work = std::make_unique<QTemporaryDir>();
-        norvat::setProgramDirectory(programDir->path());
-        norvat::setActiveLocaleFormat(indonesianFormat());
-    }
+    void init() { useFreshFolders(); }
 
-    void cleanup() {
-        window.reset();
-        QCOMPARE(dropPendingAnswers(), 0);
-    }
+    void cleanup() { closeWindow(); }
 
     // Neither freezes the window nor eats memory: each reads as a file that cannot be read,
     // the inputs stay, the name is bound and no message appears.

@@ -1,7 +1,7 @@
 // An installed copy lies in a folder its users cannot write: their settings go to a copy
 // of their own, while a writable folder keeps the settings beside the program.
 
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 #include "calc/currency_amount.h"
 #include "controls/active_locale.h"
@@ -17,6 +17,8 @@
 #include <QtTest>
 #include <memory>
 
+using testing_support::readAll;
+
 namespace {
 
 class IgnoredTarget : public norvat::OptionsTarget {
@@ -24,11 +26,6 @@ public:
     void applyOptions(norvat::CurrencyAmount, long double, norvat::Colour,
                       norvat::Colour) override {}
 };
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -101,13 +98,13 @@ private slots:
         QByteArray expected = before;
         expected.replace("GoldPrice=" + QByteArray::number(shownPrice), "GoldPrice=3000");
         // Only the changed key differs; the recent files travel along.
-        QVERIFY2(bytesOf(written).startsWith(expected.left(expected.indexOf("GoldPrice"))),
-                 bytesOf(written).constData());
-        QVERIFY(bytesOf(written).contains("GoldPrice=3000\r\n"));
+        QVERIFY2(readAll(written).startsWith(expected.left(expected.indexOf("GoldPrice"))),
+                 readAll(written).constData());
+        QVERIFY(readAll(written).contains("GoldPrice=3000\r\n"));
         if (written != programFile())
-            QCOMPARE(bytesOf(programFile()), programCopy);
+            QCOMPARE(readAll(programFile()), programCopy);
         if (written != userFile())
-            QCOMPARE(bytesOf(userFile()), hasUserCopy ? userCopy : QByteArray());
+            QCOMPARE(readAll(userFile()), hasUserCopy ? userCopy : QByteArray());
     }
 
     void theMainWindowKeepsItsRecentFilesInTheUserCopy() {
@@ -122,9 +119,9 @@ private slots:
 
         window.CurrentFileName = programDir->filePath("saved.nvt");
         window.SaveCalculation();
-        QCOMPARE(bytesOf(programFile()), programCopy);
-        QVERIFY(bytesOf(userFile()).contains("saved.nvt"));
-        QVERIFY(!bytesOf(userFile()).contains("GoldPrice=1000"));
+        QCOMPARE(readAll(programFile()), programCopy);
+        QVERIFY(readAll(userFile()).contains("saved.nvt"));
+        QVERIFY(!readAll(userFile()).contains("GoldPrice=1000"));
     }
 };
 

@@ -9,7 +9,7 @@
 #include "controls/spin_edit.h"
 #include "forms/program_files.h"
 #include "forms/uutama.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QLabel>
@@ -27,44 +27,27 @@
 using namespace testing_support;
 using norvat::TfrmUtama;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
-    QTemporaryDir programDir;
-    std::unique_ptr<TfrmUtama> window;
     QDate today{2004, 3, 5}; // a Friday
 
+    // The window's day is `today`, as the test sets it at any moment.
     void openWindow() {
-        window = std::make_unique<TfrmUtama>();
-        window->setClock([this] { return today; });
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        showWindow([this] { return today; });
     }
 
     // Leaves the focused field the way a user does: Tab to the next control.
     void leave(QWidget* field) { QTest::keyClick(field, Qt::Key_Tab); }
 
-    void enter(QWidget* field, const QString& text) {
-        retype(field, text);
-        leave(field);
-    }
-
-    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
-
 private slots:
     void init() {
-        norvat::setProgramDirectory(programDir.path());
-        norvat::setActiveLocaleFormat(indonesianFormat());
+        useFreshFolders();
         today = QDate(2004, 3, 5);
         openWindow();
     }
 
-    void cleanup() {
-        window.reset();
-        QCOMPARE(dropPendingAnswers(), 0);
-        QFile::remove(programDir.filePath("Norvat.ini"));
-    }
+    void cleanup() { closeWindow(); }
 
     void startsWithTheResetInputs() {
         QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - Kalkulator Zakat Gaji"));

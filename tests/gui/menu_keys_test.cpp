@@ -6,7 +6,7 @@
 #include "controls/calc_edit.h"
 #include "forms/program_files.h"
 #include "forms/uutama.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -23,11 +23,8 @@
 using namespace testing_support;
 using norvat::TfrmUtama;
 
-class MenuKeysTest : public QObject {
+class MenuKeysTest : public QObject, public MainWindowFixture {
     Q_OBJECT
-
-    QTemporaryDir programDir;
-    std::unique_ptr<TfrmUtama> window;
 
     void leave(QWidget* field) { QTest::keyClick(field, Qt::Key_Tab); }
 
@@ -74,20 +71,14 @@ class MenuKeysTest : public QObject {
 
 private slots:
     void init() {
-        norvat::setProgramDirectory(programDir.path());
-        norvat::setActiveLocaleFormat(indonesianFormat());
-        window = std::make_unique<TfrmUtama>();
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        useFreshFolders();
+        showWindow();
     }
 
     void cleanup() {
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
-        window.reset();
-        QCOMPARE(dropPendingAnswers(), 0);
-        QFile::remove(programDir.filePath("Norvat.ini"));
+        closeWindow();
     }
 
     void altBPressesNewCalculationOnTheResultPage() {

@@ -11,7 +11,7 @@
 #include "controls/page_colours.h"
 #include "forms/program_files.h"
 #include "forms/uutama.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -85,25 +85,14 @@ QRect textArea(const QLineEdit* field) {
 
 } // namespace
 
-class PageColoursTest : public QObject {
+class PageColoursTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
-    QTemporaryDir programDir;
     QPalette desktop;
-    std::unique_ptr<TfrmUtama> window;
 
     void openWindow(const QPalette& scheme) {
         QApplication::setPalette(scheme);
-        window = std::make_unique<TfrmUtama>();
-        window->setClock([] { return QDate(2004, 3, 5); });
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-
-    void enter(QWidget* field, const QString& text) {
-        retype(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
+        MainWindowFixture::openWindow();
     }
 
     // A worked example, with the salary error showing on the input page.
@@ -147,10 +136,7 @@ class PageColoursTest : public QObject {
 private slots:
     void initTestCase() { desktop = QApplication::palette(); }
 
-    void init() {
-        norvat::setProgramDirectory(programDir.path());
-        norvat::setActiveLocaleFormat(indonesianFormat());
-    }
+    void init() { useFreshFolders(); }
 
     void cleanup() {
         window.reset();

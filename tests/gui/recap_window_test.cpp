@@ -7,7 +7,7 @@
 #include "forms/program_files.h"
 #include "forms/urecap.h"
 #include "forms/uutama.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 #include "tests/recap_fixture.h"
 
 #include <QAction>
@@ -27,11 +27,6 @@ using norvat::TfrmRecap;
 using norvat::TfrmUtama;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QStringList column(QTableWidget* table, int index) {
     QStringList texts;

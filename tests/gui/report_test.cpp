@@ -13,7 +13,7 @@
 #include "forms/print_text_lines.h"
 #include "forms/program_files.h"
 #include "forms/uutama.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 #include <QAction>
 #include <QFile>
@@ -37,11 +37,6 @@ using namespace testing_support;
 using norvat::TfrmUtama;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString run(const QString& program, const QStringList& args) {
     QProcess process;
@@ -117,20 +112,8 @@ QString pdfInfo(const QString& pdf, const QString& field) {
 
 } // namespace
 
-class ReportTest : public QObject {
+class ReportTest : public QObject, public MainWindowFixture {
     Q_OBJECT
-
-    QTemporaryDir programDir;
-    std::unique_ptr<QTemporaryDir> work;
-    std::unique_ptr<TfrmUtama> window;
-
-    QString workFile(const QString& name) const { return work->filePath(name); }
-    QAction* action(const char* name) { return window->findChild<QAction*>(name); }
-
-    void enter(QWidget* field, const QString& text) {
-        retype(field, text);
-        QTest::keyClick(field, Qt::Key_Tab);
-    }
 
     void fillAndCalculate() {
         retype(window->Month, "Syawal");
@@ -161,21 +144,12 @@ class ReportTest : public QObject {
 
 private slots:
     void init() {
-        work = std::make_unique<QTemporaryDir>();
-        norvat::setProgramDirectory(programDir.path());
-        norvat::setActiveLocaleFormat(indonesianFormat());
+        useFreshFolders();
         norvat::keptPrinter().setPageOrientation(QPageLayout::Portrait);
-        window = std::make_unique<TfrmUtama>();
-        window->setClock([] { return QDate(2025, 4, 1); });
-        window->show();
-        QApplication::setActiveWindow(window.get());
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        openWindow(QDate(2025, 4, 1));
     }
 
-    void cleanup() {
-        window.reset();
-        QCOMPARE(dropPendingAnswers(), 0);
-    }
+    void cleanup() { closeWindow(); }
 
     void exportWritesTheReportThroughTheSaveDialog() {
         fillAndCalculate();
@@ -261,10 +235,7 @@ private slots:
         // error box, and no file, not even a temporary one.
         QFile::link(workFile("no-such-folder/laporan.txt"), workFile("link.txt"));
         QString message;
-        whenModalShown("ErrorBox", [&message](QWidget* box) {
-            message = static_cast<QMessageBox*>(box)->text();
-            static_cast<QMessageBox*>(box)->accept();
-        });
+        catchErrorBox(&message);
         exportTo(workFile("link.txt"));
         QTRY_COMPARE(message, "Unable to write to " + workFile("link.txt"));
         QCOMPARE(window->ExportFileName, workFile("link.txt"));
