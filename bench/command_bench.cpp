@@ -176,22 +176,29 @@ int main(int argc, char* argv[]) {
     fs::create_directories(folder);
     const int sizes[] = {0, 1'000, 10'000, 100'000};
 
-    std::printf("Median of %d runs per case; other keys lie in other sections.\n\n", runs);
+    std::printf("Median of %d runs per case; other keys lie in other sections. The last\n"
+                "column is the time the other keys add, per 1000 of them: steady where the time\n"
+                "grows linearly with the file. Saving and exporting wait for the disk's sync,\n"
+                "which varies by a few hundred microseconds.\n\n",
+                runs);
     std::printf("| %-17s | %10s | %9s | %12s | %14s |\n", "command", "other keys", "file", "median",
                 "per 1000 keys");
     std::printf("|-------------------|------------|-----------|--------------|----------------|\n");
     for (const CommandCase& command : commandCases()) {
+        double plainFile = 0;
         for (const int otherKeys : sizes) {
             const fs::path file = folder / ("calc-" + std::to_string(otherKeys) + ".nvt");
             writeSampleFile(file, otherKeys);
             const double micro = medianMicroseconds(command, file, runs);
             const double kb = fs::file_size(file) / 1024.0;
-            std::printf("| %-17s | %10d | %6.0f KB | %9.1f us |", command.name, otherKeys, kb,
+            std::printf("| %-17s | %10d | %6.1f KB | %9.1f us |", command.name, otherKeys, kb,
                         micro);
-            if (otherKeys > 0)
-                std::printf(" %11.1f us |\n", micro / (otherKeys / 1000.0));
-            else
+            if (otherKeys == 0) {
+                plainFile = micro;
                 std::printf(" %14s |\n", "");
+            } else {
+                std::printf(" %11.1f us |\n", (micro - plainFile) / (otherKeys / 1000.0));
+            }
         }
     }
     fs::remove_all(folder);
