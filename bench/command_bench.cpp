@@ -5,12 +5,19 @@
 //   command_bench [RUNS]   (default 200 runs per case; fewer for a case once it has
 //                           taken two seconds, and never fewer than 5)
 //
-// Each command is a named case in commandCases(): to time another command (the text
-// export, printing to a PDF file), add a case whose run() does one whole command on the
-// prepared file.
+// Each command is a named case in commandCases(): to time another command, add a case
+// whose run() does one whole command on the prepared file. The report's export and its
+// printing to a PDF file start from the opened file, as a user does: open it, then export
+// or print; the report itself has the same 64 lines whatever the file carries.
 #include "calc/calculation_file.h"
+#include "calc/file_access.h"
 #include "calc/locale_format.h"
 #include "calc/profile_file.h"
+#include "calc/report_lines.h"
+#include "forms/print_text_lines.h"
+
+#include <QApplication>
+#include <QPrinter>
 
 #include <algorithm>
 #include <chrono>
@@ -75,6 +82,39 @@ void writeSampleFile(const fs::path& path, int otherKeys) {
     others(otherKeys / 2, otherKeys - otherKeys / 2);
 }
 
+CalculationRecord loadRecord(const fs::path& file) {
+    const ProfileFile profile(file.string());
+    CalculationRecord record;
+    readCalculation(profile, record, format());
+    if (record.year != 2026)
+        std::abort(); // the bench would time the wrong thing
+    return record;
+}
+
+// The report of the loaded calculation, with result texts as the window shows them.
+ReportValues reportValuesOf(const CalculationRecord& record) {
+    ReportValues values;
+    values.inputs = record;
+    values.monthYear = "Agustus 2026";
+    values.nisabYear = "Rp106.250.000.000,00";
+    values.nisabMonth = "Rp8.854.166.666,67";
+    values.totalExpenses = "Rp6.950.000,50";
+    values.zakatObligation = "Belum wajib zakat";
+    values.remainingNetSalary = "Rp9.800.000,25";
+    values.zakatPortionResult = "Rp0,00";
+    values.totalIncomesValue = 16'750'000.25f;
+    return values;
+}
+
+// The printer that prints to a PDF file beside the calculation file, made once as the
+// program keeps its printer for the whole run.
+QPrinter& pdfPrinter(const fs::path& file) {
+    static QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(fs::path(file).replace_extension(".pdf")));
+    return printer;
+}
+
 struct CommandCase {
     const char* name;
     std::function<void(const fs::path& file, int run)> run;
@@ -90,11 +130,19 @@ std::vector<CommandCase> commandCases() {
          }},
         {"LoadCalculation",
          [](const fs::path& file, int) {
-             const ProfileFile profile(file.string());
-             CalculationRecord record;
-             readCalculation(profile, record, format());
-             if (record.year != 2026)
-                 std::abort(); // the bench would time the wrong thing
+             loadRecord(file);
+         }},
+        {"Open+ExportReport",
+         [](const fs::path& file, int) {
+             const ReportValues values = reportValuesOf(loadRecord(file));
+             writeFileAtomically(fs::path(file).replace_extension(".txt").string(),
+                                 reportFileText(values, format()));
+         }},
+        {"Open+PrintReport",
+         [](const fs::path& file, int) {
+             const ReportValues values = reportValuesOf(loadRecord(file));
+             printLines(pdfPrinter(file), QStringLiteral("Norvat 2.0 - bench.nvt"),
+                        reportLines(values, format(), ReportVariant::Printer));
          }},
     };
 }
@@ -118,28 +166,39 @@ double medianMicroseconds(const CommandCase& command, const fs::path& file, int 
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Printing needs the application's font and paint machinery, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const fs::path folder =
         fs::temp_directory_path() / ("norvat-bench-" + std::to_string(getpid()));
     fs::create_directories(folder);
     const int sizes[] = {0, 1'000, 10'000, 100'000};
 
-    std::printf("Median of %d runs per case; other keys lie in other sections.\n\n", runs);
-    std::printf("| %-16s | %10s | %9s | %12s | %14s |\n", "command", "other keys", "file", "median",
+    std::printf("Median of %d runs per case; other keys lie in other sections. The last\n"
+                "column is the time the other keys add, per 1000 of them: steady where the time\n"
+                "grows linearly with the file. Saving and exporting wait for the disk's sync,\n"
+                "which varies by a few hundred microseconds.\n\n",
+                runs);
+    std::printf("| %-17s | %10s | %9s | %12s | %14s |\n", "command", "other keys", "file", "median",
                 "per 1000 keys");
-    std::printf("|------------------|------------|-----------|--------------|----------------|\n");
+    std::printf("|-------------------|------------|-----------|--------------|----------------|\n");
     for (const CommandCase& command : commandCases()) {
+        double plainFile = 0;
         for (const int otherKeys : sizes) {
             const fs::path file = folder / ("calc-" + std::to_string(otherKeys) + ".nvt");
             writeSampleFile(file, otherKeys);
             const double micro = medianMicroseconds(command, file, runs);
             const double kb = fs::file_size(file) / 1024.0;
-            std::printf("| %-16s | %10d | %6.0f KB | %9.1f us |", command.name, otherKeys, kb,
+            std::printf("| %-17s | %10d | %6.1f KB | %9.1f us |", command.name, otherKeys, kb,
                         micro);
-            if (otherKeys > 0)
-                std::printf(" %11.1f us |\n", micro / (otherKeys / 1000.0));
-            else
+            if (otherKeys == 0) {
+                plainFile = micro;
                 std::printf(" %14s |\n", "");
+            } else {
+                std::printf(" %11.1f us |\n", (micro - plainFile) / (otherKeys / 1000.0));
+            }
         }
     }
     fs::remove_all(folder);

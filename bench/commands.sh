@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Command benchmark: builds in Release and times saving and loading a calculation file,
-# also with many other keys in the file. Pass a number of runs per case (default 200).
+# Command benchmark: builds in Release and times saving, loading, exporting and printing
+# a calculation file (to a PDF file, on the offscreen platform), also with many other keys
+# in the file. Pass a number of runs per case (default 200).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${NORVAT_BENCH_BUILD:-$root/build-release}"

@@ -1,8 +1,10 @@
 // Saving onto a full disk or into a read-only folder: the save fails with "Unable to write
 // to <path>", the old file keeps every byte and no temporary file is left behind. Runs for
-// the calculation file and for the settings file.
+// the calculation file, the settings file and the exported report.
 #include "calc/app_error.h"
 #include "calc/calculation_file.h"
+#include "calc/file_access.h"
+#include "calc/report_lines.h"
 #include "calc/settings_file.h"
 #include "tests/locale_formats.h"
 
@@ -53,6 +55,16 @@ std::vector<SavedFile> savedFiles() {
              writeSettings(file, CurrencyAmount(1'250'000) * 10'000, 94, clSkyBlue, clBlack,
                            format);
              file.save();
+         }},
+        {"exported report", "zakat.txt", "Norvat 2.0\r\nKalkulasi Zakat Penghasilan\r\n",
+         [](const std::string& path) {
+             ReportValues values;
+             values.inputs.month = "Ramadhan";
+             values.inputs.year = 2026;
+             values.inputs.netSalary = 15'000'000;
+             values.monthYear = "Ramadhan 2026";
+             values.zakatObligation = "Rp375.000,00";
+             writeFileAtomically(path, reportFileText(values, format));
          }},
     };
 }
