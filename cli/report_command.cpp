@@ -5,6 +5,7 @@
 #include "calc/saved_calculation.h"
 
 #include <exception>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -55,6 +56,10 @@ int runReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     const std::string& input = names[0];
     const std::optional<std::string> output =
         names.size() == 2 ? std::optional<std::string>(names[1]) : std::nullopt;
+    // A report written over its own calculation would lose the calculation.
+    std::error_code ignored;
+    if (output && std::filesystem::equivalent(input, *output, ignored))
+        return usageError(err, "the report would replace its own calculation file");
 
     try {
         const CalculatedRecord calculated = calculateSavedFile(input, format);

@@ -140,3 +140,17 @@ TEST(ReportCommand, AnOutputThatFailsIsReported) {
 }
 
 } // namespace
+
+TEST(ReportCommand, NeverWritesOverItsOwnCalculation) {
+    const TempFolder folder;
+    const std::string input = folder.write("syawal.nvt", savedCalculation);
+    // The same file by another name too.
+    const std::string alias = folder.path("./syawal.nvt");
+    for (const std::string& output : {input, alias}) {
+        SCOPED_TRACE(output);
+        const CommandRun result = run({input, output});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err.rfind("norvat-report: the report would replace", 0), 0u);
+        EXPECT_EQ(TempFolder::read(input), savedCalculation);
+    }
+}
