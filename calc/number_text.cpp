@@ -193,40 +193,10 @@ std::string percentText(long double value, const LocaleFormat& format) {
     return fixedText(value, format) + "%";
 }
 
-std::string numberText(double value, const LocaleFormat& format) {
-    if (!std::isfinite(value))
-        return notFiniteText(value);
-    DecimalForm form = decimalForm(value);
-    roundDigits(form, generalDigits);
-    if (form.digits.empty())
-        return "0";
-    std::string text = form.negative ? "-" : "";
-    const std::string& digits = form.digits;
-    const int exponent = form.exponent;
-    if (exponent >= -4 && exponent < generalDigits) {
-        if (exponent < 0) {
-            text += "0" + format.decimalSeparator + std::string(-exponent - 1, '0') + digits;
-        } else if (static_cast<int>(digits.size()) <= exponent + 1) {
-            text += digits + std::string(exponent + 1 - digits.size(), '0');
-        } else {
-            text += digits.substr(0, exponent + 1) + format.decimalSeparator +
-                    digits.substr(exponent + 1);
-        }
-        return text;
-    }
-    text += digits[0];
-    if (digits.size() > 1)
-        text += format.decimalSeparator + digits.substr(1);
-    return text + "E" + std::to_string(exponent);
-}
+namespace {
 
-std::string positionalNumberText(double value, const LocaleFormat& format) {
-    if (!std::isfinite(value))
-        return notFiniteText(value);
-    DecimalForm form = decimalForm(value);
-    roundDigits(form, generalDigits);
-    if (form.digits.empty())
-        return "0";
+// The digits of a value rounded to the general number of digits, written out in full.
+std::string positionalDigits(const DecimalForm& form, const LocaleFormat& format) {
     std::string text = form.negative ? "-" : "";
     const std::string& digits = form.digits;
     const int exponent = form.exponent;
@@ -236,6 +206,34 @@ std::string positionalNumberText(double value, const LocaleFormat& format) {
         return text + digits + std::string(exponent + 1 - digits.size(), '0');
     return text + digits.substr(0, exponent + 1) + format.decimalSeparator +
            digits.substr(exponent + 1);
+}
+
+} // namespace
+
+std::string numberText(double value, const LocaleFormat& format) {
+    if (!std::isfinite(value))
+        return notFiniteText(value);
+    DecimalForm form = decimalForm(value);
+    roundDigits(form, generalDigits);
+    if (form.digits.empty())
+        return "0";
+    if (form.exponent >= -4 && form.exponent < generalDigits)
+        return positionalDigits(form, format);
+    std::string text = form.negative ? "-" : "";
+    text += form.digits[0];
+    if (form.digits.size() > 1)
+        text += format.decimalSeparator + form.digits.substr(1);
+    return text + "E" + std::to_string(form.exponent);
+}
+
+std::string positionalNumberText(double value, const LocaleFormat& format) {
+    if (!std::isfinite(value))
+        return notFiniteText(value);
+    DecimalForm form = decimalForm(value);
+    roundDigits(form, generalDigits);
+    if (form.digits.empty())
+        return "0";
+    return positionalDigits(form, format);
 }
 
 std::optional<long double> readNumber(std::string_view text, const LocaleFormat& format) {
