@@ -194,7 +194,9 @@ bool isMissing(int error) {
     return error == ENOENT || error == ENOTDIR;
 }
 
-bool readAll(int fd, std::size_t expected, std::string& bytes) {
+// Reads to the end; 0, or the error number of the read that failed (EFBIG for a file that
+// grew beyond maxReadableFileSize while being read).
+int readAll(int fd, std::size_t expected, std::string& bytes) {
     bytes.reserve(expected);
     char buffer[65536];
     for (;;) {
@@ -202,47 +204,70 @@ bool readAll(int fd, std::size_t expected, std::string& bytes) {
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return false;
+            return errno;
         }
         if (got == 0)
-            return true;
+            return 0;
         if (bytes.size() + static_cast<std::size_t>(got) > maxReadableFileSize)
-            return false;
+            return EFBIG;
         bytes.append(buffer, static_cast<std::size_t>(got));
     }
 }
 
-bool mayRead(const struct stat& info) {
+ReadProblem problemWith(const struct stat& info) {
+    if (S_ISDIR(info.st_mode))
+        return ReadProblem::Folder;
+    if (!S_ISREG(info.st_mode))
+        return ReadProblem::NotAFile;
+    if (static_cast<std::uintmax_t>(info.st_size) > maxReadableFileSize)
+        return ReadProblem::TooLarge;
     // Root may open any file, but one that nobody may read is not meant to be read.
-    return S_ISREG(info.st_mode) && (info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) != 0 &&
-           static_cast<std::uintmax_t>(info.st_size) <= maxReadableFileSize;
+    if ((info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)
+        return ReadProblem::NoPermission;
+    return ReadProblem::None;
+}
+
+FileRead failed(ReadStatus status, ReadProblem problem, int error) {
+    FileRead result;
+    result.status = status;
+    result.problem = problem;
+    result.error = error;
+    return result;
 }
 
 } // namespace
 
 FileRead readFile(const std::string& path) {
-    FileRead result;
     // The type is looked at before opening, so a device or FIFO is never even opened, and
     // again on the open descriptor, in case the name changed hands in between.
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
-        result.status = isMissing(errno) ? ReadStatus::Missing : ReadStatus::Unreadable;
-        return result;
+        const int error = errno;
+        return isMissing(error) ? failed(ReadStatus::Missing, ReadProblem::None, error)
+                                : failed(ReadStatus::Unreadable, ReadProblem::Failed, error);
     }
-    result.status = ReadStatus::Unreadable;
-    if (!mayRead(info))
-        return result;
+    if (const ReadProblem problem = problemWith(info); problem != ReadProblem::None)
+        return failed(ReadStatus::Unreadable, problem, 0);
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        if (isMissing(errno))
-            result.status = ReadStatus::Missing;
-        return result;
+        const int error = errno;
+        return isMissing(error) ? failed(ReadStatus::Missing, ReadProblem::None, error)
+                                : failed(ReadStatus::Unreadable, ReadProblem::Failed, error);
     }
-    std::string bytes;
-    if (fstat(fd, &info) == 0 && mayRead(info) &&
-        readAll(fd, static_cast<std::size_t>(info.st_size), bytes)) {
-        result.status = ReadStatus::Read;
-        result.bytes = std::move(bytes);
+    FileRead result = failed(ReadStatus::Unreadable, ReadProblem::Failed, 0);
+    if (fstat(fd, &info) != 0) {
+        result.error = errno;
+    } else if (const ReadProblem problem = problemWith(info); problem != ReadProblem::None) {
+        result.problem = problem;
+    } else {
+        std::string bytes;
+        result.error = readAll(fd, static_cast<std::size_t>(info.st_size), bytes);
+        if (result.error == 0) {
+            result = failed(ReadStatus::Read, ReadProblem::None, 0);
+            result.bytes = std::move(bytes);
+        } else if (result.error == EFBIG) {
+            result.problem = ReadProblem::TooLarge;
+        }
     }
     close(fd);
     return result;

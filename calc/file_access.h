@@ -18,8 +18,13 @@ enum class ReadStatus {
                // device, a socket, a file beyond maxReadableFileSize, a read error
 };
 
+// Why something that exists could not be read.
+enum class ReadProblem { None, Folder, NotAFile, TooLarge, NoPermission, Failed };
+
 struct FileRead {
     ReadStatus status = ReadStatus::Missing;
+    ReadProblem problem = ReadProblem::None; // set when Unreadable
+    int error = 0;     // the system's error number of the call that failed, where one did
     std::string bytes; // empty unless status is Read
 };
 

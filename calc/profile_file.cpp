@@ -200,9 +200,9 @@ struct ProfileFile::Content {
 };
 
 ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
-    FileRead read = readFile(path_);
-    unreadable_ = read.status == ReadStatus::Unreadable;
-    content_ = std::make_unique<Content>(std::move(read.bytes));
+    read_ = readFile(path_);
+    content_ = std::make_unique<Content>(std::move(read_.bytes));
+    read_.bytes.clear();
 }
 
 ProfileFile::~ProfileFile() = default;
@@ -284,7 +284,7 @@ void ProfileFile::save() {
     if (!modified_)
         return;
     // Its other sections could not be read, so a new file would lose them.
-    if (unreadable_)
+    if (unreadable())
         throw unableToWrite(path_);
     writeFileAtomically(path_, content_->text());
     modified_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/file_access.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,7 +35,9 @@ public:
 
     // True when something exists under the name that could not be read (no permission, a
     // folder, a FIFO, a device, a file far too large). Such a file is never replaced.
-    bool unreadable() const { return unreadable_; }
+    bool unreadable() const { return read_.status == ReadStatus::Unreadable; }
+    // What reading found, and why it failed (its bytes are not kept here).
+    const FileRead& howRead() const { return read_; }
 
     // The value of a key, or nullopt when the section or key is missing.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
@@ -60,7 +64,7 @@ private:
 
     std::string path_;
     std::unique_ptr<Content> content_;
-    bool unreadable_ = false;
+    FileRead read_;
     bool modified_ = false;
 };
 

@@ -8,9 +8,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace norvat {
 
@@ -20,36 +17,32 @@ AppError unableToRead(const std::string& path, const std::string& reason) {
     return AppError("Unable to read " + path + ": " + reason);
 }
 
-// The profile reader takes a missing or unreadable file for an empty one; here that
-// must be told apart from a calculation. A FIFO or a device is refused before it is
-// opened, so nothing waits on it.
-void checkReadable(const std::string& path) {
-    struct stat info {};
-    if (stat(path.c_str(), &info) != 0)
-        throw unableToRead(path, std::strerror(errno));
-    if (S_ISDIR(info.st_mode))
-        throw unableToRead(path, std::strerror(EISDIR));
-    if (!S_ISREG(info.st_mode))
-        throw unableToRead(path, "not a regular file");
-    if (static_cast<unsigned long long>(info.st_size) > maxReadableFileSize)
-        throw unableToRead(path, "too large for a calculation file");
-    // Root may open any file, but the reader leaves one that nobody may read alone.
-    if ((info.st_mode & (S_IRUSR | S_IRGRP | S_IROTH)) == 0)
-        throw unableToRead(path, std::strerror(EACCES));
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw unableToRead(path, std::strerror(errno));
-    close(fd);
+// Why a calculation file could not be read, in the system's own words where it has them.
+std::string reasonOf(const FileRead& read) {
+    switch (read.problem) {
+    case ReadProblem::Folder:
+        return std::strerror(EISDIR);
+    case ReadProblem::NotAFile:
+        return "not a regular file";
+    case ReadProblem::TooLarge:
+        return "too large for a calculation file";
+    case ReadProblem::NoPermission:
+        return std::strerror(EACCES);
+    case ReadProblem::None:
+    case ReadProblem::Failed:
+        break;
+    }
+    return std::strerror(read.error != 0 ? read.error : EIO);
 }
 
 } // namespace
 
 CalculationRecord readCalculationFile(const std::string& path, const LocaleFormat& format,
                                       const CalculationRecord& start) {
-    checkReadable(path);
+    // The window opens what it is given; here there must be a calculation to read.
     const ProfileFile file(path);
-    if (file.unreadable()) // it changed between the check and the reading
-        throw unableToRead(path, "cannot be read");
+    if (file.howRead().status != ReadStatus::Read)
+        throw unableToRead(path, reasonOf(file.howRead()));
     CalculationRecord record = start;
     readCalculation(file, record, format);
     return record;

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 namespace norvat {
@@ -44,20 +43,16 @@ std::vector<fs::path> calculationFiles(const std::string& folder) {
     return found;
 }
 
-// Why the entry cannot be read as a file, or an empty text when it can. Only plain files
-// are opened: a pipe would wait for a writer forever.
-std::string unreadableReason(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (error)
-        return reasonUnreadable;
-    if (fs::is_directory(status))
+// Why a file that the reader could not read is of no use.
+const char* unreadableReason(const FileRead& read) {
+    switch (read.problem) {
+    case ReadProblem::Folder:
         return reasonFolder;
-    if (!fs::is_regular_file(status))
+    case ReadProblem::NotAFile:
         return reasonNotAFile;
-    if (!std::ifstream(path, std::ios::binary))
+    default:
         return reasonUnreadable;
-    return {};
+    }
 }
 
 // Whether the file gives its own year: read over two different years, it gives one.
@@ -123,14 +118,10 @@ YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFo
     recap.year = year;
     for (const fs::path& path : calculationFiles(folder)) {
         const std::string name = path.filename().string();
-        if (const std::string reason = unreadableReason(path); !reason.empty()) {
-            recap.unusable.push_back({name, reason});
-            continue;
-        }
+        // Only plain files are opened: a pipe would wait for a writer forever.
         const ProfileFile file(path.string());
-        // Whatever the reader refuses (no permission bits, far too large) is unreadable too.
-        if (file.unreadable()) {
-            recap.unusable.push_back({name, reasonUnreadable});
+        if (file.howRead().status != ReadStatus::Read) {
+            recap.unusable.push_back({name, unreadableReason(file.howRead())});
             continue;
         }
         if (!namesItsYear(file, format)) {
