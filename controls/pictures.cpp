@@ -4,6 +4,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <array>
+#include <functional>
 #include <optional>
 
 // The resources live in a static library; naming their initialiser here keeps the linker
@@ -39,13 +40,14 @@ constexpr std::array<const char*, 15> themeNames = {
     "document-print",         // 14 print
 };
 
-// A theme icon with our drawing as fallback, looked up when it is first drawn or measured:
-// the theme lookup reads the icon theme's index and folders, and the window needs none of
-// it before it is on the screen.
-class DeferredThemeIcon : public QIconEngine {
+// An icon that is loaded when it is first drawn or measured. Parsing an SVG drawing, or
+// looking a name up in the icon theme (which reads the theme's index and folders), costs
+// start-up time, and the window needs none of it before it is on the screen.
+class DeferredIcon : public QIconEngine {
 public:
-    DeferredThemeIcon(QString themeName, QString fallbackName)
-        : themeName_(std::move(themeName)), fallbackName_(std::move(fallbackName)) {}
+    // The icon is what load() gives; its theme name, if any, is known without loading it.
+    explicit DeferredIcon(std::function<QIcon()> load, QString themeName = QString())
+        : load_(std::move(load)), themeName_(std::move(themeName)) {}
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                QIcon::State state) override {
@@ -64,46 +66,59 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return icon().availableSizes(mode, state);
     }
-    QIconEngine* clone() const override { return new DeferredThemeIcon(*this); }
-    QString key() const override { return QStringLiteral("NorvatDeferredThemeIcon"); }
+    QIconEngine* clone() const override { return new DeferredIcon(*this); }
+    QString key() const override { return QStringLiteral("NorvatDeferredIcon"); }
     QString iconName() override { return themeName_; }
-    // Never empty: our own drawing stands behind every theme name.
+    // Never empty: every picture is one of our own drawings, and our drawing stands behind
+    // every theme name.
     bool isNull() override { return false; }
 
 private:
     const QIcon& icon() {
         if (!icon_)
-            icon_ = resolved(themeName_, fallbackName_);
+            icon_ = load_();
         return *icon_;
     }
 
-    // One lookup a name for the whole program: a theme without the icon is searched
-    // folder by folder each time.
-    static QIcon resolved(const QString& themeName, const QString& fallbackName) {
-        static QHash<QString, QIcon> found;
-        auto at = found.find(themeName);
-        if (at == found.end())
-            at = found.insert(themeName, QIcon::fromTheme(themeName, picture(fallbackName)));
-        return *at;
-    }
-
+    std::function<QIcon()> load_;
     QString themeName_;
-    QString fallbackName_;
     std::optional<QIcon> icon_;
 };
+
+// Each drawing is parsed once for the whole program, however many controls show it.
+QIcon loadedPicture(const QString& name) {
+    static QHash<QString, QIcon> loaded;
+    auto at = loaded.find(name);
+    if (at == loaded.end()) {
+        loadPictureResources();
+        at = loaded.insert(name, QIcon(QStringLiteral(":/pictures/%1.svg").arg(name)));
+    }
+    return *at;
+}
+
+// One lookup a name for the whole program: a theme without the icon is searched folder by
+// folder each time.
+QIcon themePicture(const QString& themeName, const QString& fallbackName) {
+    static QHash<QString, QIcon> found;
+    auto at = found.find(themeName);
+    if (at == found.end())
+        at = found.insert(themeName, QIcon::fromTheme(themeName, picture(fallbackName)));
+    return *at;
+}
 
 } // namespace
 
 QIcon picture(const QString& name) {
-    loadPictureResources();
-    return QIcon(QStringLiteral(":/pictures/%1.svg").arg(name));
+    return QIcon(new DeferredIcon([name] { return loadedPicture(name); }));
 }
 
 QIcon commandPicture(int index) {
     if (index < 0 || index >= int(themeNames.size()) || *themeNames[index] == '\0')
         return QIcon();
-    return QIcon(new DeferredThemeIcon(QString::fromLatin1(themeNames[index]),
-                                       QStringLiteral("command-%1").arg(index)));
+    const QString themeName = QString::fromLatin1(themeNames[index]);
+    const QString fallbackName = QStringLiteral("command-%1").arg(index);
+    return QIcon(new DeferredIcon(
+        [themeName, fallbackName] { return themePicture(themeName, fallbackName); }, themeName));
 }
 
 } // namespace norvat
