@@ -22,7 +22,6 @@ NorvatApplication::NorvatApplication(int& argc, char** argv) : QApplication(argc
     setApplicationVersion(QStringLiteral("2.0"));
     // The desktop entry's name: Wayland shells find the program's icon through it.
     setDesktopFileName(QStringLiteral("org.norvat.Norvat"));
-    setWindowIcon(picture(QStringLiteral("norvat")));
     // The main window replaces it with the name beside the program.
     setProperty("helpFile", QStringLiteral("NORVAT.HLP"));
     BalloonHint::install();
@@ -39,6 +38,9 @@ TfrmUtama* NorvatApplication::start() {
     window->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow_ = window;
     window->showMaximized();
+    // Every window takes the program's icon. It is rendered at four sizes for the window
+    // manager, which can wait until the main window is on the screen.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(picture(QStringLiteral("norvat"))); });
     // Once the window has read its settings and the event loop runs.
     const QString file = fileToOpen(arguments());
     if (!file.isEmpty())

@@ -49,7 +49,6 @@ TfrmUtama::TfrmUtama(QWidget* parent)
     : QMainWindow(parent), clock_([] { return QDate::currentDate(); }) {
     setObjectName(QStringLiteral("frmUtama"));
     setWindowTitle(applicationTitle());
-    setWindowIcon(picture(QStringLiteral("norvat")));
     buildFrame();
     menuKeys_ = new MenuKeys(
         this, [this] { return static_cast<QScrollArea*>(nbZakat->currentWidget())->widget(); });

@@ -71,6 +71,9 @@ private slots:
         QVERIFY(!window->Modified);
         // As from the recent files: the file heads the list afterwards.
         QCOMPARE(window->recentFiles().entries().front(), argumentFile_.toStdString());
+        // The program's icon follows the window onto the screen, drawn from our picture.
+        QTRY_VERIFY(!window->windowIcon().isNull());
+        QVERIFY(!window->windowIcon().pixmap(32).isNull());
         window->close();
     }
 
