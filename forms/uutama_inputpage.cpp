@@ -53,7 +53,6 @@ template <typename Field>
 Field* makeField(QWidget* page, const char* name, const FieldLayout& layout, int width = 121) {
     auto* label = new QLabel(QString::fromUtf8(layout.caption), page);
     label->move(layout.captionX, layout.captionY);
-    label->adjustSize();
     auto* field = new Field(page);
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(layout.fieldX, layout.fieldY, width, 21);
@@ -64,10 +63,11 @@ Field* makeField(QWidget* page, const char* name, const FieldLayout& layout, int
 
 } // namespace
 
+// A caption keeps its text; the toolkit fits its size to the text when it is first shown,
+// so the captions of the result page are not measured before anyone calculates.
 QLabel* TfrmUtama::addLabel(QWidget* page, const QString& text, int x, int y) {
     auto* label = new QLabel(text, page);
     label->move(x, y);
-    label->adjustSize();
     return label;
 }
 
@@ -96,7 +96,8 @@ QLabel* TfrmUtama::addSectionHeader(QWidget* page, const char* name, const QStri
 void TfrmUtama::buildInputPage() {
     auto* page = new PageSurface(pageWidth, inputPageHeight);
     page->setObjectName(QStringLiteral("InputPage"));
-    // Captions are sized as they are made, so the page has its own font before them.
+    // The page has its own font before its captions and fields are made, so they are
+    // measured once, in that font.
     page->setFont(centralWidget()->font());
 
     auto* title = new PictureView(picture(QStringLiteral("title")), page);

@@ -48,7 +48,8 @@ void setPixelSize(QLabel* label, int pixels, bool bold = false) {
 void TfrmUtama::buildResultPage() {
     auto* page = new PageSurface(pageWidth, resultPageHeight);
     page->setObjectName(QStringLiteral("ResultPage"));
-    // Captions are sized as they are made, so the page has its own font before them.
+    // The page has its own font before its captions and fields are made, so they are
+    // measured once, in that font.
     page->setFont(centralWidget()->font());
     addSectionHeader(page, "KalkulasiZakat", QStringLiteral(" Kalkulasi Zakat"),
                      QStringLiteral("section-result"), 32, 12, 29);
@@ -66,10 +67,8 @@ void TfrmUtama::buildResultPage() {
     ZakatRateResult = result("ZakatRateResult", "Zakat rate", 389, 105);
     QLabel* obligationCaption = addLabel(page, QStringLiteral("Kewajiban zakat"), 520, 85);
     setPixelSize(obligationCaption, 11, true);
-    obligationCaption->adjustSize();
     ZakatObligation = result("ZakatObligation", "Zakat Obligation:", 520, 105);
     setPixelSize(ZakatObligation, 11, true);
-    ZakatObligation->adjustSize();
 
     page->stretchRight(topLine(page, 131));
     addLabel(page, QStringLiteral("Gaji bersih dan pendapatan bersih lainnya"), 77, 148);
@@ -90,10 +89,8 @@ void TfrmUtama::buildResultPage() {
 
     QLabel* amountCaption = addLabel(page, QStringLiteral("Besarnya zakat"), 77, 278);
     setPixelSize(amountCaption, 19);
-    amountCaption->adjustSize();
     ZakatPortionResult = result("ZakatPortionResult", "ZakatPortionResult", 389, 278);
     setPixelSize(ZakatPortionResult, 19);
-    ZakatPortionResult->adjustSize();
 
     btnUlangi = new QPushButton(picture(QStringLiteral("button-new")),
                                 QStringLiteral("Kalkulasi Zakat &Baru"), page);

@@ -37,6 +37,23 @@ class MainWindowTest : public QObject, public MainWindowFixture {
         showWindow([this] { return today; });
     }
 
+    // The captions on a page that are too small for their text, as "text (w×h < w×h)".
+    static QStringList cutCaptions(QWidget* page) {
+        QStringList cut;
+        for (QLabel* label : page->findChildren<QLabel*>()) {
+            const QSize need = label->sizeHint();
+            if (label->isVisible() &&
+                (label->width() < need.width() || label->height() < need.height()))
+                cut << QString("%1 (%2×%3 < %4×%5)")
+                           .arg(label->text())
+                           .arg(label->width())
+                           .arg(label->height())
+                           .arg(need.width())
+                           .arg(need.height());
+        }
+        return cut;
+    }
+
     // Leaves the focused field the way a user does: Tab to the next control.
     void leave(QWidget* field) { QTest::keyClick(field, Qt::Key_Tab); }
 
@@ -210,6 +227,21 @@ private slots:
         QVERIFY(!action("EditKembali")->isEnabled());
         QVERIFY(action("EditResetAll")->isEnabled());
         QVERIFY(action("tlbNext")->isEnabled());
+    }
+
+    // Captions are fitted to their text when first shown; the result page's only once
+    // someone calculates.
+    void everyCaptionShowsItsWholeText() {
+        QWidget* inputPage = window->ScrollBox1->widget();
+        QVERIFY2(cutCaptions(inputPage).isEmpty(), qPrintable(cutCaptions(inputPage).join(", ")));
+        enter(window->puregoldprice, "123456789");
+        enter(window->goldweight, "1234,5");
+        enter(window->netsalary, "98765432100");
+        QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
+        QCOMPARE(window->nbZakat->currentIndex(), 1);
+        QWidget* resultPage = window->ScrollBox2->widget();
+        QVERIFY2(cutCaptions(resultPage).isEmpty(), qPrintable(cutCaptions(resultPage).join(", ")));
+        QVERIFY2(cutCaptions(inputPage).isEmpty(), qPrintable(cutCaptions(inputPage).join(", ")));
     }
 
     void newCalculationFromTheResultPageResets() {
