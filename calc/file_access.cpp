@@ -277,9 +277,25 @@ std::string readWholeFile(const std::string& path) {
     return readFile(path).bytes;
 }
 
+namespace {
+
+void noticeFileSizeLimit(int) {
+    // Nothing to do: the write that went beyond the limit fails with EFBIG.
+}
+
+} // namespace
+
 void failWritesBeyondTheFileSizeLimit() {
-    static const bool ignored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
-    (void)ignored;
+    // Caught, not ignored: programs started from here (the browser, the mail program) get
+    // the usual signal back when they start, where an ignored one would stay ignored.
+    static const bool caught = [] {
+        struct sigaction action {};
+        action.sa_handler = noticeFileSizeLimit;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        return sigaction(SIGXFSZ, &action, nullptr) == 0;
+    }();
+    (void)caught;
 }
 
 void writeFileAtomically(const std::string& path, std::string_view bytes) {

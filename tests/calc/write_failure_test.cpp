@@ -165,7 +165,6 @@ TEST(WriteFailure, AFileSizeLimitLeavesTheOldFile) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{16, 16};
             setrlimit(RLIMIT_FSIZE, &limit);
             const std::string failure = failureOf(file.save, path);
@@ -179,6 +178,28 @@ TEST(WriteFailure, AFileSizeLimitLeavesTheOldFile) {
         EXPECT_EQ(TempFolder::read(path), file.oldBytes);
         EXPECT_EQ(folder.names(), std::vector<std::string>{file.fileName});
     }
+}
+
+TEST(WriteFailure, ProgramsStartedAfterwardsKeepTheUsualFileSizeSignal) {
+    // Norvat survives the limit; a program it starts (the about box's browser) must not
+    // inherit that and carry on writing into a cut file.
+    norvat::failWritesBeyondTheFileSizeLimit();
+    TempFolder folder;
+    const std::string path = folder.path("out");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const rlimit limit{16, 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const int out = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, STDOUT_FILENO);
+        execl("/usr/bin/head", "head", "-c", "100", "/dev/zero", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
 }
 
 TEST(WriteFailure, AReadOnlyFolderLeavesTheOldFile) {
