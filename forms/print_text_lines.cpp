@@ -11,6 +11,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace norvat {
 
 namespace {
@@ -74,6 +78,31 @@ bool pdfIsComplete(const QString& path) {
     return file.read(tailSize).trimmed().endsWith("%%EOF");
 }
 
+// A named pipe that nobody reads would hold the PDF writer, and with it the window, at its
+// open for ever. Our own end, opened without waiting, tells whether a reader is there; it
+// stays open until the report is written, so the reader does not meet the end too early.
+class PipeReader {
+public:
+    explicit PipeReader(const QString& path) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat info {};
+        if (path.isEmpty() || stat(name.constData(), &info) != 0 || !S_ISFIFO(info.st_mode))
+            return;
+        end_ = open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (end_ < 0)
+            throw unableToWrite(path.toStdString());
+    }
+    ~PipeReader() {
+        if (end_ >= 0)
+            close(end_);
+    }
+    PipeReader(const PipeReader&) = delete;
+    PipeReader& operator=(const PipeReader&) = delete;
+
+private:
+    int end_ = -1;
+};
+
 } // namespace
 
 QPrinter& keptPrinter() {
@@ -88,6 +117,8 @@ QPrinter& keptPrinter() {
 
 void printLines(QPrinter& printer, const QString& jobTitle, const std::vector<std::string>& lines) {
     printer.setDocName(jobTitle);
+    const PipeReader reader(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
+                                                                          : QString());
     QPainter painter;
     if (!painter.begin(&printer)) {
         if (printer.outputFormat() == QPrinter::PdfFormat)

@@ -30,8 +30,13 @@
 #include <cmath>
 #include <memory>
 #include <sstream>
+#include <thread>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing_support;
 using norvat::TfrmUtama;
@@ -111,6 +116,42 @@ QString pdfInfo(const QString& pdf, const QString& field) {
 }
 
 } // namespace
+
+// Reads a named pipe on a thread of its own until its writers are done with it.
+class PipeReader {
+public:
+    explicit PipeReader(const QString& path)
+        : end_(open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK)),
+          thread_([this] { readUntilTheWritersClose(); }) {}
+    ~PipeReader() { finish(); }
+
+    QByteArray finish() {
+        if (thread_.joinable())
+            thread_.join();
+        if (end_ >= 0)
+            close(end_);
+        end_ = -1;
+        return bytes_;
+    }
+
+private:
+    void readUntilTheWritersClose() {
+        // Before the first writer the pipe is quiet; once the writers are gone it reads 0.
+        pollfd wait{end_, POLLIN, 0};
+        char buffer[4096];
+        while (end_ >= 0 && poll(&wait, 1, 10000) > 0) {
+            const ssize_t count = read(end_, buffer, sizeof buffer);
+            if (count > 0)
+                bytes_.append(buffer, count);
+            else if (count == 0 && !bytes_.isEmpty())
+                return;
+        }
+    }
+
+    int end_;
+    QByteArray bytes_;
+    std::thread thread_;
+};
 
 class ReportTest : public QObject, public MainWindowFixture {
     Q_OBJECT
@@ -341,6 +382,29 @@ private slots:
         } catch (const norvat::AppError& error) {
             QCOMPARE(QString(error.what()), "Unable to write to " + pdf);
         }
+    }
+
+    // A named pipe is printed into while someone reads it; one that nobody reads is an
+    // error at once, where the window would otherwise wait at it for ever.
+    void aPipeIsPrintedIntoOnlyWhileSomeoneReadsIt() {
+        const QString pipe = workFile("report.pipe");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pipe);
+        QString message;
+        try {
+            norvat::printLines(printer, "Norvat 2.0 - ", {"", "text"});
+        } catch (const norvat::AppError& error) {
+            message = error.what();
+        }
+        QCOMPARE(message, "Unable to write to " + pipe);
+
+        PipeReader reader(pipe);
+        norvat::printLines(printer, "Norvat 2.0 - ", {"", "text"});
+        const QByteArray pdf = reader.finish();
+        QVERIFY(pdf.startsWith("%PDF"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
     }
 
     void theJobIsNamedAfterTheOpenFile() {
