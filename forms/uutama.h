@@ -185,6 +185,8 @@ private:
     void updateSeparators();
 
     void setLabelText(QLabel* label, const QString& text);
+    // Puts the monthly nisab beside the yearly one, further right when that is too long.
+    void placeNisabMonth();
 
     std::function<QDate()> clock_;
     bool shownOnce_ = false;
@@ -197,6 +199,7 @@ private:
     std::string loadedMonthBytes_;
 
     MenuKeys* menuKeys_ = nullptr;
+    QLabel* nisabMonthCaption_ = nullptr;
 
 public:
     // Frame.

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <algorithm>
 
 namespace norvat {
 
@@ -30,6 +31,9 @@ namespace {
 
 constexpr int pageWidth = 780;
 constexpr int inputPageHeight = 1267;
+// The monthly nisab's column, and the least room it keeps from a long yearly nisab.
+constexpr int nisabMonthX = 284;
+constexpr int nisabGap = 12;
 
 // Month names of the date header ("Agustus" here, "Augustus" in the month box).
 const char* const headerMonths[] = {" Januari ",   " Februari ", " Maret ",    " April ",
@@ -147,8 +151,8 @@ void TfrmUtama::buildInputPage() {
     addLabel(page, QStringLiteral("Nisab untuk 1 tahun"), 76, 336);
     nisabyear = addLabel(page, QStringLiteral("???"), 76, 354);
     nisabyear->setObjectName(QStringLiteral("nisabyear"));
-    addLabel(page, QStringLiteral("Nisab untuk 1 bulan"), 284, 336);
-    nisabmonth = addLabel(page, QStringLiteral("???"), 284, 354);
+    nisabMonthCaption_ = addLabel(page, QStringLiteral("Nisab untuk 1 bulan"), nisabMonthX, 336);
+    nisabmonth = addLabel(page, QStringLiteral("???"), nisabMonthX, 354);
     nisabmonth->setObjectName(QStringLiteral("nisabmonth"));
 
     const auto expense = [page](const char* name, const char* caption, int captionX, int captionY,
@@ -301,6 +305,19 @@ void TfrmUtama::UpdateNisab() {
     }
     setLabelText(nisabyear, qs(texts.year));
     setLabelText(nisabmonth, qs(texts.month));
+    placeNisabMonth();
+}
+
+void TfrmUtama::placeNisabMonth() {
+    // A gold weight or price far beyond the usual makes a yearly nisab wider than its
+    // column; the monthly one moves right rather than being written over, and the page
+    // widens (with a scroll bar) to keep it whole.
+    const int x = std::max(nisabMonthX, nisabyear->geometry().right() + 1 + nisabGap);
+    nisabMonthCaption_->move(x, nisabMonthCaption_->y());
+    nisabmonth->move(x, nisabmonth->y());
+    QWidget* page = ScrollBox1->widget();
+    page->setMinimumWidth(std::max({pageWidth, nisabmonth->geometry().right() + 1 + 24,
+                                    nisabMonthCaption_->geometry().right() + 1 + 24}));
 }
 
 void TfrmUtama::UpdateTotalExpenses() {
@@ -388,6 +405,7 @@ void TfrmUtama::ResetCalculation() {
 
     setLabelText(nisabyear, QStringLiteral("???"));
     setLabelText(nisabmonth, QStringLiteral("???"));
+    placeNisabMonth();
     setLabelText(TotalIncomes, QStringLiteral("0"));
     for (QLabel* label : {nisabyear, nisabmonth})
         setPageTextColour(label);

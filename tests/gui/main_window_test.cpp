@@ -137,6 +137,28 @@ private slots:
         QCOMPARE(window->nisabmonth->palette().color(QPalette::WindowText), QColor(128, 128, 128));
     }
 
+    // The monthly nisab steps aside for a yearly one too long for its column, and comes
+    // back when the numbers are ordinary again.
+    void aLongYearlyNisabPushesTheMonthlyOneAside() {
+        QLabel* caption = nullptr;
+        for (QLabel* label : window->ScrollBox1->widget()->findChildren<QLabel*>())
+            if (label->text() == "Nisab untuk 1 bulan")
+                caption = label;
+        QVERIFY(caption);
+        QCOMPARE(window->nisabmonth->x(), 284);
+
+        enter(window->puregoldprice, "999999999");
+        enter(window->goldweight, "100000000000000000000");
+        QVERIFY(window->nisabyear->text().startsWith("Rp100.000.001."));
+        QVERIFY(window->nisabmonth->x() > window->nisabyear->geometry().right() + 1);
+        QCOMPARE(caption->x(), window->nisabmonth->x());
+        QVERIFY(window->ScrollBox1->widget()->width() > window->nisabmonth->geometry().right() + 1);
+
+        enter(window->goldweight, "94");
+        QCOMPARE(window->nisabmonth->x(), 284);
+        QCOMPARE(caption->x(), 284);
+    }
+
     void totalsFollowTheFields() {
         enter(window->foods, "1500000,5");
         QCOMPARE(window->foods->text(), QString("1500000,5"));
