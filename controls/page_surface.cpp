@@ -1,9 +1,11 @@
 #include "controls/page_surface.h"
 
+#include <algorithm>
+
 namespace norvat {
 
 PageSurface::PageSurface(int designWidth, int designHeight, QWidget* parent)
-    : QWidget(parent), designWidth_(designWidth) {
+    : QWidget(parent), designWidth_(designWidth), designHeight_(designHeight) {
     setMinimumSize(designWidth, designHeight);
     resize(designWidth, designHeight);
 }
@@ -22,6 +24,22 @@ void PageSurface::reanchor(QWidget* widget) {
     for (const Anchor& anchor : anchors_)
         if (anchor.widget == widget)
             apply(anchor);
+}
+
+void PageSurface::spreadColumns(const std::vector<Column>& columns, int gap) {
+    // The right margin of the page as designed, kept beside a pushed last column.
+    constexpr int rightMargin = 24;
+    int nextFree = 0;
+    for (const Column& column : columns) {
+        const int x = std::max(column.designX, nextFree);
+        int width = 0;
+        for (QWidget* widget : column.widgets) {
+            widget->move(x, widget->y());
+            width = std::max(width, widget->sizeHint().width());
+        }
+        nextFree = x + width + gap;
+    }
+    setMinimumSize(std::max(designWidth_, nextFree - gap + rightMargin), designHeight_);
 }
 
 void PageSurface::resizeEvent(QResizeEvent* event) {

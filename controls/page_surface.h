@@ -19,6 +19,16 @@ public:
     // Re-applies the right margin of an anchored widget whose size changed.
     void reanchor(QWidget* widget);
 
+    // A row of columns, each a caption over a value, designed at fixed x positions. Where a
+    // column is wider than the room to the next, the following columns move right to keep
+    // `gap` pixels between them, and the page grows (its scroll box then scrolls sideways)
+    // so the last one stays whole. Called again after the texts change; one row a page.
+    struct Column {
+        int designX;
+        std::vector<QWidget*> widgets;
+    };
+    void spreadColumns(const std::vector<Column>& columns, int gap);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
@@ -31,6 +41,7 @@ private:
     void apply(const Anchor& anchor);
 
     int designWidth_;
+    int designHeight_;
     std::vector<Anchor> anchors_;
 };
 

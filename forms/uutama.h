@@ -5,6 +5,7 @@
 #include "calc/recent_files.h"
 #include "calc/report_values.h"
 #include "calc/zakat_calculation.h"
+#include "controls/page_surface.h"
 #include "forms/options_target.h"
 
 #include <QDate>
@@ -185,8 +186,8 @@ private:
     void updateSeparators();
 
     void setLabelText(QLabel* label, const QString& text);
-    // Puts the monthly nisab beside the yearly one, further right when that is too long.
-    void placeNisabMonth();
+    // Keeps the columns of a row of captions and values apart after their texts change.
+    void spreadRow(QScrollArea* box, const std::vector<PageSurface::Column>& row);
 
     std::function<QDate()> clock_;
     bool shownOnce_ = false;
@@ -199,7 +200,9 @@ private:
     std::string loadedMonthBytes_;
 
     MenuKeys* menuKeys_ = nullptr;
-    QLabel* nisabMonthCaption_ = nullptr;
+    // The nisab row of the input page and the top row of the result page.
+    std::vector<PageSurface::Column> nisabRow_;
+    std::vector<PageSurface::Column> resultRow_;
 
 public:
     // Frame.

@@ -21,7 +21,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <algorithm>
 
 namespace norvat {
 
@@ -31,9 +30,6 @@ namespace {
 
 constexpr int pageWidth = 780;
 constexpr int inputPageHeight = 1267;
-// The monthly nisab's column, and the least room it keeps from a long yearly nisab.
-constexpr int nisabMonthX = 284;
-constexpr int nisabGap = 12;
 
 // Month names of the date header ("Agustus" here, "Augustus" in the month box).
 const char* const headerMonths[] = {" Januari ",   " Februari ", " Maret ",    " April ",
@@ -148,12 +144,13 @@ void TfrmUtama::buildInputPage() {
                                        "Berat minimum emas murni untuk menentukan nisab", 8});
     addLabel(page, QStringLiteral("gram"), 412, 300);
 
-    addLabel(page, QStringLiteral("Nisab untuk 1 tahun"), 76, 336);
+    QLabel* yearCaption = addLabel(page, QStringLiteral("Nisab untuk 1 tahun"), 76, 336);
     nisabyear = addLabel(page, QStringLiteral("???"), 76, 354);
     nisabyear->setObjectName(QStringLiteral("nisabyear"));
-    nisabMonthCaption_ = addLabel(page, QStringLiteral("Nisab untuk 1 bulan"), nisabMonthX, 336);
-    nisabmonth = addLabel(page, QStringLiteral("???"), nisabMonthX, 354);
+    QLabel* monthCaption = addLabel(page, QStringLiteral("Nisab untuk 1 bulan"), 284, 336);
+    nisabmonth = addLabel(page, QStringLiteral("???"), 284, 354);
     nisabmonth->setObjectName(QStringLiteral("nisabmonth"));
+    nisabRow_ = {{76, {yearCaption, nisabyear}}, {284, {monthCaption, nisabmonth}}};
 
     const auto expense = [page](const char* name, const char* caption, int captionX, int captionY,
                                 int fieldY, const char* hint) {
@@ -305,19 +302,14 @@ void TfrmUtama::UpdateNisab() {
     }
     setLabelText(nisabyear, qs(texts.year));
     setLabelText(nisabmonth, qs(texts.month));
-    placeNisabMonth();
+    spreadRow(ScrollBox1, nisabRow_);
 }
 
-void TfrmUtama::placeNisabMonth() {
-    // A gold weight or price far beyond the usual makes a yearly nisab wider than its
-    // column; the monthly one moves right rather than being written over, and the page
-    // widens (with a scroll bar) to keep it whole.
-    const int x = std::max(nisabMonthX, nisabyear->geometry().right() + 1 + nisabGap);
-    nisabMonthCaption_->move(x, nisabMonthCaption_->y());
-    nisabmonth->move(x, nisabmonth->y());
-    QWidget* page = ScrollBox1->widget();
-    page->setMinimumWidth(std::max({pageWidth, nisabmonth->geometry().right() + 1 + 24,
-                                    nisabMonthCaption_->geometry().right() + 1 + 24}));
+void TfrmUtama::spreadRow(QScrollArea* box, const std::vector<PageSurface::Column>& row) {
+    // A gold weight or price far beyond the usual makes a nisab wider than its column; the
+    // next column moves right rather than being written over.
+    constexpr int leastGap = 12;
+    static_cast<PageSurface*>(box->widget())->spreadColumns(row, leastGap);
 }
 
 void TfrmUtama::UpdateTotalExpenses() {
@@ -405,7 +397,7 @@ void TfrmUtama::ResetCalculation() {
 
     setLabelText(nisabyear, QStringLiteral("???"));
     setLabelText(nisabmonth, QStringLiteral("???"));
-    placeNisabMonth();
+    spreadRow(ScrollBox1, nisabRow_);
     setLabelText(TotalIncomes, QStringLiteral("0"));
     for (QLabel* label : {nisabyear, nisabmonth})
         setPageTextColour(label);

@@ -59,16 +59,20 @@ void TfrmUtama::buildResultPage() {
         label->setObjectName(QString::fromLatin1(name));
         return label;
     };
-    addLabel(page, QStringLiteral("Bulan Pembayaran Zakat"), 77, 85);
+    QLabel* monthCaption = addLabel(page, QStringLiteral("Bulan Pembayaran Zakat"), 77, 85);
     MonthYear = result("MonthYear", "MonthYear", 77, 105);
-    addLabel(page, QStringLiteral("Nisab 1 bulan"), 250, 85);
+    QLabel* nisabCaption = addLabel(page, QStringLiteral("Nisab 1 bulan"), 250, 85);
     NisabMonthResult = result("NisabMonthResult", "Nisab for 1 month", 250, 105);
-    addLabel(page, QStringLiteral("Persentase zakat"), 389, 85);
+    QLabel* rateCaption = addLabel(page, QStringLiteral("Persentase zakat"), 389, 85);
     ZakatRateResult = result("ZakatRateResult", "Zakat rate", 389, 105);
     QLabel* obligationCaption = addLabel(page, QStringLiteral("Kewajiban zakat"), 520, 85);
     setPixelSize(obligationCaption, 11, true);
     ZakatObligation = result("ZakatObligation", "Zakat Obligation:", 520, 105);
     setPixelSize(ZakatObligation, 11, true);
+    resultRow_ = {{77, {monthCaption, MonthYear}},
+                  {250, {nisabCaption, NisabMonthResult}},
+                  {389, {rateCaption, ZakatRateResult}},
+                  {520, {obligationCaption, ZakatObligation}}};
 
     page->stretchRight(topLine(page, 131));
     addLabel(page, QStringLiteral("Gaji bersih dan pendapatan bersih lainnya"), 77, 148);
@@ -122,6 +126,7 @@ void TfrmUtama::CalculateZakat() {
         {ZakatPortionResult, &texts.zakatAmount}};
     for (const auto& [label, text] : placed)
         setLabelText(label, QString::fromStdString(*text));
+    spreadRow(ScrollBox2, resultRow_);
 }
 
 void TfrmUtama::btnHitungZakatClick() {

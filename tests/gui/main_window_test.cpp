@@ -137,26 +137,55 @@ private slots:
         QCOMPARE(window->nisabmonth->palette().color(QPalette::WindowText), QColor(128, 128, 128));
     }
 
-    // The monthly nisab steps aside for a yearly one too long for its column, and comes
-    // back when the numbers are ordinary again.
-    void aLongYearlyNisabPushesTheMonthlyOneAside() {
-        QLabel* caption = nullptr;
-        for (QLabel* label : window->ScrollBox1->widget()->findChildren<QLabel*>())
-            if (label->text() == "Nisab untuk 1 bulan")
-                caption = label;
-        QVERIFY(caption);
+    // Columns of captions and values side by side, left to right, do not touch.
+    static void expectApart(const QList<QList<QLabel*>>& columns) {
+        for (qsizetype i = 1; i < columns.size(); ++i)
+            for (QLabel* left : columns[i - 1])
+                for (QLabel* right : columns[i])
+                    QVERIFY2(left->x() + left->sizeHint().width() < right->x(),
+                             qPrintable(left->text() + " runs into " + right->text()));
+    }
+
+    static QLabel* captionOn(QWidget* page, const QString& text) {
+        for (QLabel* label : page->findChildren<QLabel*>())
+            if (label->text() == text)
+                return label;
+        return nullptr;
+    }
+
+    // A nisab far beyond the usual pushes the next column aside instead of running into
+    // it, on both pages; ordinary numbers keep the designed columns.
+    void longNumbersPushTheNextColumnAside() {
+        QWidget* inputPage = window->ScrollBox1->widget();
+        QLabel* yearCaption = captionOn(inputPage, "Nisab untuk 1 tahun");
+        QLabel* monthCaption = captionOn(inputPage, "Nisab untuk 1 bulan");
+        QVERIFY(yearCaption && monthCaption);
         QCOMPARE(window->nisabmonth->x(), 284);
 
         enter(window->puregoldprice, "999999999");
         enter(window->goldweight, "100000000000000000000");
         QVERIFY(window->nisabyear->text().startsWith("Rp100.000.001."));
-        QVERIFY(window->nisabmonth->x() > window->nisabyear->geometry().right() + 1);
-        QCOMPARE(caption->x(), window->nisabmonth->x());
-        QVERIFY(window->ScrollBox1->widget()->width() > window->nisabmonth->geometry().right() + 1);
+        expectApart({{yearCaption, window->nisabyear}, {monthCaption, window->nisabmonth}});
+        QCOMPARE(monthCaption->x(), window->nisabmonth->x());
+        QVERIFY(inputPage->width() > window->nisabmonth->geometry().right() + 1);
 
+        enter(window->netsalary, "5000000");
+        QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
+        QCOMPARE(window->nbZakat->currentIndex(), 1);
+        QWidget* resultPage = window->ScrollBox2->widget();
+        expectApart({{captionOn(resultPage, "Bulan Pembayaran Zakat"), window->MonthYear},
+                     {captionOn(resultPage, "Nisab 1 bulan"), window->NisabMonthResult},
+                     {captionOn(resultPage, "Persentase zakat"), window->ZakatRateResult},
+                     {captionOn(resultPage, "Kewajiban zakat"), window->ZakatObligation}});
+
+        QTest::mouseClick(window->btnKembali, Qt::LeftButton);
         enter(window->goldweight, "94");
         QCOMPARE(window->nisabmonth->x(), 284);
-        QCOMPARE(caption->x(), 284);
+        QCOMPARE(monthCaption->x(), 284);
+        QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
+        QCOMPARE(window->NisabMonthResult->x(), 250);
+        QCOMPARE(window->ZakatRateResult->x(), 389);
+        QCOMPARE(window->ZakatObligation->x(), 520);
     }
 
     void totalsFollowTheFields() {
