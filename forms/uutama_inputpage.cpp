@@ -306,8 +306,8 @@ void TfrmUtama::UpdateNisab() {
 }
 
 void TfrmUtama::spreadRow(QScrollArea* box, const std::vector<PageSurface::Column>& row) {
-    // A gold weight or price far beyond the usual makes a nisab wider than its column; the
-    // next column moves right rather than being written over.
+    // A number far beyond the usual (an absurd gold weight, say) makes a column wider than
+    // its room; the next column moves right rather than being written over.
     constexpr int leastGap = 12;
     static_cast<PageSurface*>(box->widget())->spreadColumns(row, leastGap);
 }
