@@ -12,7 +12,7 @@ build="${NORVAT_BENCH_BUILD:-$root/build-release}"
 settle_ms=1500
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" -j"$(nproc)" --target norvat bare_window bare_form launch_timer >/dev/null
+cmake --build "$build" -j"$(nproc)" --target norvat bare_window launch_timer >/dev/null
 
 source "$root/tools/setup.sh"
 start_virtual_display
@@ -22,18 +22,21 @@ sleep 0.5
 # figures do not depend on a settings file left by someone else.
 work="$(mktemp -d)"
 trap 'rm -rf "$work"; stop_virtual_display' EXIT
-cp "$build/app/norvat" "$build/bench/bare_window" "$build/bench/bare_form" "$work/"
+cp "$build/app/norvat" "$build/bench/bare_window" "$work/"
 
 export LC_ALL=id_ID.UTF-8
 programs=(bare_window bare_form norvat)
+declare -A command=([bare_window]="bare_window" [bare_form]="bare_window --form" [norvat]="norvat")
 declare -A ms cpu kb
 # One unmeasured start of each warms the disk cache and the font cache.
 for program in "${programs[@]}"; do
-    "$build/bench/launch_timer" 200 "$work/$program" >/dev/null
+    # shellcheck disable=SC2086 # a program and its arguments
+    "$build/bench/launch_timer" 200 "$work"/${command[$program]} >/dev/null
 done
 for ((i = 0; i < runs; i++)); do
     for program in "${programs[@]}"; do
-        read -r m c k < <("$build/bench/launch_timer" "$settle_ms" "$work/$program")
+        # shellcheck disable=SC2086 # a program and its arguments
+        read -r m c k < <("$build/bench/launch_timer" "$settle_ms" "$work"/${command[$program]})
         ms[$program]+="$m " cpu[$program]+="$c " kb[$program]+="$k "
     done
 done
