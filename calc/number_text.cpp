@@ -208,16 +208,16 @@ std::string positionalDigits(const DecimalForm& form, const LocaleFormat& format
            digits.substr(exponent + 1);
 }
 
-} // namespace
-
-std::string numberText(double value, const LocaleFormat& format) {
+// The value to the general number of significant digits: positional where it is neither
+// very large nor very small (or always, when asked), else with an exponent.
+std::string generalText(double value, const LocaleFormat& format, bool alwaysPositional) {
     if (!std::isfinite(value))
         return notFiniteText(value);
     DecimalForm form = decimalForm(value);
     roundDigits(form, generalDigits);
     if (form.digits.empty())
         return "0";
-    if (form.exponent >= -4 && form.exponent < generalDigits)
+    if (alwaysPositional || (form.exponent >= -4 && form.exponent < generalDigits))
         return positionalDigits(form, format);
     std::string text = form.negative ? "-" : "";
     text += form.digits[0];
@@ -226,14 +226,14 @@ std::string numberText(double value, const LocaleFormat& format) {
     return text + "E" + std::to_string(form.exponent);
 }
 
+} // namespace
+
+std::string numberText(double value, const LocaleFormat& format) {
+    return generalText(value, format, false);
+}
+
 std::string positionalNumberText(double value, const LocaleFormat& format) {
-    if (!std::isfinite(value))
-        return notFiniteText(value);
-    DecimalForm form = decimalForm(value);
-    roundDigits(form, generalDigits);
-    if (form.digits.empty())
-        return "0";
-    return positionalDigits(form, format);
+    return generalText(value, format, true);
 }
 
 std::optional<long double> readNumber(std::string_view text, const LocaleFormat& format) {
