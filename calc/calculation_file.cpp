@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace norvat {
 namespace {
@@ -59,22 +60,31 @@ std::optional<long double> readNumberKey(const ProfileFile& file, const char* ke
     return readNumber(*text, format);
 }
 
-void readInto(const ProfileFile& file, const char* key, long double& field,
-              const LocaleFormat& format) {
+// The key's number when it can stand in a field (a double holds it).
+std::optional<long double> readFieldNumber(const ProfileFile& file, const char* key,
+                                           const LocaleFormat& format) {
     const auto number = readNumberKey(file, key, format);
     if (number && std::isfinite(*number))
-        field = *number;
+        return number;
+    return std::nullopt;
 }
 
 // The year is whole: a fraction is rounded to the nearest year (ties to even); a number
-// beyond the range of int leaves the year as it was.
-void readYear(const ProfileFile& file, int& year, const LocaleFormat& format) {
+// beyond the range of int is no year.
+std::optional<int> readYear(const ProfileFile& file, const LocaleFormat& format) {
     const auto number = readNumberKey(file, "Year", format);
     if (!number)
-        return;
+        return std::nullopt;
     const long double whole = std::nearbyint(*number);
     if (whole >= static_cast<long double>(INT_MIN) && whole <= static_cast<long double>(INT_MAX))
-        year = static_cast<int>(whole);
+        return static_cast<int>(whole);
+    return std::nullopt;
+}
+
+std::optional<CurrencyAmount> readGoldPrice(const ProfileFile& file, const LocaleFormat& format) {
+    if (const auto price = readNumberKey(file, "PureGoldPrice", format))
+        return currencyFromValue(*price);
+    return std::nullopt;
 }
 
 std::size_t nameStart(std::string_view path) {
@@ -98,14 +108,31 @@ void readCalculation(const ProfileFile& file, CalculationRecord& record,
                      const LocaleFormat& format) {
     if (auto month = file.value(calculationSection, "Month"))
         record.month = std::move(*month);
-    readYear(file, record.year, format);
-    if (const auto price = readNumberKey(file, "PureGoldPrice", format)) {
-        if (const auto amount = currencyFromValue(*price))
-            record.goldPrice = *amount;
-    }
+    if (const auto year = readYear(file, format))
+        record.year = *year;
+    if (const auto price = readGoldPrice(file, format))
+        record.goldPrice = *price;
     for (const NumberKey& number : numberKeys())
-        readInto(file, number.key, record.*number.field, format);
-    readInto(file, zakatRateKey, record.zakatRate, format);
+        if (const auto value = readFieldNumber(file, number.key, format))
+            record.*number.field = *value;
+    if (const auto rate = readFieldNumber(file, zakatRateKey, format))
+        record.zakatRate = *rate;
+}
+
+std::vector<std::string> keysNotRead(const ProfileFile& file, const LocaleFormat& format) {
+    std::vector<std::string> keys;
+    if (!file.value(calculationSection, "Month"))
+        keys.emplace_back("Month");
+    if (!readYear(file, format))
+        keys.emplace_back("Year");
+    if (!readGoldPrice(file, format))
+        keys.emplace_back("PureGoldPrice");
+    for (const NumberKey& number : numberKeys())
+        if (!readFieldNumber(file, number.key, format))
+            keys.emplace_back(number.key);
+    if (!readFieldNumber(file, zakatRateKey, format))
+        keys.emplace_back(zakatRateKey);
+    return keys;
 }
 
 std::string amountText(CurrencyAmount amount, const LocaleFormat& format) {

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace norvat {
 
@@ -22,6 +23,10 @@ void writeCalculation(ProfileFile& file, const CalculationRecord& record,
 // empties the month.
 void readCalculation(const ProfileFile& file, CalculationRecord& record,
                      const LocaleFormat& format);
+
+// The keys whose value reading does not take from the file (missing, or a number that is
+// empty or does not convert), in file order: their fields keep what they held.
+std::vector<std::string> keysNotRead(const ProfileFile& file, const LocaleFormat& format);
 
 // The number text of a currency amount, in currency units; where fifteen significant
 // digits would not read back as the same amount, all of its digits.

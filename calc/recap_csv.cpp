@@ -3,6 +3,7 @@
 #include "calc/file_access.h"
 #include "calc/number_text.h"
 
+#include <string_view>
 #include <vector>
 
 namespace norvat {
@@ -13,7 +14,24 @@ std::string separatorFor(const LocaleFormat& format) {
     return format.decimalSeparator == "," ? ";" : ",";
 }
 
-std::string field(const std::string& text, const std::string& separator) {
+struct Cell {
+    std::string text;
+    bool number = false;
+};
+
+// A spreadsheet takes a text that begins like a formula for one (and runs it): such a text
+// is written with a leading apostrophe, which the spreadsheet reads as "this is text".
+// Numbers stay numbers, a negative amount too.
+std::string guarded(const Cell& cell) {
+    constexpr std::string_view formulaStarts = "=+-@\t\r";
+    if (!cell.number && !cell.text.empty() &&
+        formulaStarts.find(cell.text.front()) != std::string_view::npos)
+        return "'" + cell.text;
+    return cell.text;
+}
+
+std::string field(const Cell& cell, const std::string& separator) {
+    const std::string text = guarded(cell);
     if (text.find_first_of(separator + "\"\r\n") == std::string::npos)
         return text;
     std::string quoted = "\"";
@@ -25,37 +43,57 @@ std::string field(const std::string& text, const std::string& separator) {
     return quoted + '"';
 }
 
-std::string record(const std::vector<std::string>& fields, const std::string& separator) {
+std::string record(const std::vector<Cell>& cells, const std::string& separator) {
     std::string line;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             line += separator;
-        line += field(fields[i], separator);
+        line += field(cells[i], separator);
     }
     return line + "\r\n";
+}
+
+std::string joined(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys)
+        text += (text.empty() ? "" : ", ") + key;
+    return text;
 }
 
 } // namespace
 
 std::string recapCsv(const YearlyRecap& recap, const LocaleFormat& format) {
     const std::string separator = separatorFor(format);
-    const auto amount = [&format](float value) {
-        return fixedText(value, format);
+    const auto amount = [&format](long double value) {
+        return Cell{fixedText(value, format), true};
     };
-    std::string csv = record({"Bulan", "File", "Gaji bersih dan pendapatan bersih lainnya",
-                              "Pengeluaran kebutuhan dasar", "Hutang", "Sisa pendapatan bersih",
-                              "Nisab 1 bulan", "Kewajiban zakat", "Besarnya zakat"},
+    std::string csv = record({{"Bulan"},
+                              {"File"},
+                              {"Gaji bersih dan pendapatan bersih lainnya"},
+                              {"Pengeluaran kebutuhan dasar"},
+                              {"Hutang"},
+                              {"Sisa pendapatan bersih"},
+                              {"Nisab 1 bulan"},
+                              {"Kewajiban zakat"},
+                              {"Besarnya zakat"},
+                              {recapKeysNotReadTitle}},
                              separator);
     for (const RecapRow& row : recap.rows) {
         // An unknown nisab has no amount, as the result page shows none.
-        const std::string nisab = row.nisabMonth > 0 ? amount(row.nisabMonth) : std::string();
-        csv += record({row.month, row.fileName, amount(row.netIncome), amount(row.totalExpenses),
-                       amount(row.liabilities), amount(row.remainingIncome), nisab,
-                       row.texts.obligation, amount(row.zakatAmount)},
+        const Cell nisab = row.nisabMonth > 0 ? amount(row.nisabMonth) : Cell{};
+        csv += record({{row.month},
+                       {row.fileName},
+                       amount(row.netIncome),
+                       amount(row.totalExpenses),
+                       amount(row.liabilities),
+                       amount(row.remainingIncome),
+                       nisab,
+                       {row.texts.obligation},
+                       amount(row.zakatAmount),
+                       {joined(row.keysNotRead)}},
                       separator);
     }
-    csv +=
-        record({"Jumlah", "", "", "", "", "", "", "", fixedText(recap.total, format)}, separator);
+    csv += record({{"Jumlah"}, {}, {}, {}, {}, {}, {}, {}, amount(recap.total), {}}, separator);
     return csv;
 }
 

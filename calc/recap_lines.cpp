@@ -27,18 +27,13 @@ constexpr std::array<Column, columnCount> columns{{
 
 using Cells = std::array<std::string, columnCount>;
 
-// A line break or other control character in a file name or month text would break the
-// line (or the page) on the printer: it shows as "?".
-std::string printable(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return text;
-}
+// A month text or file name may be as long as its file: the text form shows its start.
+constexpr std::size_t widestTextCell = 40;
 
 Cells cellsOf(const RecapRow& row) {
-    return {printable(row.month), row.texts.obligation, row.texts.remainingIncome,
-            row.texts.zakatAmount, printable(row.fileName)};
+    return {shortened(printable(row.month), widestTextCell), row.texts.obligation,
+            row.texts.remainingIncome, row.texts.zakatAmount,
+            shortened(printable(row.fileName), widestTextCell)};
 }
 
 std::string padded(const std::string& text, std::size_t width, Align align) {
@@ -69,6 +64,27 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 } // namespace
+
+std::string printable(std::string text) {
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = '?';
+    return text;
+}
+
+std::string shortened(const std::string& text, std::size_t width) {
+    if (width == 0 || displayWidth(text) <= width)
+        return text;
+    // Cut before the code point that would be the width-th, so "…" ends the text there.
+    std::size_t kept = 0;
+    std::size_t end = 0;
+    for (; end < text.size(); ++end) {
+        const bool starts = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+        if (starts && kept++ == width - 1)
+            break;
+    }
+    return text.substr(0, end) + "\u2026";
+}
 
 std::size_t displayWidth(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -107,6 +123,17 @@ std::vector<std::string> recapLines(const YearlyRecap& recap) {
     lines.push_back("Bulan dengan file: " + std::to_string(recap.monthsWithFile) + " dari 12");
     lines.push_back("Bulan tanpa file: " + joined(recap.missingMonths));
     lines.push_back("Bulan dengan lebih dari satu file: " + joined(recap.doubledMonths));
+    std::vector<const RecapRow*> incomplete;
+    for (const RecapRow& row : recap.rows)
+        if (!row.keysNotRead.empty())
+            incomplete.push_back(&row);
+    if (!incomplete.empty()) {
+        lines.push_back("");
+        lines.push_back(std::string(recapKeysNotReadTitle) + " (nilai kalkulasi baru):");
+        for (const RecapRow* row : incomplete)
+            lines.push_back("  " + shortened(printable(row->fileName), widestTextCell) + ": " +
+                            joined(row->keysNotRead));
+    }
     if (!recap.unusable.empty()) {
         lines.push_back("");
         lines.push_back("File yang tidak dapat dipakai:");

@@ -8,9 +8,17 @@
 namespace norvat {
 
 // The recap as monospaced text lines for the printer and the command line: the title
-// "Rekap Zakat Tahun <year>", the folder, a table with one line per row, the year's total,
-// the months without or with more than one file, and the files that could not be used.
+// "Rekap Zakat Tahun <year>", the folder, a table with one line per row (long month texts
+// and file names cut), the year's total, the months without or with more than one file, the
+// files with keys not read and the files that could not be used.
 std::vector<std::string> recapLines(const YearlyRecap& recap);
+
+// The text with every control character shown as "?": a line break or an escape sequence in
+// a file name or month text would break the line, or reach the terminal.
+std::string printable(std::string text);
+
+// The text cut to `width` characters, the last of them "…", when it is longer.
+std::string shortened(const std::string& text, std::size_t width);
 
 // How many characters a UTF-8 text shows as (code points).
 std::size_t displayWidth(const std::string& text);

@@ -8,10 +8,16 @@
 #include "calc/profile_file.h"
 #include "calc/saved_calculation.h"
 
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <system_error>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace norvat {
 
@@ -23,6 +29,38 @@ constexpr int unknownMonth = 12;
 
 AppError unreadableFolder(const std::string& folder) {
     return AppError("Folder tidak dapat dibaca: " + folder);
+}
+
+// The file behind a name, when the system can say: two names of one file give the same.
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const fs::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return std::pair{status.st_dev, status.st_ino};
+}
+
+bool isLink(const fs::path& path) {
+    std::error_code error;
+    return fs::is_symlink(path, error);
+}
+
+// Of the names that reach one file, the file's own (not a link) is kept, else the first.
+std::vector<fs::path> withoutSecondNames(const std::vector<fs::path>& sorted) {
+    std::map<std::pair<dev_t, ino_t>, std::size_t> kept; // identity -> index in `found`
+    std::vector<fs::path> found;
+    for (const fs::path& path : sorted) {
+        const auto identity = fileIdentity(path);
+        if (!identity) {
+            found.push_back(path);
+            continue;
+        }
+        const auto [place, added] = kept.try_emplace(*identity, found.size());
+        if (added)
+            found.push_back(path);
+        else if (isLink(found[place->second]) && !isLink(path))
+            found[place->second] = path;
+    }
+    return found;
 }
 
 // The ".nvt" names directly in the folder, sorted; the same extension rule as saving.
@@ -40,7 +78,12 @@ std::vector<fs::path> calculationFiles(const std::string& folder) {
     }
     std::sort(found.begin(), found.end(),
               [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
-    return found;
+    return withoutSecondNames(found);
+}
+
+// A name as the window shows it: bytes that are not UTF-8 become replacement characters.
+std::string shownName(const fs::path& path) {
+    return QString::fromUtf8(path.filename().string()).toStdString();
 }
 
 // Why a file that the reader could not read is of no use.
@@ -55,25 +98,16 @@ const char* unreadableReason(const FileRead& read) {
     }
 }
 
-// Whether the file gives its own year: read over two different years, it gives one.
-bool namesItsYear(const ProfileFile& file, const LocaleFormat& format) {
-    CalculationRecord first;
-    CalculationRecord second;
-    second.year = first.year + 1;
-    readCalculation(file, first, format);
-    readCalculation(file, second, format);
-    return first.year == second.year;
-}
-
 RecapRow makeRow(const fs::path& path, const CalculationRecord& record,
-                 const LocaleFormat& format) {
+                 std::vector<std::string> keysNotRead, const LocaleFormat& format) {
     // Calculated from what the window's fields would hold, so the texts agree with its own.
     const CalculatedRecord outcome = calculateRecord(asInputFieldsHold(record, format), format);
     RecapRow row;
     row.month = outcome.record.month;
     row.monthIndex = monthIndex(row.month).value_or(unknownMonth);
-    row.fileName = path.filename().string();
+    row.fileName = shownName(path);
     row.path = path.string();
+    row.keysNotRead = std::move(keysNotRead);
     row.texts = outcome.result;
     row.netIncome = outcome.working.NetIncomeValue;
     row.totalExpenses = outcome.working.TotalExpensesValue;
@@ -112,28 +146,30 @@ void summarise(YearlyRecap& recap, const LocaleFormat& format) {
 
 } // namespace
 
-YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFormat& format) {
+YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFormat& format,
+                             const CalculationRecord& start) {
     YearlyRecap recap;
     recap.folder = folder;
     recap.year = year;
     for (const fs::path& path : calculationFiles(folder)) {
-        const std::string name = path.filename().string();
+        const std::string name = shownName(path);
         // Only plain files are opened: a pipe would wait for a writer forever.
         const ProfileFile file(path.string());
         if (file.howRead().status != ReadStatus::Read) {
             recap.unusable.push_back({name, unreadableReason(file.howRead())});
             continue;
         }
-        if (!namesItsYear(file, format)) {
+        std::vector<std::string> notRead = keysNotRead(file, format);
+        if (std::find(notRead.begin(), notRead.end(), "Year") != notRead.end()) {
             recap.unusable.push_back({name, reasonNoYear});
             continue;
         }
-        CalculationRecord record;
+        CalculationRecord record = start;
         readCalculation(file, record, format);
         if (record.year != year)
             continue;
         try {
-            recap.rows.push_back(makeRow(path, record, format));
+            recap.rows.push_back(makeRow(path, record, std::move(notRead), format));
         } catch (const AppError& error) {
             recap.unusable.push_back({name, error.what()});
         }

@@ -12,8 +12,11 @@ namespace norvat {
 struct RecapRow {
     std::string month;    // the file's month text, as typed
     int monthIndex = 12;  // 0 for "Januari" ... 11; 12 for a text that is no month name
-    std::string fileName; // without its folder
-    std::string path;
+    std::string fileName; // without its folder, in UTF-8 as the window shows it
+    std::string path;     // the file's own bytes
+    // The keys the file does not give (missing or unreadable), in file order: their values
+    // are those a new calculation starts with.
+    std::vector<std::string> keysNotRead;
     ResultTexts texts; // the texts the result page would show
     // The working values behind the texts.
     float netIncome = 0;
@@ -28,7 +31,7 @@ struct RecapRow {
 
 // A ".nvt" entry of the folder that gave no row, and why.
 struct UnusableFile {
-    std::string fileName;
+    std::string fileName; // as in RecapRow
     std::string reason;
 };
 
@@ -46,15 +49,20 @@ struct YearlyRecap {
     std::vector<UnusableFile> unusable;     // by file name
 };
 
+// What the recap calls a row's keys not read, in every form it takes.
+inline constexpr const char* recapKeysNotReadTitle = "Kunci yang tidak terbaca";
+
 inline constexpr const char* reasonFolder = "Sebuah folder, bukan file";
 inline constexpr const char* reasonNotAFile = "Bukan file biasa";
 inline constexpr const char* reasonUnreadable = "Tidak dapat dibaca";
 inline constexpr const char* reasonNoYear = "Tidak ada tahun yang terbaca";
 
-// Reads every ".nvt" file directly in the folder as opening it in the window does, starting
-// from a fresh calculation; keeps those of the year and calculates them. Files that cannot
-// be read, that name no year or whose calculation fails are listed as unusable with the
-// reason. Throws when the folder itself cannot be read.
-YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFormat& format);
+// Reads every ".nvt" file directly in the folder as opening it in the window after New
+// does, over `start` (the record New starts with); keeps those of the year and calculates
+// them. A file reached by two names (a link) counts once. Files that cannot be read, that
+// name no year or whose calculation fails are listed as unusable with the reason. Throws
+// when the folder itself cannot be read.
+YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFormat& format,
+                             const CalculationRecord& start = {});
 
 } // namespace norvat

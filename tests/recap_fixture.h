@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace testing_support {
@@ -46,27 +47,48 @@ inline const std::vector<RecapFixtureFile>& recapFixtureFiles() {
     return files;
 }
 
-// Writes the fixture into `folder` as the window would have saved it: the gold price of
-// 1,000,000 per gram, the weight of 85 grams and the rate of 2.5 (in the locale's decimal
-// form) unless the file's lines drop them with "-Key", then its own keys.
+// Writes the fixture into `folder` as the window would have saved it: every key, in file
+// order, with the gold price of 1,000,000 per gram, the weight of 85 grams, the rate of 2.5
+// (in the locale's decimal form) and 0 for the other amounts, unless the file's own lines
+// give the key or drop it with "-Key". Month and Year are written only where given.
 inline void writeRecapFixture(const std::filesystem::path& folder,
                               const std::string& decimalSeparator) {
+    const std::vector<std::pair<std::string, std::string>> defaults = {
+        {"Month", ""},
+        {"Year", ""},
+        {"PureGoldPrice", "1000000"},
+        {"MinimumGoldWeight", "85"},
+        {"Foods", "0"},
+        {"Clothings", "0"},
+        {"Housing", "0"},
+        {"Supports", "0"},
+        {"Educations", "0"},
+        {"Transportations", "0"},
+        {"Medications", "0"},
+        {"Telephone", "0"},
+        {"Water", "0"},
+        {"Gas", "0"},
+        {"Electricity", "0"},
+        {"CommunityServices", "0"},
+        {"Others", "0"},
+        {"Liabilities", "0"},
+        {"NetSalary", "0"},
+        {"OtherIncomes", "0"},
+        {"ZakatRate", "2" + decimalSeparator + "5"},
+    };
     for (const RecapFixtureFile& file : recapFixtureFiles()) {
-        const std::string keys = file.keys;
-        std::string content = "[Norvat]\r\nPureGoldPrice=1000000\r\n";
-        if (keys.find("-MinimumGoldWeight") == std::string::npos)
-            content += "MinimumGoldWeight=85\r\n";
-        if (keys.find("-ZakatRate") == std::string::npos)
-            content += "ZakatRate=2" + decimalSeparator + "5\r\n";
-        std::size_t start = 0;
-        while (start <= keys.size()) {
-            std::size_t end = keys.find('\n', start);
-            if (end == std::string::npos)
-                end = keys.size();
-            const std::string line = keys.substr(start, end - start);
-            if (!line.empty() && line[0] != '-')
-                content += line + "\r\n";
-            start = end + 1;
+        const std::string lines = std::string("\n") + file.keys + "\n";
+        std::string content = "[Norvat]\r\n";
+        for (const auto& [key, fallback] : defaults) {
+            if (lines.find("\n-" + key + "\n") != std::string::npos)
+                continue;
+            const std::size_t given = lines.find("\n" + key + "=");
+            if (given != std::string::npos) {
+                const std::size_t start = given + 1;
+                content += lines.substr(start, lines.find('\n', start) - start) + "\r\n";
+            } else if (!fallback.empty()) {
+                content += key + "=" + fallback + "\r\n";
+            }
         }
         std::ofstream(folder / file.name, std::ios::binary) << content;
     }
@@ -74,55 +96,60 @@ inline void writeRecapFixture(const std::filesystem::path& folder,
 }
 
 // The fixture's CSV for 2025 under an English-style locale: "," between fields, "." in
-// the amounts; the file name with a comma and quotes is quoted, its quotes doubled.
+// the amounts; the file name with a comma and quotes is quoted, its quotes doubled, and so
+// are October's keys not read.
 inline const char* expectedRecapCsvEnglish() {
     return "Bulan,File,Gaji bersih dan pendapatan bersih lainnya,Pengeluaran kebutuhan dasar,"
-           "Hutang,Sisa pendapatan bersih,Nisab 1 bulan,Kewajiban zakat,Besarnya zakat\r\n"
-           "Januari,januari.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00\r\n"
-           "Februari,februari.nvt,5000000.00,0.00,0.00,5000000.00,7083333.50,Tidak,125000.00\r\n"
+           "Hutang,Sisa pendapatan bersih,Nisab 1 bulan,Kewajiban zakat,Besarnya zakat,Kunci yang "
+           "tidak terbaca\r\n"
+           "Januari,januari.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
+           "Februari,februari.nvt,5000000.00,0.00,0.00,5000000.00,7083333.50,Tidak,125000.00,\r\n"
            "maret,\"maret, \"\"bonus\"\".nvt\",8000000.00,0.00,0.00,8000000.00,7083333.50,Ya,"
-           "200000.00\r\n"
-           "Maret,maret.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00\r\n"
+           "200000.00,\r\n"
+           "Maret,maret.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
            "April,april.nvt,11000000.00,1500000.00,500000.00,9000000.00,7083333.50,Ya,"
-           "225000.00\r\n"
-           "Mei,mei.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00\r\n"
-           "Juni,juni.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00\r\n"
-           "JULI,juli.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00\r\n"
-           "Augustus,augustus.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00\r\n"
+           "225000.00,\r\n"
+           "Mei,mei.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
+           "Juni,juni.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
+           "JULI,juli.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
+           "Augustus,augustus.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
            "September,september.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,"
-           "300000.00\r\n"
-           "Oktober,oktober.nvt,12000000.00,0.00,0.00,12000000.00,7833333.50,Ya,300000.00\r\n"
-           "Nopember,nopember.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00\r\n"
-           "Desember,desember.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00\r\n"
+           "300000.00,\r\n"
+           "Oktober,oktober.nvt,12000000.00,0.00,0.00,12000000.00,7833333.50,Ya,300000.00,"
+           "\"MinimumGoldWeight, ZakatRate\"\r\n"
+           "Nopember,nopember.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
+           "Desember,desember.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
            "\"Ramadhan, 1446\",ramadhan.nvt,20000000.00,0.00,0.00,20000000.00,7083333.50,Ya,"
-           "500000.00\r\n"
-           "Jumlah,,,,,,,,3925000.00\r\n";
+           "500000.00,\r\n"
+           "Jumlah,,,,,,,,3925000.00,\r\n";
 }
 
 // ...and under an Indonesian-style one: ";" between fields, "," in the amounts; the month
 // text with a comma needs no quotes there.
 inline const char* expectedRecapCsvIndonesian() {
     return "Bulan;File;Gaji bersih dan pendapatan bersih lainnya;Pengeluaran kebutuhan dasar;"
-           "Hutang;Sisa pendapatan bersih;Nisab 1 bulan;Kewajiban zakat;Besarnya zakat\r\n"
-           "Januari;januari.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00\r\n"
-           "Februari;februari.nvt;5000000,00;0,00;0,00;5000000,00;7083333,50;Tidak;125000,00\r\n"
+           "Hutang;Sisa pendapatan bersih;Nisab 1 bulan;Kewajiban zakat;Besarnya zakat;Kunci yang "
+           "tidak terbaca\r\n"
+           "Januari;januari.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
+           "Februari;februari.nvt;5000000,00;0,00;0,00;5000000,00;7083333,50;Tidak;125000,00;\r\n"
            "maret;\"maret, \"\"bonus\"\".nvt\";8000000,00;0,00;0,00;8000000,00;7083333,50;Ya;"
-           "200000,00\r\n"
-           "Maret;maret.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00\r\n"
+           "200000,00;\r\n"
+           "Maret;maret.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
            "April;april.nvt;11000000,00;1500000,00;500000,00;9000000,00;7083333,50;Ya;"
-           "225000,00\r\n"
-           "Mei;mei.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00\r\n"
-           "Juni;juni.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00\r\n"
-           "JULI;juli.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00\r\n"
-           "Augustus;augustus.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00\r\n"
+           "225000,00;\r\n"
+           "Mei;mei.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
+           "Juni;juni.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
+           "JULI;juli.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
+           "Augustus;augustus.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
            "September;september.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;"
-           "300000,00\r\n"
-           "Oktober;oktober.nvt;12000000,00;0,00;0,00;12000000,00;7833333,50;Ya;300000,00\r\n"
-           "Nopember;nopember.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00\r\n"
-           "Desember;desember.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00\r\n"
+           "300000,00;\r\n"
+           "Oktober;oktober.nvt;12000000,00;0,00;0,00;12000000,00;7833333,50;Ya;300000,00;"
+           "MinimumGoldWeight, ZakatRate\r\n"
+           "Nopember;nopember.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
+           "Desember;desember.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
            "Ramadhan, 1446;ramadhan.nvt;20000000,00;0,00;0,00;20000000,00;7083333,50;Ya;"
-           "500000,00\r\n"
-           "Jumlah;;;;;;;;3925000,00\r\n";
+           "500000,00;\r\n"
+           "Jumlah;;;;;;;;3925000,00;\r\n";
 }
 
 } // namespace testing_support

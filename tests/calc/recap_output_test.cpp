@@ -64,18 +64,21 @@ TEST_F(RecapFixtureOutput, CsvBytesFollowTheLocale) {
     };
     for (const auto& [format, expected] : cases) {
         SCOPED_TRACE(format.decimalSeparator);
-        const YearlyRecap recap = buildYearlyRecap(folder, testing_support::recapYear, format);
+        // Saved under the same locale: every number reads.
+        const std::string saved = temp.path("saved" + format.decimalSeparator);
+        std::filesystem::create_directory(saved);
+        testing_support::writeRecapFixture(saved, format.decimalSeparator);
+        const YearlyRecap recap = buildYearlyRecap(saved, testing_support::recapYear, format);
         EXPECT_EQ(recapCsv(recap, format), expected);
     }
 }
 
 TEST_F(RecapFixtureOutput, CsvIsWrittenAllOrNothing) {
-    const YearlyRecap recap =
-        buildYearlyRecap(folder, testing_support::recapYear, indonesianFormat());
+    const YearlyRecap recap = buildYearlyRecap(folder, testing_support::recapYear, englishFormat());
     const std::string target = temp.path("rekap.csv");
     temp.write("rekap.csv", "old");
-    writeRecapCsv(target, recap, indonesianFormat());
-    EXPECT_EQ(TempFolder::read(target), testing_support::expectedRecapCsvIndonesian());
+    writeRecapCsv(target, recap, englishFormat());
+    EXPECT_EQ(TempFolder::read(target), testing_support::expectedRecapCsvEnglish());
 
     // A folder in the way: nothing is written, the error names the path.
     const std::string blocked = folder + "/folder.nvt";
@@ -92,11 +95,55 @@ TEST_F(RecapFixtureOutput, CsvIsWrittenAllOrNothing) {
 TEST(RecapCsv, UnknownNisabIsEmptyNegativeAmountsKeepTheirSignAndLineBreaksAreQuoted) {
     const std::string csv = recapCsv(edgeRecap(englishFormat()), englishFormat());
     EXPECT_NE(csv.find("\r\nJanuari,januari.nvt,-1500000.50,0.00,0.00,-1500000.50,,"
-                       "Tidak diketahui,-37500.00\r\n"),
+                       "Tidak diketahui,-37500.00,\r\n"),
               std::string::npos)
         << csv;
     EXPECT_NE(csv.find("\r\nSyawwāl,\"dua\nbaris.nvt\",20000000.00,"), std::string::npos) << csv;
-    EXPECT_EQ(csv.substr(csv.size() - 25), "Jumlah,,,,,,,,500000.00\r\n");
+    EXPECT_EQ(csv.substr(csv.size() - 26), "Jumlah,,,,,,,,500000.00,\r\n");
+}
+
+// A text a spreadsheet would take for a formula gets a leading apostrophe; numbers,
+// negative ones too, stay numbers.
+TEST(RecapCsv, TextsThatLookLikeFormulasStayText) {
+    const struct {
+        const char* month;
+        const char* cell;
+    } cases[] = {
+        {"=1+1", "'=1+1"},
+        {"=HYPERLINK(\"http://example.invalid/\",\"klik\")",
+         "\"'=HYPERLINK(\"\"http://example.invalid/\"\",\"\"klik\"\")\""},
+        {"+62 811", "'+62 811"},
+        {"-1", "'-1"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tJuli", "'\tJuli"},
+        {"\rJuli", "\"'\rJuli\""},
+        {"Juli =1+1", "Juli =1+1"},
+        {"Juli", "Juli"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.month);
+        YearlyRecap recap = edgeRecap(englishFormat());
+        recap.rows[0].month = c.month;
+        recap.rows[1].fileName = c.month;
+        const std::string csv = recapCsv(recap, englishFormat());
+        EXPECT_NE(csv.find("\r\n" + std::string(c.cell) + ",januari.nvt,-1500000.50,"),
+                  std::string::npos)
+            << csv;
+        EXPECT_NE(csv.find("\r\nSyawwāl," + std::string(c.cell) + ",20000000.00,"),
+                  std::string::npos)
+            << csv;
+    }
+}
+
+TEST(RecapCsv, KeysNotReadAreTheLastColumnAndLongTextsStayWhole) {
+    YearlyRecap recap = edgeRecap(indonesianFormat());
+    const std::string longMonth(100000, 'x');
+    recap.rows[0].month = longMonth;
+    recap.rows[0].keysNotRead = {"Foods", "ZakatRate"};
+    const std::string csv = recapCsv(recap, indonesianFormat());
+    EXPECT_NE(csv.find("Besarnya zakat;Kunci yang tidak terbaca\r\n" + longMonth + ";"),
+              std::string::npos);
+    EXPECT_NE(csv.find(";-37500,00;Foods, ZakatRate\r\n"), std::string::npos) << csv;
 }
 
 TEST(RecapLines, TitleAlignedTableTotalAndTheMonthsToLookAt) {
@@ -121,6 +168,29 @@ TEST(RecapLines, TitleAlignedTableTotalAndTheMonthsToLookAt) {
         "  overflow.nvt: Floating point overflow",
     };
     EXPECT_EQ(lines, expected);
+}
+
+// A month text as long as its file would make every line as wide: the text form cuts it,
+// and says which files lack keys.
+TEST(RecapLines, LongTextsAreCutAndKeysNotReadListed) {
+    YearlyRecap recap = edgeRecap(indonesianFormat());
+    recap.rows[0].month = std::string(10'000'000, 'M');
+    recap.rows[1].fileName = std::string(30, 'f') + "ééééé" + std::string(20, 'g') + ".nvt";
+    recap.rows[1].keysNotRead = {"Foods"};
+    const std::vector<std::string> lines = recapLines(recap);
+    const std::string cutMonth = std::string(39, 'M') + "…";
+    const std::string cutName = std::string(30, 'f') + "ééééé" + "gggg…";
+    EXPECT_EQ(lines.at(5), cutMonth + "  Tidak diketahui         -Rp1.500.000,50    -Rp37.500,00  "
+                                      "januari.nvt");
+    EXPECT_EQ(lines.at(6).substr(lines.at(6).size() - cutName.size()), cutName);
+    std::size_t widest = 0;
+    for (const std::string& line : lines)
+        widest = std::max(widest, displayWidth(line));
+    EXPECT_LT(widest, 200u);
+    const std::vector<std::string> tail(lines.end() - 7, lines.end() - 2);
+    EXPECT_EQ(tail, (std::vector<std::string>{
+                        "", "Kunci yang tidak terbaca (nilai kalkulasi baru):",
+                        "  " + cutName + ": Foods", "", "File yang tidak dapat dipakai:"}));
 }
 
 TEST(RecapLines, AYearWithoutFilesSaysSo) {

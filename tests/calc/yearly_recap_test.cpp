@@ -1,5 +1,7 @@
 #include "calc/app_error.h"
 #include "calc/file_access.h"
+#include "calc/month_names.h"
+#include "calc/new_calculation.h"
 #include "calc/recap_csv.h"
 #include "calc/recap_lines.h"
 #include "calc/yearly_recap.h"
@@ -186,6 +188,124 @@ TEST_F(YearlyRecapTest, AnEmptyFolderGivesAnEmptyYear) {
     EXPECT_TRUE(recap.rows.empty());
     EXPECT_EQ(recap.totalText, "$0.00");
     EXPECT_EQ(recap.missingMonths.size(), 12u);
+}
+
+// A folder of its own, with files written byte for byte.
+class SmallFolderTest : public ::testing::Test {
+protected:
+    std::string write(const std::string& name, const std::string& keys) {
+        return temp.write("small/" + name, "[Norvat]\r\n" + keys);
+    }
+    void SetUp() override { std::filesystem::create_directory(folder); }
+
+    TempFolder temp;
+    std::string folder = temp.path("small");
+};
+
+TEST(MonthNames, BothSpellingsInAnyCaseAndBetweenBlanks) {
+    const struct {
+        const char* text;
+        std::optional<int> month;
+    } cases[] = {
+        {"Augustus", 7},
+        {"Agustus", 7},
+        {"AGUSTUS", 7},
+        {" agustus\t", 7},
+        {"Nopember", 10},
+        {"November", 10},
+        {"  november  ", 10},
+        {"desember", 11},
+        {"Agust", std::nullopt},
+        {"Agustus 2025", std::nullopt},
+        {"", std::nullopt},
+        {"   ", std::nullopt},
+        {"Ramadhan", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(monthIndex(c.text), c.month);
+    }
+}
+
+TEST_F(SmallFolderTest, MonthsInTheirOtherSpellingAreThoseMonths) {
+    write("08.nvt", "Month=Agustus\r\nYear=2025\r\nNetSalary=1000\r\n");
+    write("11.nvt", "Month= november \r\nYear=2025\r\nNetSalary=1000\r\n");
+    write("12.nvt", "Month=Desember\r\nYear=2025\r\nNetSalary=1000\r\n");
+    const YearlyRecap recap = buildYearlyRecap(folder, 2025, englishFormat());
+    ASSERT_EQ(recap.rows.size(), 3u);
+    EXPECT_EQ(recap.rows[0].monthIndex, 7);
+    EXPECT_EQ(recap.rows[1].monthIndex, 10);
+    EXPECT_EQ(recap.monthsWithFile, 3);
+    EXPECT_EQ(recap.missingMonths.size(), 9u);
+}
+
+// A link beside its file, or a second hard name of it, is the same month once.
+TEST_F(SmallFolderTest, AFileReachedByTwoNamesCountsOnce) {
+    const std::string july = write("juli.nvt", "Month=Juli\r\nYear=2025\r\nNetSalary=1000\r\n");
+    const std::string may = write("mei.nvt", "Month=Mei\r\nYear=2025\r\nNetSalary=1000\r\n");
+    std::filesystem::create_symlink(july, folder + "/a-link.nvt");
+    std::filesystem::create_symlink("juli.nvt", folder + "/z-link.nvt");
+    std::filesystem::create_hard_link(may, folder + "/mei-juga.nvt");
+    // A link to a file outside the folder is that file's only name here.
+    const std::string outside = temp.write("juni.nvt", "[Norvat]\r\nMonth=Juni\r\nYear=2025\r\n"
+                                                       "NetSalary=1000\r\n");
+    std::filesystem::create_symlink(outside, folder + "/juni.nvt");
+
+    const YearlyRecap recap = buildYearlyRecap(folder, 2025, englishFormat());
+    std::vector<std::string> names;
+    for (const RecapRow& row : recap.rows)
+        names.push_back(row.fileName);
+    EXPECT_EQ(names, (std::vector<std::string>{"mei-juga.nvt", "juni.nvt", "juli.nvt"}));
+    EXPECT_TRUE(recap.doubledMonths.empty());
+}
+
+// A key the file lacks takes the value New starts with, so the row shows what opening the
+// file after New shows; the row says which keys those are.
+TEST_F(SmallFolderTest, KeysTheFileLacksComeFromANewCalculation) {
+    StoredSettings settings;
+    settings.goldPrice = 12000000000; // 1,200,000 per gram
+    settings.goldWeight = 90;
+    const CalculationRecord start = newCalculationRecord(settings, 2026, 3);
+    EXPECT_EQ(start.month, "Maret");
+    EXPECT_EQ(start.year, 2026);
+
+    write("juli.nvt", "Month=Juli\r\nYear=2025\r\nNetSalary=12000000\r\nZakatRate=abc\r\n");
+    write("tanpa-bulan.nvt", "Year=2025\r\nNetSalary=12000000\r\nPureGoldPrice=1\r\n"
+                             "MinimumGoldWeight=1\r\nZakatRate=2,5\r\nFoods=0\r\nClothings=0\r\n"
+                             "Housing=0\r\nSupports=0\r\nEducations=0\r\nTransportations=0\r\n"
+                             "Medications=0\r\nTelephone=0\r\nWater=0\r\nGas=0\r\n"
+                             "Electricity=0\r\nCommunityServices=0\r\nOthers=0\r\n"
+                             "Liabilities=0\r\nOtherIncomes=0\r\n");
+    const YearlyRecap recap = buildYearlyRecap(folder, 2025, indonesianFormat(), start);
+    ASSERT_EQ(recap.rows.size(), 2u);
+
+    const RecapRow& noMonth = recap.rows[0];
+    EXPECT_EQ(noMonth.fileName, "tanpa-bulan.nvt");
+    EXPECT_EQ(noMonth.month, "Maret");
+    EXPECT_EQ(noMonth.keysNotRead, std::vector<std::string>{"Month"});
+
+    const RecapRow& july = recap.rows[1];
+    // 1,200,000 × 90 / 12 from the settings, and the reset rate of 2.5 for the bad one.
+    EXPECT_EQ(july.texts.nisabMonth, "Rp9.000.000,00");
+    EXPECT_EQ(july.texts.zakatRate, "2,50%");
+    EXPECT_EQ(july.texts.expenses, "(Rp0,00)");
+    EXPECT_EQ(july.keysNotRead,
+              (std::vector<std::string>{"PureGoldPrice", "MinimumGoldWeight", "Foods", "Clothings",
+                                        "Housing", "Supports", "Educations", "Transportations",
+                                        "Medications", "Telephone", "Water", "Gas", "Electricity",
+                                        "CommunityServices", "Others", "Liabilities",
+                                        "OtherIncomes", "ZakatRate"}));
+}
+
+TEST_F(SmallFolderTest, ANameThatIsNotUtf8IsShownAsTheWindowShowsIt) {
+    write("gaji-\xe9t\xe9.nvt", "Month=Juli\r\nYear=2025\r\nNetSalary=1000\r\n");
+    write("rusak-\xff.nvt", "Month=Juli\r\n");
+    const YearlyRecap recap = buildYearlyRecap(folder, 2025, englishFormat());
+    ASSERT_EQ(recap.rows.size(), 1u);
+    EXPECT_EQ(recap.rows[0].fileName, "gaji-\uFFFDt\uFFFD.nvt");
+    EXPECT_EQ(recap.rows[0].path, folder + "/gaji-\xe9t\xe9.nvt");
+    ASSERT_EQ(recap.unusable.size(), 1u);
+    EXPECT_EQ(recap.unusable[0].fileName, "rusak-\uFFFD.nvt");
 }
 
 } // namespace
