@@ -67,8 +67,9 @@ CalculatedRecord calculateRecord(const CalculationRecord& record, const LocaleFo
     return out;
 }
 
-CalculatedRecord calculateSavedFile(const std::string& path, const LocaleFormat& format) {
-    CalculationRecord record = readCalculationFile(path, format);
+CalculatedRecord calculateSavedFile(const std::string& path, const LocaleFormat& format,
+                                    const CalculationRecord& start) {
+    CalculationRecord record = readCalculationFile(path, format, start);
     // The month as the window shows and exports it.
     record.month = utf8FromFileBytes(record.month);
     return calculateRecord(record, format);

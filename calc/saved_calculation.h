@@ -32,8 +32,10 @@ CalculationRecord readCalculationFile(const std::string& path, const LocaleForma
 // error label; an absurd amount throws "Floating point overflow".
 CalculatedRecord calculateRecord(const CalculationRecord& record, const LocaleFormat& format);
 
-// Both of the above.
-CalculatedRecord calculateSavedFile(const std::string& path, const LocaleFormat& format);
+// Both of the above, the file read over `start` (the record New starts with, so a key the
+// file lacks has the value opening it after New gives).
+CalculatedRecord calculateSavedFile(const std::string& path, const LocaleFormat& format,
+                                    const CalculationRecord& start = {});
 
 // The sources of the report for a calculated record.
 ReportValues reportValuesOf(const CalculatedRecord& calculated);

@@ -8,8 +8,10 @@
 int main(int argc, char** argv) {
     norvat::failWritesBeyondTheFileSizeLimit(); // standard output may be a file too
     const std::vector<std::string> args(argv + 1, argv + argc);
-    // The recap's options pick the recap; everything else is the report of one file.
-    const bool recap = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+    // The recap's options pick the recap; everything else is the report of one file. After
+    // "--" come names only.
+    const auto options = std::find(args.begin(), args.end(), "--");
+    const bool recap = std::any_of(args.begin(), options, [](const std::string& arg) {
         return arg == "--year" || arg == "--csv";
     });
     if (recap)

@@ -3,6 +3,8 @@
 #include "calc/recap_csv.h"
 #include "calc/recap_lines.h"
 #include "calc/yearly_recap.h"
+#include "cli/program_settings.h"
+#include "cli/usage.h"
 
 #include <charconv>
 #include <optional>
@@ -11,9 +13,6 @@
 namespace norvat {
 
 namespace {
-
-constexpr const char* programName = "norvat-report";
-constexpr const char* usage = "pemakaian: norvat-report --year TAHUN [--csv] FOLDER";
 
 struct RecapArguments {
     int year = 0;
@@ -47,6 +46,9 @@ RecapArguments parseArguments(const std::vector<std::string>& args) {
         } else if (!optionsEnded && arg == "--csv") {
             parsed.csv = true;
         } else if (!optionsEnded && arg == "--year") {
+            // Two years would leave one of them silently unused.
+            if (year)
+                throw ArgumentError("--year lebih dari sekali");
             if (i + 1 == args.size())
                 throw ArgumentError("--year tanpa tahun");
             year = parseYear(args[++i]);
@@ -72,39 +74,44 @@ RecapArguments parseArguments(const std::vector<std::string>& args) {
 } // namespace
 
 int runRecapCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return runRecapCommand(args, out, err, readSystemLocaleFormat());
+    const LocaleFormat format = readSystemLocaleFormat();
+    return runRecapCommand(args, out, err, format, newCalculationToday(format));
 }
 
 int runRecapCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    const LocaleFormat& format) {
+                    const LocaleFormat& format, const CalculationRecord& start) {
+    if (asksForHelp(args)) {
+        printUsage(out);
+        return exitDone;
+    }
     RecapArguments parsed;
     try {
         parsed = parseArguments(args);
     } catch (const ArgumentError& error) {
-        err << programName << ": " << error.what() << " (" << usage << ")\n";
-        return 2; // as norvat-report's own argument errors
+        return usageError(err, error.what());
     }
     YearlyRecap recap;
     try {
-        recap = buildYearlyRecap(parsed.folder, parsed.year, format);
+        recap = buildYearlyRecap(parsed.folder, parsed.year, format, start);
     } catch (const std::exception& error) {
-        err << programName << ": " << error.what() << '\n';
-        return 1;
+        err << reportProgram << ": " << printable(error.what()) << '\n';
+        return exitFailed;
     }
     if (parsed.csv) {
         out << recapCsv(recap, format);
-        for (const UnusableFile& file : recap.unusable)
-            err << programName << ": " << file.fileName << ": " << file.reason << '\n';
     } else {
         for (const std::string& line : recapLines(recap))
             out << line << '\n';
     }
     out.flush();
     if (!out) {
-        err << programName << ": Unable to write to standard output\n";
-        return 1;
+        err << reportProgram << ": Unable to write to standard output\n";
+        return exitFailed;
     }
-    return recap.unusable.empty() ? 0 : 1;
+    // The same in both forms: a line for each file that could not be used.
+    for (const UnusableFile& file : recap.unusable)
+        err << reportProgram << ": " << printable(file.fileName) << ": " << file.reason << '\n';
+    return recap.unusable.empty() ? exitDone : exitFailed;
 }
 
 } // namespace norvat

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/calculation_record.h"
 #include "calc/locale_format.h"
 
 #include <ostream>
@@ -9,14 +10,16 @@
 namespace norvat {
 
 // "--year YEAR [--csv] FOLDER": the yearly recap of the calculation files in FOLDER, as text
-// lines or (with --csv) as CSV, on `out`. Returns the exit status: 0 when every file could
-// be used; 1 after an argument error or a folder that cannot be read (a one-line message
-// on `err`, nothing on `out`), and 1 when some files could not be used (the recap is
-// written all the same; in CSV each such file also gets a line on `err`).
+// lines or (with --csv) as CSV, on `out`, each file read as the window opens it after New.
+// Returns the exit status: 0 when every file could be used; 2 after an argument error and 1
+// for a folder that cannot be read (a one-line message on `err`, nothing on `out`); 1 when
+// some files could not be used (the recap is written all the same, and each such file gets
+// a line on `err`, its control characters shown as "?"). "--help" prints the help.
 int runRecapCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The same in a given locale format (the one above uses the user's).
+// The same in a given locale format, over the record New starts with (the one above uses
+// the user's locale and new calculation of today).
 int runRecapCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                    const LocaleFormat& format);
+                    const LocaleFormat& format, const CalculationRecord& start = {});
 
 } // namespace norvat

@@ -1,88 +1,102 @@
 #include "cli/report_command.h"
 
+#include "calc/app_error.h"
 #include "calc/file_access.h"
 #include "calc/report_lines.h"
 #include "calc/saved_calculation.h"
+#include "cli/program_settings.h"
+#include "cli/usage.h"
 
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
+
+#include <sys/stat.h>
 
 namespace norvat {
 
 namespace {
 
-constexpr const char* program = "norvat-report";
-constexpr int exitFailed = 1;
-constexpr int exitUsage = 2;
+constexpr const char* standardOutputName = "-";
 
-void printUsage(std::ostream& out) {
-    out << "Usage: " << program << " FILE.nvt [REPORT.txt]\n"
-        << "       " << program << " --year YEAR [--csv] FOLDER\n"
-        << "Writes the zakat report of a saved Norvat calculation, as the program exports\n"
-        << "it, to standard output or to REPORT.txt. With --year, writes the yearly recap of\n"
-        << "the calculation files in FOLDER, as text or as CSV. Amounts follow the user's\n"
-        << "locale.\n";
+// A pipe, a terminal or /dev/stdout cannot be replaced as a file is: it is written
+// straight through.
+bool isStream(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
 }
 
-int usageError(std::ostream& err, const std::string& problem) {
-    err << program << ": " << problem << " (try '" << program << " --help')\n";
-    return exitUsage;
+void writeStraightThrough(const std::string& path, const std::string& text) {
+    std::ofstream stream(path, std::ios::binary);
+    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+    stream.close();
+    if (!stream)
+        throw AppError("Unable to write to " + path);
+}
+
+void writeToStandardOutput(std::ostream& out, const std::string& text) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.flush();
+    if (!out)
+        throw AppError("Unable to write to standard output");
+}
+
+void writeReport(const std::optional<std::string>& output, const std::string& report,
+                 std::ostream& out) {
+    if (!output || *output == standardOutputName)
+        writeToStandardOutput(out, report);
+    else if (isStream(*output))
+        writeStraightThrough(*output, report);
+    else
+        writeFileAtomically(*output, report);
 }
 
 } // namespace
 
 int runReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const LocaleFormat& format) {
+                     const LocaleFormat& format, const CalculationRecord& start) {
+    if (asksForHelp(args)) {
+        printUsage(out);
+        return exitDone;
+    }
     std::vector<std::string> names;
     bool optionsEnded = false;
     for (const std::string& arg : args) {
-        if (!optionsEnded && arg == "--") {
+        if (!optionsEnded && arg == "--")
             optionsEnded = true;
-        } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
-            printUsage(out);
-            return 0;
-        } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            return usageError(err, "unknown option " + arg);
-        } else {
+        else if (!optionsEnded && arg.size() > 1 && arg[0] == '-')
+            return usageError(err, "pilihan tidak dikenal: " + arg);
+        else
             names.push_back(arg);
-        }
     }
     if (names.empty())
-        return usageError(err, "no calculation file given");
+        return usageError(err, "FILE.nvt diperlukan");
     if (names.size() > 2)
-        return usageError(err, "too many arguments");
+        return usageError(err, "terlalu banyak argumen: " + names[2]);
     const std::string& input = names[0];
     const std::optional<std::string> output =
         names.size() == 2 ? std::optional<std::string>(names[1]) : std::nullopt;
     // A report written over its own calculation would lose the calculation.
     std::error_code ignored;
-    if (output && std::filesystem::equivalent(input, *output, ignored))
-        return usageError(err, "the report would replace its own calculation file");
+    if (output && *output != standardOutputName &&
+        std::filesystem::equivalent(input, *output, ignored))
+        return usageError(err, "laporan akan menimpa file kalkulasinya sendiri");
 
     try {
-        const CalculatedRecord calculated = calculateSavedFile(input, format);
-        const std::string report = reportFileText(reportValuesOf(calculated), format);
-        if (output) {
-            writeFileAtomically(*output, report);
-        } else {
-            out.write(report.data(), static_cast<std::streamsize>(report.size()));
-            out.flush();
-            if (!out) {
-                err << program << ": Unable to write to standard output\n";
-                return exitFailed;
-            }
-        }
+        const CalculatedRecord calculated = calculateSavedFile(input, format, start);
+        writeReport(output, reportFileText(reportValuesOf(calculated), format), out);
     } catch (const std::exception& error) {
-        err << program << ": " << error.what() << '\n';
+        err << reportProgram << ": " << error.what() << '\n';
         return exitFailed;
     }
-    return 0;
+    return exitDone;
 }
 
 int runReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return runReportCommand(args, out, err, readSystemLocaleFormat());
+    const LocaleFormat format = readSystemLocaleFormat();
+    return runReportCommand(args, out, err, format, newCalculationToday(format));
 }
 
 } // namespace norvat

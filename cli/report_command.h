@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/calculation_record.h"
 #include "calc/locale_format.h"
 
 #include <iosfwd>
@@ -10,15 +11,16 @@ namespace norvat {
 
 // norvat-report FILE.nvt [REPORT.txt]
 //
-// Reads a saved calculation as the window opens it, calculates it as the calculate
-// command does, and writes the exported text report to standard output or, all or
-// nothing, to REPORT.txt. Numbers and amounts follow `format` (the user's locale).
+// Reads a saved calculation as the window opens it after New (over `start`, the record New
+// starts with), calculates it as the calculate command does, and writes the exported text
+// report to standard output or, all or nothing, to REPORT.txt ("-" is standard output; a
+// pipe or a terminal is written straight through). Numbers and amounts follow `format`.
 // Failures get one line on `err`; the result is the exit status: 0 done, 1 failed,
-// 2 wrong arguments.
+// 2 wrong arguments. "--help" anywhere before "--" prints the help instead.
 int runReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                     const LocaleFormat& format);
+                     const LocaleFormat& format, const CalculationRecord& start = {});
 
-// The same in the user's own locale.
+// The same in the user's own locale, starting from the user's new calculation of today.
 int runReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace norvat

@@ -5,6 +5,7 @@
 #include "recap_folder.h"
 #include "temp_folder.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -44,6 +45,8 @@ TEST_F(RecapCommandTest, ArgumentErrorsGiveOneLineAndNoOutput) {
         {"--year", "99999999999", folder},
         {"--year", "2025", "--pdf", folder},
         {"--year", "2025", folder, folder},
+        // A second year would leave one silently unused.
+        {"--year", "2025", "--year", "2024", folder},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -62,8 +65,42 @@ TEST_F(RecapCommandTest, TextLinesWithTheTotalAndTheUnusableFiles) {
     EXPECT_EQ(printed[1], "Folder: " + folder);
     EXPECT_NE(out.str().find("\nJumlah zakat tahun 2025: $3,925,000.00\n"), std::string::npos);
     EXPECT_NE(out.str().find("\n  overflow.nvt: Floating point overflow\n"), std::string::npos);
-    // The unusable files are in the output already.
-    EXPECT_EQ(err.str(), "");
+    // As in CSV: a line for each unusable file on the errors too.
+    EXPECT_EQ(err.str(), "norvat-report: folder.nvt: Sebuah folder, bukan file\n"
+                         "norvat-report: overflow.nvt: Floating point overflow\n"
+                         "norvat-report: tanpa-tahun.nvt: Tidak ada tahun yang terbaca\n");
+}
+
+TEST_F(RecapCommandTest, HelpWhereverItStands) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--year", "2026", "--help"},
+          {"--csv", "-h"},
+          {"--help", "--year"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        EXPECT_EQ(run(args), 0);
+        EXPECT_EQ(err.str(), "");
+        EXPECT_EQ(out.str().rfind("pemakaian: norvat-report", 0), 0u);
+    }
+}
+
+// A name with a line break or an escape sequence gives one line, and nothing reaches the
+// terminal; a name that is not UTF-8 is written as the window shows it.
+TEST_F(RecapCommandTest, NamesAreOneLineOnErrorsAndUtf8InTheCsv) {
+    const std::string odd = temp.path("odd");
+    std::filesystem::create_directory(odd);
+    std::ofstream(odd + "/dua\nbaris\x1b[31m.nvt") << "[Norvat]\r\nMonth=Juli\r\n";
+    std::ofstream(odd + "/gaji-\xe9t\xe9.nvt") << "[Norvat]\r\nMonth=Juli\r\nYear=2025\r\n"
+                                                  "NetSalary=1000\r\n";
+    for (const bool csv : {false, true}) {
+        SCOPED_TRACE(csv);
+        std::vector<std::string> args{"--year", "2025", odd};
+        if (csv)
+            args.insert(args.begin(), "--csv");
+        EXPECT_EQ(run(args), 1);
+        EXPECT_EQ(err.str(), "norvat-report: dua?baris?[31m.nvt: Tidak ada tahun yang terbaca\n");
+        EXPECT_NE(out.str().find("gaji-\uFFFDt\uFFFD.nvt"), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find("\xe9"), std::string::npos);
+    }
 }
 
 TEST_F(RecapCommandTest, CsvOnOutputAndTheUnusableFilesOnErrors) {

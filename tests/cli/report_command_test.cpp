@@ -8,7 +8,10 @@
 #include <cstring>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -84,22 +87,85 @@ TEST(ReportCommand, ArgumentErrors) {
         const char* problem;
     };
     const Case cases[] = {
-        {{}, "no calculation file given"},
-        {{"a.nvt", "b.txt", "c"}, "too many arguments"},
-        {{"--year", "a.nvt"}, "unknown option --year"},
+        {{}, "FILE.nvt diperlukan"},
+        {{"a.nvt", "b.txt", "c"}, "terlalu banyak argumen: c"},
+        {{"--year", "a.nvt"}, "pilihan tidak dikenal: --year"},
     };
     for (const Case& c : cases) {
         const CommandRun result = run(c.args);
         EXPECT_EQ(result.status, 2) << c.problem;
-        expectOneLineError(result, std::string(c.problem) + " (try 'norvat-report --help')");
+        expectOneLineError(result, std::string(c.problem) + " (coba 'norvat-report --help')");
     }
 }
 
+// Help wherever it stands, in the program's language, with everything a manual page needs.
 TEST(ReportCommand, HelpGoesToStandardOutput) {
-    const CommandRun result = run({"--help"});
-    EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
-    EXPECT_EQ(result.out.rfind("Usage: norvat-report FILE.nvt [REPORT.txt]\n", 0), 0u);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"-h"}, {"a.nvt", "--help"}, {"--bogus", "--help"}}) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const CommandRun result = run(args);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_EQ(result.out.rfind("pemakaian: norvat-report FILE.nvt [LAPORAN.txt]\n"
+                                   "           norvat-report --year TAHUN [--csv] FOLDER\n",
+                                   0),
+                  0u);
+        for (const char* part : {"\nPilihan:\n", "  --year TAHUN", "  --csv", "  -h, --help",
+                                 "\nStatus keluar:\n", "  0  ", "  1  ", "  2  "})
+            EXPECT_NE(result.out.find(part), std::string::npos) << part;
+    }
+    // After "--" it is a name.
+    const CommandRun named = run({"--", "--help"});
+    EXPECT_EQ(named.status, 1);
+    EXPECT_EQ(named.out, "");
+}
+
+// "-" is standard output; a device or a pipe is written straight through, not replaced.
+TEST(ReportCommand, OutputsThatAreNoRegularFile) {
+    const TempFolder folder;
+    const std::string input = folder.write("syawal.nvt", savedCalculation);
+    const CommandRun toStdout = run({input});
+
+    const CommandRun dash = run({input, "-"});
+    EXPECT_EQ(dash.status, 0);
+    EXPECT_EQ(dash.err, "");
+    EXPECT_EQ(dash.out, toStdout.out);
+
+    const CommandRun device = run({input, "/dev/null"});
+    EXPECT_EQ(device.status, 0);
+    EXPECT_EQ(device.err, "");
+
+    const std::string pipe = folder.path("pipa");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = TempFolder::read(pipe); });
+    const CommandRun piped = run({input, pipe});
+    reader.join();
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.err, "");
+    EXPECT_EQ(received, toStdout.out);
+}
+
+// A key the file lacks has the value it has when the file is opened after New: the gold
+// price and weight of the settings.
+TEST(ReportCommand, KeysTheFileLacksComeFromANewCalculation) {
+    const TempFolder folder;
+    const std::string input =
+        folder.write("tanpa-emas.nvt", "[Norvat]\r\nMonth=Juli\r\nYear=2025\r\n"
+                                       "NetSalary=12000000\r\n");
+    norvat::CalculationRecord start;
+    start.month = "Maret";
+    start.year = 2026;
+    start.goldPrice = 10000000000; // 1,000,000 per gram
+    start.goldWeight = 90;
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(norvat::runReportCommand({input}, out, err, englishFormat(), start), 0);
+    EXPECT_NE(out.str().find("Nisab 1 bulan ......................................... "
+                             "$7,500,000.00\r\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("Juli 2025\r\n"), std::string::npos);
 }
 
 TEST(ReportCommand, FailuresAreOneLineAndAFailingStatus) {
@@ -150,7 +216,7 @@ TEST(ReportCommand, NeverWritesOverItsOwnCalculation) {
         SCOPED_TRACE(output);
         const CommandRun result = run({input, output});
         EXPECT_EQ(result.status, 2);
-        EXPECT_EQ(result.err.rfind("norvat-report: the report would replace", 0), 0u);
+        EXPECT_EQ(result.err.rfind("norvat-report: laporan akan menimpa", 0), 0u);
         EXPECT_EQ(TempFolder::read(input), savedCalculation);
     }
 }

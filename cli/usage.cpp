@@ -1,0 +1,47 @@
+#include "cli/usage.h"
+
+#include <ostream>
+
+namespace norvat {
+
+void printUsage(std::ostream& out) {
+    out << "pemakaian: norvat-report FILE.nvt [LAPORAN.txt]\n"
+           "           norvat-report --year TAHUN [--csv] FOLDER\n"
+           "\n"
+           "Menulis laporan zakat dari kalkulasi Norvat yang tersimpan, seperti yang diekspor\n"
+           "Norvat, ke keluaran standar atau ke LAPORAN.txt (seluruhnya atau tidak sama\n"
+           "sekali; \"-\" berarti keluaran standar). Dengan --year, menulis rekap tahunan file\n"
+           "kalkulasi di FOLDER sebagai teks atau CSV. Kunci yang tidak ada di file diambil\n"
+           "dari kalkulasi baru (harga dan berat emas dari pilihan Norvat). Angka dan jumlah\n"
+           "uang mengikuti locale pengguna.\n"
+           "\n"
+           "Pilihan:\n"
+           "  --year TAHUN  rekap tahunan untuk TAHUN\n"
+           "  --csv         rekap sebagai CSV (bersama --year)\n"
+           "  -h, --help    tampilkan bantuan ini lalu keluar\n"
+           "  --            argumen sesudahnya bukan pilihan\n"
+           "\n"
+           "Status keluar:\n"
+           "  0  berhasil\n"
+           "  1  file atau folder tidak dapat dibaca atau ditulis, gaji bersih atau persentase\n"
+           "     zakat nol, \"Floating point overflow\", atau ada file rekap yang tidak dapat\n"
+           "     dipakai (satu baris di keluaran galat untuk tiap file)\n"
+           "  2  argumen salah\n";
+}
+
+bool asksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--")
+            return false;
+        if (arg == "--help" || arg == "-h")
+            return true;
+    }
+    return false;
+}
+
+int usageError(std::ostream& err, const std::string& problem) {
+    err << reportProgram << ": " << problem << " (coba '" << reportProgram << " --help')\n";
+    return exitUsage;
+}
+
+} // namespace norvat
