@@ -3,6 +3,7 @@
 #include "calc/month_names.h"
 
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace norvat {
 
@@ -16,6 +17,15 @@ MonthBox::MonthBox(QWidget* parent) : QComboBox(parent) {
 }
 
 void MonthBox::setText(const QString& text) {
+    // The list opens at the month the text names, in whichever spelling; the text stays as
+    // it is, and only its own change is announced.
+    const int month = monthIndex(text.toStdString()).value_or(-1);
+    if (month != currentIndex()) {
+        const QString before = currentText();
+        const QSignalBlocker quiet(this);
+        setCurrentIndex(month);
+        setEditText(before);
+    }
     setEditText(text);
 }
 

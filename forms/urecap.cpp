@@ -4,11 +4,13 @@
 #include "calc/recap_csv.h"
 #include "calc/recap_lines.h"
 #include "controls/active_locale.h"
+#include "controls/help_context.h"
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
 #include "forms/print_text_lines.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -22,10 +24,14 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace norvat {
 
 namespace {
+
+// The help topic of the recap.
+constexpr int recapHelpContext = 17;
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -54,37 +60,66 @@ struct TableColumn {
     const char* title;
     const char* hint; // the full name, as the result page says it
     bool amount;      // right-aligned
+    bool text;        // as long as a file makes it: its width has a limit
 };
 
 const TableColumn tableColumns[] = {
-    {"Bulan", "Bulan pembayaran zakat", false},
-    {"File", "File kalkulasi zakat", false},
-    {"Pendapatan", "Gaji bersih dan pendapatan bersih lainnya", true},
-    {"Pengeluaran", "Pengeluaran kebutuhan dasar", true},
-    {"Hutang", "Hutang", true},
-    {"Sisa pendapatan", "Sisa pendapatan bersih", true},
-    {"Nisab 1 bulan", "Nisab 1 bulan", true},
-    {"Kewajiban", "Kewajiban zakat", false},
-    {"Besarnya zakat", "Besarnya zakat", true},
+    {"Bulan", "Bulan pembayaran zakat", false, true},
+    {"File", "File kalkulasi zakat", false, true},
+    {"Pendapatan", "Gaji bersih dan pendapatan bersih lainnya", true, false},
+    {"Pengeluaran", "Pengeluaran kebutuhan dasar", true, false},
+    {"Hutang", "Hutang", true, false},
+    {"Sisa pendapatan", "Sisa pendapatan bersih", true, false},
+    {"Nisab 1 bulan", "Nisab 1 bulan", true, false},
+    {"Kewajiban", "Kewajiban zakat", false, false},
+    {"Besarnya zakat", "Besarnya zakat", true, false},
+    {"Kunci tidak terbaca",
+     "Kunci yang tidak ada atau tidak terbaca di file: nilainya dari kalkulasi baru", false, true},
 };
 
-// The month is the file's own bytes, shown as the main window's month box shows them.
+// A month text may be as long as its file; a cell shows its start, its hint a bit more.
+constexpr std::size_t widestCellText = 100;
+constexpr std::size_t widestHintText = 300;
+// The widest a column of texts grows, in average characters.
+constexpr int widestTextColumn = 40;
+
+QString shortenedText(const QString& text) {
+    return qs(shortened(text.toStdString(), widestHintText));
+}
+
+QString joinedKeys(const std::vector<std::string>& keys) {
+    QStringList list;
+    for (const std::string& key : keys)
+        list << qs(key);
+    return list.join(QStringLiteral(", "));
+}
+
+// The month is the file's own UTF-8, shown as the main window's month box shows it.
 QStringList rowTexts(const RecapRow& row) {
-    return {textFromFileBytes(row.month), qs(row.fileName),          qs(row.texts.netIncome),
-            qs(row.texts.expenses),       qs(row.texts.liabilities), qs(row.texts.remainingIncome),
-            qs(row.texts.nisabMonth),     qs(row.texts.obligation),  qs(row.texts.zakatAmount)};
+    return {qs(shortened(row.month, widestCellText)),
+            qs(row.fileName),
+            qs(row.texts.netIncome),
+            qs(row.texts.expenses),
+            qs(row.texts.liabilities),
+            qs(row.texts.remainingIncome),
+            qs(row.texts.nisabMonth),
+            qs(row.texts.obligation),
+            qs(row.texts.zakatAmount),
+            joinedKeys(row.keysNotRead)};
 }
 
 } // namespace
 
-TfrmRecap::TfrmRecap(QWidget* parent, const QString& folder, int year, FileOpener openFile)
-    : QDialog(parent), openFile_(std::move(openFile)) {
+TfrmRecap::TfrmRecap(QWidget* parent, const QString& folder, int year, FileOpener openFile,
+                     const CalculationRecord& start)
+    : QDialog(parent), openFile_(std::move(openFile)), start_(start) {
     setObjectName(QStringLiteral("frmRecap"));
     setWindowTitle(QStringLiteral("Rekap Tahunan"));
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(11);
     setFont(font);
     setSizeGripEnabled(true);
+    setHelpContext(this, recapHelpContext);
     createControls();
     edtFolder->setText(folder);
     edtYear->setValue(year);
@@ -119,6 +154,7 @@ void TfrmRecap::createControls() {
     folderCaption->setBuddy(edtFolder);
     btnFolder = button(this, "btnFolder", QStringLiteral("..."));
     btnFolder->setToolTip(QStringLiteral("Pilih folder"));
+    btnFolder->setAccessibleName(QStringLiteral("Pilih folder"));
     btnFolder->setFixedWidth(32);
     auto* yearCaption = new QLabel(QStringLiteral("T&ahun"), this);
     edtYear = new SpinEdit(this);
@@ -147,13 +183,20 @@ void TfrmRecap::createControls() {
     RecapTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     RecapTable->setSelectionMode(QAbstractItemView::SingleSelection);
     RecapTable->setAlternatingRowColors(true);
+    // Tab goes on to the buttons; the arrows move from cell to cell.
+    RecapTable->setTabKeyNavigation(false);
     RecapTable->verticalHeader()->hide();
     RecapTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
-    // The amounts keep their width; the file names take what is left.
-    RecapTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    RecapTable->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    RecapTable->setStyleSheet(QStringLiteral("QTableWidget::item { padding: 0px 4px; }"));
+    // Columns are fitted to their contents whenever the rows change (fitColumns); the last
+    // takes what is left.
+    RecapTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    RecapTable->horizontalHeader()->setStretchLastSection(true);
+    RecapTable->setTextElideMode(Qt::ElideRight);
     RecapTable->setToolTip(QStringLiteral("Klik dua kali untuk membuka file"));
+    RecapTable->setAccessibleName(QStringLiteral("Rekap tahunan"));
+    RecapTable->setAccessibleDescription(
+        QStringLiteral("Satu baris untuk tiap file kalkulasi zakat tahun ini. Enter atau klik "
+                       "dua kali membuka file baris itu."));
     layout->addWidget(RecapTable, 1);
 
     lblTotal = new QLabel(this);
@@ -248,7 +291,7 @@ void TfrmRecap::setHeaderPalette(const QPalette& palette) {
 void TfrmRecap::refresh() {
     const std::string folder = edtFolder->text().toStdString();
     try {
-        recap_ = buildYearlyRecap(folder, edtYear->value(), activeLocaleFormat());
+        recap_ = buildYearlyRecap(folder, edtYear->value(), activeLocaleFormat(), start_);
         recapValid_ = true;
     } catch (const std::exception& error) {
         // Shown in the window: a box at every change of the year would be a nuisance.
@@ -266,13 +309,20 @@ void TfrmRecap::showRecap() {
         const RecapRow& recapRow = recap_.rows[static_cast<std::size_t>(row)];
         const QStringList texts = rowTexts(recapRow);
         for (int column = 0; column < RecapTable->columnCount(); ++column) {
+            const TableColumn& kind = tableColumns[column];
             auto* item = new QTableWidgetItem(texts[column]);
-            if (tableColumns[column].amount)
+            if (kind.amount)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            item->setToolTip(qs(recapRow.path));
+            // A cell cut to its column shows whole in its hint.
+            const QString path = QFile::decodeName(QByteArray::fromStdString(recapRow.path));
+            item->setToolTip(kind.text ? shortenedText(texts[column]) + QLatin1Char('\n') + path
+                                       : path);
+            // A screen reader says which column a cell belongs to.
+            item->setData(Qt::AccessibleDescriptionRole, QString::fromLatin1(kind.hint));
             RecapTable->setItem(row, column, item);
         }
     }
+    fitColumns();
     const QString year = QString::number(recap_.year);
     lblTotal->setText(QStringLiteral("Jumlah zakat tahun %1: %2").arg(year, qs(recap_.totalText)));
     lblMonths->setText(QStringLiteral("Bulan dengan file: %1 dari 12\nBulan tanpa file: %2\n"
@@ -286,6 +336,20 @@ void TfrmRecap::showRecap() {
     lstUnusable->setVisible(!recap_.unusable.empty());
     btnEksporCsv->setEnabled(true);
     btnCetak->setEnabled(true);
+}
+
+void TfrmRecap::fitColumns() {
+    // The contents and the header, with room to spare on both sides: fractional scaling
+    // rounds text wider than it was measured.
+    const int room = RecapTable->fontMetrics().averageCharWidth();
+    const int widestText = widestTextColumn * RecapTable->fontMetrics().averageCharWidth();
+    RecapTable->resizeColumnsToContents();
+    for (int column = 0; column < RecapTable->columnCount(); ++column) {
+        int width = RecapTable->columnWidth(column) + 2 * room;
+        if (tableColumns[column].text)
+            width = std::min(width, widestText);
+        RecapTable->setColumnWidth(column, width);
+    }
 }
 
 void TfrmRecap::showFolderError(const QString& message) {
@@ -335,7 +399,8 @@ void TfrmRecap::btnCetakClick() {
 void TfrmRecap::RecapTableDoubleClick(int row) {
     if (row < 0 || row >= static_cast<int>(recap_.rows.size()))
         return;
-    if (openFile_(qs(recap_.rows[static_cast<std::size_t>(row)].path)))
+    if (openFile_(QFile::decodeName(
+            QByteArray::fromStdString(recap_.rows[static_cast<std::size_t>(row)].path))))
         accept();
 }
 

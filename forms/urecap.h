@@ -18,8 +18,8 @@ class SpinEdit;
 
 // "Rekap Tahunan": the calculation files of one folder and year side by side, with the
 // year's total, the months without a file or with more than one, and the files that could
-// not be used. A double-click opens a row's file in the main window; the recap can be
-// exported as CSV and printed.
+// not be used. A double-click (or Enter) opens a row's file in the main window; the recap
+// can be exported as CSV and printed. Tab leaves the table, the arrows move within it.
 class TfrmRecap : public QDialog {
     Q_OBJECT
 public:
@@ -27,7 +27,10 @@ public:
     // calculation is modified; false when the user chose to stay with it.
     using FileOpener = std::function<bool(const QString& path)>;
 
-    TfrmRecap(QWidget* parent, const QString& folder, int year, FileOpener openFile);
+    // `start` is the record a new calculation starts with: a key a file lacks takes its
+    // value, as when the file is opened after New.
+    TfrmRecap(QWidget* parent, const QString& folder, int year, FileOpener openFile,
+              const CalculationRecord& start = {});
 
     // The section-header colours of the main window, for the title bar.
     void setHeaderPalette(const QPalette& palette);
@@ -68,9 +71,11 @@ private:
     void createControls();
     void connectControls();
     void showRecap();
+    void fitColumns();
     void showFolderError(const QString& message);
 
     FileOpener openFile_;
+    CalculationRecord start_;
     YearlyRecap recap_;
     bool recapValid_ = false;
     QString lastCsvPath_;

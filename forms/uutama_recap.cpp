@@ -1,6 +1,10 @@
 #include "forms/uutama.h"
 
+#include "calc/new_calculation.h"
+#include "calc/settings_file.h"
+#include "controls/active_locale.h"
 #include "controls/spin_edit.h"
+#include "forms/program_files.h"
 #include "forms/urecap.h"
 
 #include <QDir>
@@ -21,11 +25,28 @@ QString documentsFolder() {
 
 } // namespace
 
+CalculationRecord TfrmUtama::newCalculationRecord() const {
+    const QDate today = clock_();
+    const StoredSettings settings = readSettings(openSettingsFile(), activeLocaleFormat());
+    return norvat::newCalculationRecord(settings, today.year(), today.month());
+}
+
+bool TfrmUtama::openAfterNew(const QString& fileName) {
+    // New first (with its save prompt), so that a key the file lacks shows what the
+    // recap's row shows, not what the window held before.
+    if (!mayDiscardChanges())
+        return false;
+    ResetCalculation();
+    LoadSettings();
+    return openRecentFile(fileName);
+}
+
 void TfrmUtama::ToolsRecapClick() {
     const QString folder =
         CurrentFileName.isEmpty() ? documentsFolder() : QFileInfo(CurrentFileName).absolutePath();
-    TfrmRecap recap(this, folder, year->value(),
-                    [this](const QString& path) { return openCalculationFile(path); });
+    TfrmRecap recap(
+        this, folder, year->value(), [this](const QString& path) { return openAfterNew(path); },
+        newCalculationRecord());
     if (!sectionHeaders.empty())
         recap.setHeaderPalette(sectionHeaders.front()->palette());
     recap.exec();

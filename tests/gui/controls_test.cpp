@@ -560,6 +560,29 @@ private slots:
         QCOMPARE(box.count(), 12);
     }
 
+    // A month set in any spelling opens the list at its month; the text is kept as given and
+    // counts as one change.
+    void monthBoxOpensAtTheMonthOfEitherSpelling_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("index");
+        QTest::newRow("box's own") << "Augustus" << 7;
+        QTest::newRow("other spelling") << "Agustus" << 7;
+        QTest::newRow("lower case between blanks") << " november " << 10;
+        QTest::newRow("no month") << "Ramadan" << -1;
+    }
+
+    void monthBoxOpensAtTheMonthOfEitherSpelling() {
+        QFETCH(QString, text);
+        QFETCH(int, index);
+        norvat::MonthBox box;
+        box.setText("Mei");
+        QSignalSpy changed(&box, &norvat::MonthBox::changed);
+        box.setText(text);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(box.currentIndex(), index);
+        QCOMPARE(changed.count(), 1);
+    }
+
     void monthBoxTakesAnyTypedText() {
         TwoFields<norvat::MonthBox> fields;
         retype(fields.field, "Bulan ke-13");

@@ -3,13 +3,16 @@
 
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
+#include "controls/float_edit.h"
 #include "controls/spin_edit.h"
+#include "forms/help_viewer.h"
 #include "forms/program_files.h"
 #include "forms/urecap.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 #include "tests/recap_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -17,9 +20,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 #include <memory>
 
 using namespace testing_support;
@@ -33,6 +39,22 @@ QStringList column(QTableWidget* table, int index) {
     for (int row = 0; row < table->rowCount(); ++row)
         texts << table->item(row, index)->text();
     return texts;
+}
+
+// The room the style leaves a cell's text when it paints it.
+int textRoom(QTableWidget* table, QTableWidgetItem* item) {
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.rect = table->visualItemRect(item);
+    option.font = table->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.text = item->text();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.displayAlignment = Qt::Alignment(item->textAlignment());
+    const QRect text = table->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, table);
+    const int margin =
+        table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, &option, table) + 1;
+    return text.width() - 2 * margin;
 }
 
 void doubleClickRow(QTableWidget* table, int row) {
@@ -228,6 +250,169 @@ private slots:
         recap.btnCetak->click();
         QVERIFY(asked);
         QVERIFY(recap.isVisible());
+    }
+
+    // Tab goes on to the buttons, as everywhere else; the arrows move within the table.
+    void tabLeavesTheTableAndArrowsMoveWithinIt() {
+        writeFixture(",");
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        recap.show();
+        QApplication::setActiveWindow(&recap);
+        QVERIFY(QTest::qWaitForWindowActive(&recap));
+        recap.RecapTable->setFocus(Qt::TabFocusReason);
+        recap.RecapTable->setCurrentCell(0, 0);
+        QTest::keyClick(recap.RecapTable, Qt::Key_Right);
+        QTest::keyClick(recap.RecapTable, Qt::Key_Down);
+        QCOMPARE(recap.RecapTable->currentRow(), 1);
+        QCOMPARE(recap.RecapTable->currentColumn(), 1);
+
+        QTest::keyClick(recap.RecapTable, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), recap.lstUnusable);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), recap.btnEksporCsv);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), recap.RecapTable);
+        QCOMPARE(recap.RecapTable->currentRow(), 1);
+    }
+
+    // Every cell has the room its text needs where it is painted, whatever the desktop
+    // font: "Tidak diketahui" and the amounts are never cut to "…".
+    void columnsFitTheirContents_data() {
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("desktop font") << 0;
+        QTest::newRow("14 pt") << 14;
+    }
+
+    void columnsFitTheirContents() {
+        QFETCH(int, pointSize);
+        const QFont desktop = QApplication::font();
+        if (pointSize > 0) {
+            QFont large = desktop;
+            large.setPointSize(pointSize);
+            QApplication::setFont(large);
+        }
+        writeFixture(",");
+        // No gold price: "Tidak diketahui" twice.
+        writeFile(QDir(fixtureFolder()).filePath("tanpa-emas.nvt"),
+                  "[Norvat]\r\nMonth=Mei\r\nYear=2025\r\nPureGoldPrice=0\r\n"
+                  "NetSalary=1000\r\n");
+        {
+            TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
+                            [](const QString&) { return false; });
+            recap.show();
+            QTableWidget* table = recap.RecapTable;
+            bool unknownSeen = false;
+            for (int row = 0; row < table->rowCount(); ++row)
+                for (int column = 0; column < table->columnCount(); ++column) {
+                    QTableWidgetItem* item = table->item(row, column);
+                    unknownSeen |= item->text() == "Tidak diketahui";
+                    // Only a text longer than a text column may grow is cut (its hint
+                    // shows it whole): here, the list of keys not read.
+                    if (item->text().size() > 40)
+                        continue;
+                    const int needed =
+                        qCeil(QFontMetricsF(table->font()).horizontalAdvance(item->text()));
+                    QVERIFY2(textRoom(table, item) >= needed,
+                             qPrintable(QString("%1 in column %2").arg(item->text()).arg(column)));
+                }
+            QVERIFY(unknownSeen);
+        }
+        QApplication::setFont(desktop);
+    }
+
+    // A month as long as its file neither makes the table unusable nor its column endless.
+    void aHugeMonthTextIsCutInItsCell() {
+        QVERIFY(QDir().mkpath(fixtureFolder()));
+        writeFile(QDir(fixtureFolder()).filePath("besar.nvt"),
+                  "[Norvat]\r\nYear=2025\r\nNetSalary=1000\r\nMonth=" +
+                      QByteArray(10'000'000, 'M') + "\r\n");
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        recap.show();
+        QCOMPARE(recap.RecapTable->rowCount(), 1);
+        const QString month = recap.RecapTable->item(0, 0)->text();
+        QCOMPARE(month, QString(99, 'M') + QChar(0x2026));
+        QVERIFY(recap.RecapTable->item(0, 0)->toolTip().size() < 1000);
+        QVERIFY(recap.RecapTable->columnWidth(0) <=
+                40 * recap.RecapTable->fontMetrics().averageCharWidth());
+    }
+
+    // A row opened from the recap shows in the window what the row showed: the keys the
+    // file lacks come from New (the settings' gold values, nothing carried over from the
+    // file open before), and the row names those keys.
+    void aRowOpensAsNewThenTheFile() {
+        writeFile(QDir(programDir->path()).filePath("Norvat.ini"),
+                  "[Norvat]\r\nGoldPrice=1200000\r\nGoldWeight=90\r\n");
+        QVERIFY(QDir().mkpath(fixtureFolder()));
+        const QString january = QDir(fixtureFolder()).filePath("januari.nvt");
+        writeFile(january, "[Norvat]\r\nMonth=Januari\r\nYear=2025\r\nPureGoldPrice=1000000\r\n"
+                           "MinimumGoldWeight=85\r\nFoods=2500000\r\nNetSalary=12000000\r\n");
+        writeFile(QDir(fixtureFolder()).filePath("juli.nvt"),
+                  "[Norvat]\r\nMonth=Juli\r\nYear=2025\r\nNetSalary=12000000\r\n");
+        TfrmUtama window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.MRUClick(january);
+        QVERIFY(!window.Modified);
+
+        QStringList row;
+        whenModalShown("frmRecap", [&row](QWidget* widget) {
+            auto* recap = static_cast<TfrmRecap*>(widget);
+            QTableWidget* table = recap->RecapTable;
+            QCOMPARE(table->item(1, 1)->text(), QString("juli.nvt"));
+            for (int column = 0; column < table->columnCount(); ++column)
+                row << table->item(1, column)->text();
+            doubleClickRow(table, 1);
+            if (recap->isVisible())
+                recap->reject();
+        });
+        window.ToolsRecap->trigger();
+        QCOMPARE(window.CurrentFileName, QDir(fixtureFolder()).filePath("juli.nvt"));
+        QCOMPARE(window.foods->value(), 0.0L);
+        QCOMPARE(window.goldweight->value(), 90.0L);
+        QCOMPARE(row.at(3), "(" + window.TotalExpenses->text() + ")");
+        QCOMPARE(row.at(6), window.nisabmonth->text());
+        QCOMPARE(row.at(6), QString("Rp9.000.000,00"));
+        QVERIFY(row.at(9).startsWith("PureGoldPrice, MinimumGoldWeight, Foods, "));
+        window.CalculateZakat();
+        QCOMPARE(row.at(8), window.ZakatPortionResult->text());
+    }
+
+    void namesForScreenReadersAndF1() {
+        writeFixture(",");
+        TfrmUtama window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.MRUClick(QDir(fixtureFolder()).filePath("januari.nvt"));
+        QList<int> requests;
+        norvat::setHelpRequestHandler([&requests](int context) { requests << context; });
+        whenModalShown("frmRecap", [](QWidget* widget) {
+            auto* recap = static_cast<TfrmRecap*>(widget);
+            QCOMPARE(recap->btnFolder->accessibleName(), QString("Pilih folder"));
+            QTableWidget* table = recap->RecapTable;
+            QCOMPARE(table->accessibleName(), QString("Rekap tahunan"));
+            QVERIFY(!table->accessibleDescription().isEmpty());
+            QAccessibleInterface* tableFace = QAccessible::queryAccessibleInterface(table);
+            QVERIFY(tableFace && tableFace->tableInterface());
+            QCOMPARE(tableFace->text(QAccessible::Name), QString("Rekap tahunan"));
+            QAccessibleInterface* cell = tableFace->tableInterface()->cellAt(4, 7);
+            QVERIFY(cell && cell->tableCellInterface());
+            QCOMPARE(cell->text(QAccessible::Name), QString("Ya"));
+            QCOMPARE(cell->text(QAccessible::Description), QString("Kewajiban zakat"));
+            const auto headers = cell->tableCellInterface()->columnHeaderCells();
+            QCOMPARE(headers.size(), 1);
+            QCOMPARE(headers.front()->text(QAccessible::Name), QString("Kewajiban"));
+
+            QApplication::setActiveWindow(recap);
+            QVERIFY(QTest::qWaitForWindowActive(recap));
+            table->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), table);
+            QTest::keyClick(table, Qt::Key_F1);
+            recap->reject();
+        });
+        window.ToolsRecap->trigger();
+        norvat::setHelpRequestHandler({});
+        QCOMPARE(requests, QList<int>{17});
     }
 
     void csvBytesFollowTheLocale_data() {
