@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -124,12 +125,20 @@ TfrmRecap::TfrmRecap(QWidget* parent, const QString& folder, int year, FileOpene
     edtFolder->setText(folder);
     edtYear->setValue(year);
     connectControls();
-    // Wide enough for every column on a common screen.
-    QSize size(1120, 600);
+    refresh();
+    // Wide enough for every column where the screen allows.
+    QSize size(std::max(1120, widthForColumns()), 600);
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
-    refresh();
+}
+
+int TfrmRecap::widthForColumns() const {
+    int width = 2 * RecapTable->frameWidth() + RecapTable->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < RecapTable->columnCount(); ++column)
+        width += RecapTable->columnWidth(column);
+    const QMargins margins = layout()->contentsMargins();
+    return width + margins.left() + margins.right();
 }
 
 void TfrmRecap::createControls() {
@@ -341,7 +350,7 @@ void TfrmRecap::showRecap() {
 void TfrmRecap::fitColumns() {
     // The contents and the header, with room to spare on both sides: fractional scaling
     // rounds text wider than it was measured.
-    const int room = RecapTable->fontMetrics().averageCharWidth();
+    const int room = std::max(2, RecapTable->fontMetrics().averageCharWidth() / 2);
     const int widestText = widestTextColumn * RecapTable->fontMetrics().averageCharWidth();
     RecapTable->resizeColumnsToContents();
     for (int column = 0; column < RecapTable->columnCount(); ++column) {

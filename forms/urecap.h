@@ -72,6 +72,7 @@ private:
     void connectControls();
     void showRecap();
     void fitColumns();
+    int widthForColumns() const;
     void showFolderError(const QString& message);
 
     FileOpener openFile_;

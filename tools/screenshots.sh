@@ -95,7 +95,15 @@ write_calculation() {
     local file="$1" pair
     printf '[Norvat]\r\nMonth=%s\r\nYear=%s\r\nPureGoldPrice=%s\r\nMinimumGoldWeight=%s\r\n' \
         "$2" "$3" "$4" "$5" >"$file"
-    for pair in "${@:6}"; do printf '%s\r\n' "$pair" >>"$file"; done
+    # Every key, as the program saves them: a key left out would count as missing.
+    local -A given=()
+    local key
+    for pair in "${@:6}"; do given[${pair%%=*}]="${pair#*=}"; done
+    for key in Foods Clothings Housing Supports Educations Transportations Medications \
+        Telephone Water Gas Electricity CommunityServices Others Liabilities NetSalary \
+        OtherIncomes; do
+        printf '%s=%s\r\n' "$key" "${given[$key]:-0}" >>"$file"
+    done
     printf 'ZakatRate=2,5\r\n' >>"$file"
 }
 
