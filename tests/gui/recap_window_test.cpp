@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
@@ -287,6 +288,8 @@ private slots:
     void columnsFitTheirContents() {
         QFETCH(int, pointSize);
         const QFont desktop = QApplication::font();
+        // Put back even when a check fails half-way.
+        const auto restore = qScopeGuard([desktop] { QApplication::setFont(desktop); });
         if (pointSize > 0) {
             QFont large = desktop;
             large.setPointSize(pointSize);
@@ -318,7 +321,6 @@ private slots:
                 }
             QVERIFY(unknownSeen);
         }
-        QApplication::setFont(desktop);
     }
 
     // A month as long as its file neither makes the table unusable nor its column endless.
