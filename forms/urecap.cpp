@@ -95,10 +95,11 @@ QString joinedKeys(const std::vector<std::string>& keys) {
     return list.join(QStringLiteral(", "));
 }
 
-// The month is the file's own UTF-8, shown as the main window's month box shows it.
+// The month is the file's own UTF-8, shown as the main window's month box shows it; a line
+// break or tab in a text would break its one-line cell, and shows as "?".
 QStringList rowTexts(const RecapRow& row) {
-    return {qs(shortened(row.month, widestCellText)),
-            qs(row.fileName),
+    return {qs(shortened(printable(row.month), widestCellText)),
+            qs(printable(row.fileName)),
             qs(row.texts.netIncome),
             qs(row.texts.expenses),
             qs(row.texts.liabilities),
@@ -340,7 +341,7 @@ void TfrmRecap::showRecap() {
                            .arg(joined(recap_.missingMonths), joined(recap_.doubledMonths)));
     lstUnusable->clear();
     for (const UnusableFile& file : recap_.unusable)
-        lstUnusable->addItem(qs(file.fileName) + QStringLiteral(": ") + qs(file.reason));
+        lstUnusable->addItem(qs(printable(file.fileName)) + QStringLiteral(": ") + qs(file.reason));
     lblUnusable->setVisible(!recap_.unusable.empty());
     lstUnusable->setVisible(!recap_.unusable.empty());
     btnEksporCsv->setEnabled(true);

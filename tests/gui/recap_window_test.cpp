@@ -339,6 +339,20 @@ private slots:
                 40 * recap.RecapTable->fontMetrics().averageCharWidth());
     }
 
+    // Control characters in a name would break its one-line cell or list entry.
+    void controlCharactersInNamesShowAsQuestionMarks() {
+        QVERIFY(QDir().mkpath(fixtureFolder()));
+        writeFile(QDir(fixtureFolder()).filePath("dua\nbaris.nvt"),
+                  "[Norvat]\r\nMonth=Mei\tJuni\r\nYear=2025\r\nNetSalary=1000\r\n");
+        writeFile(QDir(fixtureFolder()).filePath("tanpa\ttahun.nvt"), "[Norvat]\r\n");
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        QCOMPARE(recap.RecapTable->rowCount(), 1);
+        QCOMPARE(recap.RecapTable->item(0, 0)->text(), QString("Mei?Juni"));
+        QCOMPARE(recap.RecapTable->item(0, 1)->text(), QString("dua?baris.nvt"));
+        QCOMPARE(recap.lstUnusable->item(0)->text(),
+                 QString("tanpa?tahun.nvt: Tidak ada tahun yang terbaca"));
+    }
+
     // A row opened from the recap shows in the window what the row showed: the keys the
     // file lacks come from New (the settings' gold values, nothing carried over from the
     // file open before), and the row names those keys.
