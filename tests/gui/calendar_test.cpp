@@ -254,6 +254,31 @@ private slots:
         QVERIFY(window.currentRecord() == before);
         QCOMPARE(dropPendingAnswers(), 0);
     }
+
+    void theArithmeticChoiceInTheSettingsReachesTheCalendar() {
+        QTemporaryDir folder;
+        QFile settings(folder.filePath("Norvat.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[Norvat]\r\nHijriCalendar=Tabular\r\n");
+        settings.close();
+        norvat::setProgramDirectory(folder.path());
+        norvat::setActiveLocaleFormat(indonesianFormat());
+        TfrmUtama window;
+        window.setClock([] { return QDate(2025, 5, 28); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QString shown;
+        whenModalShown("frmCalendar", [&shown](QWidget* widget) {
+            auto* calendar = qobject_cast<TfrmCalendar*>(widget);
+            shown = calendar->lblTerpilih->text();
+            calendar->Button1->click();
+        });
+        window.tlbKalender->trigger();
+        norvat::setHijriCalendar(norvat::HijriCalendar::Computed);
+        // The arithmetic calendar is a day behind the computed 1 Zulhijah here.
+        QCOMPARE(shown, QString("Rabu, 28 Mei 2025 \u00B7 30 Zulkaidah 1446 H (aritmetika)"));
+    }
 };
 
 int main(int argc, char** argv) {
