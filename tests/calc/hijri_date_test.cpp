@@ -2,6 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+namespace norvat {
+// Failures name the date, as "1 Ramadan 1446 (computed)".
+void PrintTo(const HijriDate& date, std::ostream* out) {
+    *out << date.day << " " << hijriMonthName(date.month) << " " << date.year
+         << (date.tabular ? " (arithmetic)" : " (computed)");
+}
+} // namespace norvat
+
 using norvat::HijriCalendar;
 using norvat::hijriDate;
 using norvat::HijriDate;
@@ -40,6 +50,11 @@ TEST(HijriDate, ComputedMonthsBeginOnTheOfficialFirstDays) {
         {QDate(2023, 3, 23), 1444, 9},
         {QDate(2023, 4, 22), 1444, 10},
         {QDate(2023, 6, 20), 1444, 12},
+        {QDate(2024, 3, 12), 1445, 9},
+        {QDate(2024, 4, 10), 1445, 10},
+        {QDate(2024, 6, 8), 1445, 12},
+        {QDate(2025, 3, 31), 1446, 10},
+        {QDate(2026, 2, 19), 1447, 9},
         // Met only in Aceh: a calendar judged at Jakarta alone begins these a day late.
         {QDate(2025, 3, 1), 1446, 9},
         {QDate(2025, 5, 28), 1446, 12},
