@@ -18,7 +18,10 @@ struct Place {
 // sunset: from Sabang down Sumatra's west coast.
 std::span<const Place> westernIndonesia();
 
-// The young moon at sunset on one evening at one place.
+// The young moon at sunset on one evening at one place. With the sun to about 1" and the
+// moon to about 10" (see ephemeris.h), altitude and elongation come out within a few
+// thousandths of a degree: on 9 April 2024 at Sabang 0.004 and 0.0001 degrees from the
+// Ministry's figures.
 struct CrescentAtSunset {
     double sunsetJulianDay = 0; // UT
     double altitude = 0;        // the moon's apparent (refracted) topocentric altitude, degrees

@@ -143,7 +143,7 @@ void MonthCalendar::describeForScreenReaders() {
     setAccessibleDescription(
         QStringLiteral("Kalender, minggu %1. Hari ini %2. Panah memindah hari, Page Up dan "
                        "Page Down memindah bulan.")
-            .arg(selected_.weekNumber())
+            .arg(weekNumberOfRow(selected_, int(gridStart(selected_).daysTo(selected_)) / 7))
             .arg(dayText(today_.date())));
     if (renamed) {
         QAccessibleEvent nameChange(this, QAccessible::NameChanged);

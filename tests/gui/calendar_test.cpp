@@ -191,6 +191,12 @@ private slots:
         QCOMPARE(months()->weekNumberOfRow(QDate(2023, 12, 1), 5), 52);
         QCOMPARE(months()->weekNumberOfRow(QDate(2023, 12, 1), 4), 52);
         QCOMPARE(months()->weekNumberOfRow(QDate(2023, 12, 1), 0), 48);
+        // A screen reader gives the week shown beside the selected day's row: Sunday the
+        // 13th of December 2026 heads the row numbered 51 (its own ISO week is 50).
+        QTest::keyClick(months(), Qt::Key_Left);
+        QTest::keyClick(months(), Qt::Key_Left);
+        QCOMPARE(months()->selectedDate(), QDate(2026, 12, 13));
+        QVERIFY(months()->accessibleDescription().contains("minggu 51"));
     }
 
     void f1ShowsTheCalendarTopic() {
