@@ -2,7 +2,9 @@
 
 // Where the sun and the moon stand, seen from the earth's centre, after Jean Meeus,
 // "Astronomical Algorithms" (2nd ed., 1998). Times are Julian days; "TT" marks terrestrial
-// (dynamical) time, the rest is universal time.
+// (dynamical) time, the rest is universal time. The sun comes within about 1" of its true
+// place (truncated VSOP87), the moon within about 10" in longitude and 4" in latitude (the
+// main terms of ELP-2000/82); nutation within 0.5".
 
 namespace norvat::astro {
 
