@@ -1,8 +1,12 @@
 #include "calc/hijri_date.h"
 
+#include "calc/hijri_month_starts.h"
+
 #include <QCalendar>
 
 #include <array>
+#include <atomic>
+#include <optional>
 
 namespace norvat {
 
@@ -14,16 +18,61 @@ constexpr std::array<const char*, 12> monthNames = {
     "Rajab",   "Syakban", "Ramadan",    "Syawal",      "Zulkaidah",   "Zulhijah",
 };
 
-} // namespace
+std::atomic<HijriCalendar> chosenCalendar{HijriCalendar::Computed};
 
-HijriDate hijriDate(QDate date) {
-    if (!date.isValid())
-        return {};
+HijriDate tabularDate(QDate date) {
     static const QCalendar calendar(QCalendar::System::IslamicCivil);
     const QCalendar::YearMonthDay parts = calendar.partsFromDate(date);
     if (!parts.isValid())
         return {};
-    return {parts.year, parts.month, parts.day};
+    return {parts.year, parts.month, parts.day, true};
+}
+
+// Months counted from the start of the era, so that neighbours are one apart.
+int monthIndex(int year, int month) {
+    return year * 12 + month - 1;
+}
+
+std::optional<QDate> startOfMonth(int index) {
+    return computedMonthStart(index / 12, index % 12 + 1);
+}
+
+// The computed date, found among the arithmetic month and its neighbours.
+std::optional<HijriDate> computedDate(QDate date, const HijriDate& tabular) {
+    const int guess = monthIndex(tabular.year, tabular.month);
+    for (int index = guess - 1; index <= guess + 1; ++index) {
+        const std::optional<QDate> start = startOfMonth(index);
+        const std::optional<QDate> next = startOfMonth(index + 1);
+        if (!start || !next)
+            return std::nullopt;
+        if (*start <= date && date < *next)
+            return HijriDate{index / 12, index % 12 + 1, int(start->daysTo(date)) + 1, false};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void setHijriCalendar(HijriCalendar calendar) {
+    chosenCalendar = calendar;
+}
+
+HijriCalendar hijriCalendar() {
+    return chosenCalendar;
+}
+
+HijriDate hijriDate(QDate date) {
+    return hijriDate(date, hijriCalendar());
+}
+
+HijriDate hijriDate(QDate date, HijriCalendar calendar) {
+    if (!date.isValid())
+        return {};
+    const HijriDate tabular = tabularDate(date);
+    if (calendar == HijriCalendar::Tabular || tabular.month == 0 ||
+        date.year() < firstComputedYear || date.year() > lastComputedYear)
+        return tabular;
+    return computedDate(date, tabular).value_or(tabular);
 }
 
 std::string hijriMonthName(int month) {
@@ -38,6 +87,10 @@ std::string hijriText(QDate date) {
         return {};
     return std::to_string(hijri.day) + " " + hijriMonthName(hijri.month) + " " +
            std::to_string(hijri.year) + " H";
+}
+
+std::string hijriReckoning(const HijriDate& date) {
+    return date.tabular ? "aritmetika" : "hisab kriteria MABIMS";
 }
 
 } // namespace norvat

@@ -6,22 +6,42 @@
 
 namespace norvat {
 
-// A day of the Islamic civil (tabular) calendar, in which zakat years are counted.
+// Which Hijri calendar the program counts in: the one computed by the Indonesian
+// government's criterion from the sun and the moon, or the arithmetic (tabular) one.
+enum class HijriCalendar { Computed, Tabular };
+
+// The user's choice, for every later hijriDate(QDate); Computed until set.
+void setHijriCalendar(HijriCalendar calendar);
+HijriCalendar hijriCalendar();
+
+// The Gregorian years the computed calendar covers; outside them it falls back to the
+// arithmetic one.
+inline constexpr int firstComputedYear = 1900;
+inline constexpr int lastComputedYear = 2100;
+
+// A day of the Hijri calendar, in which zakat years are counted.
 struct HijriDate {
     int year = 0;
     int month = 0; // 1 = Muharram ... 12 = Zulhijah
     int day = 0;
+    // True for a date of the arithmetic calendar: chosen, or where the computed one does
+    // not reach or cannot decide.
+    bool tabular = false;
 
     bool operator==(const HijriDate&) const = default;
 };
 
-// The Hijri day of a Gregorian date; all zero for an invalid date.
+// The Hijri day of a Gregorian date in the chosen calendar; all zero for an invalid date.
 HijriDate hijriDate(QDate date);
+HijriDate hijriDate(QDate date, HijriCalendar calendar);
 
 // The Indonesian name of a Hijri month (1..12), empty for any other number.
 std::string hijriMonthName(int month);
 
 // "5 Rajab 1448 H"; empty for an invalid date.
 std::string hijriText(QDate date);
+
+// How a date was reckoned, to show beside it: "hisab kriteria MABIMS" or "aritmetika".
+std::string hijriReckoning(const HijriDate& date);
 
 } // namespace norvat

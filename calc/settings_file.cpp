@@ -1,5 +1,6 @@
 #include "calc/settings_file.h"
 
+#include "calc/ascii_case.h"
 #include "calc/calculation_file.h"
 #include "calc/number_text.h"
 
@@ -9,6 +10,10 @@ namespace norvat {
 namespace {
 
 // The key's number, when the key is there, not empty and converts.
+constexpr const char* hijriCalendarKey = "HijriCalendar";
+constexpr const char* computedHijriCalendar = "Computed";
+constexpr const char* tabularHijriCalendar = "Tabular";
+
 std::optional<long double> readNumberKey(const ProfileFile& file, const char* key,
                                          const LocaleFormat& format) {
     const std::optional<std::string> text = file.value(settingsSection, key);
@@ -46,6 +51,18 @@ void writeSettings(ProfileFile& file, CurrencyAmount goldPrice, double goldWeigh
         file.writeString(settingsSection, "GoldWeight", numberText(goldWeight, format));
     file.writeString(settingsSection, "LabelBg", colourToText(labelBg));
     file.writeString(settingsSection, "FontCl", colourToText(fontCl));
+}
+
+HijriCalendar readHijriCalendar(const ProfileFile& file) {
+    const std::optional<std::string> text = file.value(settingsSection, hijriCalendarKey);
+    return text && equalIgnoringAsciiCase(*text, tabularHijriCalendar) ? HijriCalendar::Tabular
+                                                                       : HijriCalendar::Computed;
+}
+
+void writeHijriCalendar(ProfileFile& file, HijriCalendar calendar) {
+    file.writeString(settingsSection, hijriCalendarKey,
+                     calendar == HijriCalendar::Tabular ? tabularHijriCalendar
+                                                        : computedHijriCalendar);
 }
 
 } // namespace norvat

@@ -2,6 +2,7 @@
 
 #include "calc/colour_text.h"
 #include "calc/currency_amount.h"
+#include "calc/hijri_date.h"
 #include "calc/locale_format.h"
 #include "calc/profile_file.h"
 
@@ -31,5 +32,10 @@ StoredSettings readSettings(const ProfileFile& file, const LocaleFormat& format)
 // Writes the four keys in order: GoldPrice, GoldWeight, LabelBg, FontCl.
 void writeSettings(ProfileFile& file, CurrencyAmount goldPrice, double goldWeight, Colour labelBg,
                    Colour fontCl, const LocaleFormat& format);
+
+// "HijriCalendar": which Hijri calendar the program counts in, "Computed" or "Tabular".
+// A missing or unknown value gives the computed one; names match without regard to case.
+HijriCalendar readHijriCalendar(const ProfileFile& file);
+void writeHijriCalendar(ProfileFile& file, HijriCalendar calendar);
 
 } // namespace norvat

@@ -1,8 +1,11 @@
 #include "controls/month_calendar.h"
 
+#include "calc/calendar_weeks.h"
 #include "calc/hijri_date.h"
 #include "controls/active_locale.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -38,9 +41,34 @@ QDate firstOfMonth(QDate date) {
 // Red like the circle drawn around today on a paper calendar.
 const QColor todayColour(0xC0, 0x00, 0x00);
 
+QString dayMonthYear(QDate date) {
+    return QStringLiteral("%1 %2 %3")
+        .arg(date.day())
+        .arg(indonesian().standaloneMonthName(date.month()))
+        .arg(date.year());
+}
+
+// The calendar is one focusable control to a screen reader, named by its selected date.
+class MonthCalendarAccessible : public QAccessibleWidget {
+public:
+    explicit MonthCalendarAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Grouping) {}
+};
+
+QAccessibleInterface* monthCalendarAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("norvat::MonthCalendar") && object->isWidgetType())
+        return new MonthCalendarAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
 } // namespace
 
 MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent) {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(monthCalendarAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     today_ = QDateTime::currentDateTime();
@@ -48,6 +76,7 @@ MonthCalendar::MonthCalendar(QWidget* parent) : QWidget(parent) {
     selected_ = selectionDate_;
     firstMonth_ = firstOfMonth(selected_);
     updateGeometryCache();
+    describeForScreenReaders();
 }
 
 void MonthCalendar::setSelectedDate(QDate date) {
@@ -56,7 +85,7 @@ void MonthCalendar::setSelectedDate(QDate date) {
     selectionDate_ = date;
     selected_ = date;
     showMonth(date);
-    emit selectionChanged(selected_);
+    selectionMoved();
 }
 
 void MonthCalendar::setToday(const QDateTime& today) {
@@ -64,7 +93,7 @@ void MonthCalendar::setToday(const QDateTime& today) {
     // A new today applies the dates again: back to the selection date and its month.
     selected_ = selectionDate_;
     showMonth(selected_);
-    emit selectionChanged(selected_);
+    selectionMoved();
 }
 
 bool MonthCalendar::isVisibleDate(QDate date) const {
@@ -93,8 +122,54 @@ void MonthCalendar::moveSelection(QDate date) {
         firstMonth_ = firstOfMonth(date);
     else if (!isVisibleDate(date))
         firstMonth_ = firstOfMonth(date).addMonths(1 - visibleMonthCount());
+    selectionMoved();
+}
+
+void MonthCalendar::selectionMoved() {
     update();
+    describeForScreenReaders();
+    if (hasFocus()) {
+        // The focus stays put but lands on a new day: screen readers read it out again.
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
     emit selectionChanged(selected_);
+}
+
+void MonthCalendar::describeForScreenReaders() {
+    const QString name = selectedDateText();
+    const bool renamed = name != accessibleName();
+    setAccessibleName(name);
+    setAccessibleDescription(
+        QStringLiteral("Kalender, minggu %1. Hari ini %2. Panah memindah hari, Page Up dan "
+                       "Page Down memindah bulan.")
+            .arg(weekNumberOfRow(selected_, int(gridStart(selected_).daysTo(selected_)) / 7))
+            .arg(dayText(today_.date())));
+    if (renamed) {
+        QAccessibleEvent nameChange(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&nameChange);
+    }
+}
+
+QString MonthCalendar::dayText(QDate date) {
+    return indonesian().dayName(date.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ") +
+           dayMonthYear(date);
+}
+
+QString MonthCalendar::hijriHint(QDate date) {
+    const HijriDate hijri = hijriDate(date);
+    if (hijri.month == 0)
+        return {};
+    return QStringLiteral("%1 (%2)").arg(QString::fromStdString(hijriText(date)),
+                                         QString::fromStdString(hijriReckoning(hijri)));
+}
+
+QString MonthCalendar::selectedDateText() const {
+    return dayText(selected_) + QStringLiteral(" \u00B7 ") + hijriHint(selected_);
+}
+
+int MonthCalendar::weekNumberOfRow(QDate month, int row) const {
+    return monthRowWeekNumber(month, row, firstDayOfWeek());
 }
 
 int MonthCalendar::firstDayOfWeek() const {
@@ -103,8 +178,7 @@ int MonthCalendar::firstDayOfWeek() const {
 }
 
 QDate MonthCalendar::gridStart(QDate month) const {
-    const int back = (month.dayOfWeek() - firstDayOfWeek() + 7) % 7;
-    return month.addDays(-back);
+    return monthGridStart(month, firstDayOfWeek());
 }
 
 // --- Geometry -------------------------------------------------------------------------
@@ -194,11 +268,7 @@ QSize MonthCalendar::sizeHint() const {
 
 QString MonthCalendar::footText() const {
     const QDate day = today_.date();
-    return QStringLiteral("Hari ini: %1 %2 %3  \u00B7  %4")
-        .arg(day.day())
-        .arg(indonesian().standaloneMonthName(day.month()))
-        .arg(day.year())
-        .arg(QString::fromStdString(hijriText(day)));
+    return QStringLiteral("Hari ini: %1  \u00B7  %2").arg(dayMonthYear(day), hijriHint(day));
 }
 
 // --- Painting -------------------------------------------------------------------------
@@ -245,13 +315,9 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
         painter.drawLine(left + weekWidth_ - 1, namesTop + cellHeight_ + 2, left + weekWidth_ - 1,
                          namesTop + cellHeight_ + 2 + weekRows * cellHeight_);
 
-        const QDate start = gridStart(month);
         const QDate last = month.addMonths(1).addDays(-1);
-        const int usedRows = static_cast<int>(start.daysTo(last)) / 7 + 1;
-        for (int row = 0; row < usedRows; ++row) {
-            // A row's week number is that of its middle day, which for Monday-first weeks
-            // is exactly the ISO rule.
-            const int week = start.addDays(row * 7 + 3).weekNumber();
+        for (int row = 0; row < monthRowCount(month, firstDayOfWeek()); ++row) {
+            const int week = weekNumberOfRow(month, row);
             painter.setPen(colours.color(QPalette::PlaceholderText));
             painter.drawText(QRect(left, namesTop + cellHeight_ + 2 + row * cellHeight_,
                                    weekWidth_ - 4, cellHeight_),
@@ -384,8 +450,7 @@ bool MonthCalendar::event(QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QDate day = dateAt(help->pos());
         if (day.isValid())
-            QToolTip::showText(help->globalPos(), QString::fromStdString(hijriText(day)), this,
-                               dateRect(day));
+            QToolTip::showText(help->globalPos(), hijriHint(day), this, dateRect(day));
         else
             QToolTip::hideText();
         return true;

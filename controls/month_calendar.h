@@ -9,7 +9,8 @@ namespace norvat {
 
 // A calendar of whole months side by side and in rows, as many as fit, with week numbers,
 // one selected date, and today circled and named at the foot (with its Hijri date). The
-// arrows at the top page through the months; hovering a day shows its Hijri date.
+// arrows at the top page through the months; hovering a day shows its Hijri date. Screen
+// readers know it by the selected date, which it announces at every move.
 class MonthCalendar : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +41,16 @@ public:
     QDate dateAt(const QPoint& point) const;
     QRect footRect() const;
 
+    // The ISO week number shown beside a row (0 = the first) of a month.
+    int weekNumberOfRow(QDate month, int row) const;
+
+    // "Selasa, 15 Desember 2026".
+    static QString dayText(QDate date);
+    // "6 Rajab 1448 H (hisab kriteria MABIMS)": the Hijri date and how it was reckoned.
+    static QString hijriHint(QDate date);
+    // The selected day with its Hijri date, as the window's foot and screen readers give it.
+    QString selectedDateText() const;
+
     QSize sizeHint() const override;
 
 signals:
@@ -58,6 +69,9 @@ private:
     void updateGeometryCache();
     void showMonth(QDate month);
     void moveSelection(QDate date);
+    // Repaints, tells screen readers and emits selectionChanged.
+    void selectionMoved();
+    void describeForScreenReaders();
     // The top-left corner of the month at this place of the grid.
     QRect monthRect(int index) const;
     QDate monthAt(int index) const { return firstMonth_.addMonths(index); }

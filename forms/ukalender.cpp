@@ -1,7 +1,9 @@
 #include "forms/ukalender.h"
 
+#include "controls/help_context.h"
 #include "controls/month_calendar.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -32,6 +34,17 @@ TfrmCalendar::TfrmCalendar(QWidget* parent, std::function<QDateTime()> clock)
     Button2->setGeometry(9, 315, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TfrmCalendar::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TfrmCalendar::Button2Click);
+
+    // The selected day and its Hijri date, between the buttons, following the selection
+    // whether it moves by mouse or by keyboard.
+    lblTerpilih = new QLabel(this);
+    lblTerpilih->setObjectName(QStringLiteral("lblTerpilih"));
+    lblTerpilih->setGeometry(92, 315, 500, 25);
+    lblTerpilih->setAlignment(Qt::AlignCenter);
+    lblTerpilih->setWordWrap(true);
+    connect(Kalender, &MonthCalendar::selectionChanged, this,
+            [this] { lblTerpilih->setText(Kalender->selectedDateText()); });
+    setHelpContext(this, calendarHelpContext);
 
     // Both of the calendar's dates start at now: the current month, today selected.
     const QDateTime now = clock_();

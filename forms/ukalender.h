@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 
 namespace norvat {
@@ -11,7 +12,8 @@ namespace norvat {
 class MonthCalendar;
 
 // The calendar window "Kalender": the months around today with week numbers, today
-// circled and named at the foot. It only shows dates; nothing it selects is used.
+// circled and named at the foot, the selected day with its Hijri date beside the buttons.
+// It only shows dates; nothing it selects is used.
 class TfrmCalendar : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +30,10 @@ public:
     MonthCalendar* Kalender = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* Button2 = nullptr;
+    QLabel* lblTerpilih = nullptr;
+
+    // The help topic F1 shows in this window.
+    static constexpr int calendarHelpContext = 16;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,5 +1,6 @@
 #include "forms/upilihan.h"
 
+#include "calc/hijri_date.h"
 #include "calc/profile_file.h"
 #include "calc/settings_file.h"
 #include "controls/accessible_field.h"
@@ -12,6 +13,7 @@
 #include "forms/options_target.h"
 #include "forms/program_files.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +27,9 @@ namespace norvat {
 namespace {
 
 const QString defaultsHint = QStringLiteral("Kembali ke seting standar");
+
+// The Hijri calendar's group sits below the colours and pushes the buttons down by this.
+constexpr int hijriGroupHeight = 58;
 
 QFont pixelFont(const QString& family, int pixelSize) {
     QFont font(family);
@@ -83,7 +88,7 @@ TfrmOptions::TfrmOptions(QWidget* parent, OptionsTarget* target)
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Pilihan..."));
     setFont(pixelFont(QStringLiteral("Verdana"), 11));
-    setFixedSize(518, 235);
+    setFixedSize(518, 235 + hijriGroupHeight);
     createControls();
     arrangeTabOrder();
     connectButtons();
@@ -119,17 +124,28 @@ void TfrmOptions::createControls() {
     Button3 = button(this, "Button3", QStringLiteral("Awal"), QRect(404, 148, 75, 22));
     Button3->setToolTip(defaultsHint);
 
-    Bevel1 = place(new QFrame(this), "Bevel1", QRect(6, 196, 505, 2));
+    JvGroupHeader3 = place(new GroupHeader(QStringLiteral("Kalender Hijriah"), this),
+                           "JvGroupHeader3", QRect(18, 192, 482, 17));
+    HijriCalendarX = place(new QComboBox(this), "HijriCalendarX", QRect(29, 216, 317, 22));
+    // The entries in the order of HijriCalendar.
+    HijriCalendarX->addItem(QStringLiteral("Hisab kriteria MABIMS (pemerintah)"));
+    HijriCalendarX->addItem(QStringLiteral("Aritmetika (tabular)"));
+    describeField(JvGroupHeader3, HijriCalendarX,
+                  QStringLiteral("Cara kalender menghitung tanggal Hijriah"));
+
+    constexpr int low = hijriGroupHeight;
+    Bevel1 = place(new QFrame(this), "Bevel1", QRect(6, 196 + low, 505, 2));
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Button1 = button(this, "Button1", QStringLiteral("OK"), QRect(139, 204, 75, 25));
-    btnTerapkan = button(this, "btnTerapkan", QStringLiteral("Terapkan"), QRect(221, 204, 75, 25));
-    Button2 = button(this, "Button2", QStringLiteral("Cancel"), QRect(303, 204, 75, 25));
+    Button1 = button(this, "Button1", QStringLiteral("OK"), QRect(139, 204 + low, 75, 25));
+    btnTerapkan =
+        button(this, "btnTerapkan", QStringLiteral("Terapkan"), QRect(221, 204 + low, 75, 25));
+    Button2 = button(this, "Button2", QStringLiteral("Cancel"), QRect(303, 204 + low, 75, 25));
 }
 
 void TfrmOptions::arrangeTabOrder() {
-    QWidget* const order[] = {PureGoldPriceX, goldweightX, colorbx1,   ColorBx2, Button1,
-                              btnTerapkan,    Button2,     btnDefault, Button3};
+    QWidget* const order[] = {PureGoldPriceX, goldweightX, colorbx1, ColorBx2,   HijriCalendarX,
+                              Button1,        btnTerapkan, Button2,  btnDefault, Button3};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -177,6 +193,7 @@ void TfrmOptions::FormShow() {
     ColorBx2->setValue(clBlack);
     runCommand(this, [this] {
         const ProfileFile file = openSettingsFile();
+        HijriCalendarX->setCurrentIndex(static_cast<int>(readHijriCalendar(file)));
         const StoredSettings settings = readSettings(file, activeLocaleFormat());
         PureGoldPriceX->setValue(settings.goldPrice);
         goldweightX->setValue(settings.goldWeight);
@@ -199,6 +216,7 @@ void TfrmOptions::Button3Click() {
 }
 
 void TfrmOptions::btnTerapkanClick() {
+    setHijriCalendar(chosenHijriCalendar());
     if (target_ != nullptr)
         target_->applyOptions(PureGoldPriceX->value(), goldweightX->value(), colorbx1->value(),
                               ColorBx2->value());
@@ -209,8 +227,13 @@ void TfrmOptions::Button1Click() {
     ProfileFile file = openSettingsFile();
     writeSettings(file, PureGoldPriceX->value(), double(goldweightX->value()), colorbx1->value(),
                   ColorBx2->value(), activeLocaleFormat());
+    writeHijriCalendar(file, chosenHijriCalendar());
     saveSettingsFile(file);
     accept();
+}
+
+HijriCalendar TfrmOptions::chosenHijriCalendar() const {
+    return static_cast<HijriCalendar>(HijriCalendarX->currentIndex());
 }
 
 void TfrmOptions::Button2Click() {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "calc/hijri_date.h"
+
 #include <QDialog>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -13,9 +16,10 @@ class CurrencyEdit;
 class FloatEdit;
 class OptionsTarget;
 
-// The options dialog "Pilihan...": the default gold price and weight and the two colours of
-// the section headers, read from the settings file at every opening, applied to the target
-// (the main window) by "Terapkan" and "OK", and written back by "OK" only. Escape does
+// The options dialog "Pilihan...": the default gold price and weight, the two colours of
+// the section headers and the Hijri calendar, read from the settings file at every
+// opening, applied to the target (the main window) by "Terapkan" and "OK", and written
+// back by "OK" only. Escape does
 // nothing and Enter never closes it: it closes through its buttons or its close box.
 class TfrmOptions : public QDialog {
     Q_OBJECT
@@ -45,6 +49,7 @@ private:
     void arrangeTabOrder();
     void connectButtons();
     void centreOnScreen();
+    HijriCalendar chosenHijriCalendar() const;
 
     OptionsTarget* target_;
 
@@ -62,6 +67,8 @@ private:
     QLabel* Label5 = nullptr;
     ColourBox* ColorBx2 = nullptr;
     QPushButton* Button3 = nullptr;
+    QLabel* JvGroupHeader3 = nullptr;
+    QComboBox* HijriCalendarX = nullptr;
     QFrame* Bevel1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* btnTerapkan = nullptr;

@@ -100,6 +100,7 @@ void TfrmUtama::setHeaderColoursFromTexts(const std::string& background, const s
 
 void TfrmUtama::LoadSettings() {
     const ProfileFile file = openSettingsFile();
+    setHijriCalendar(readHijriCalendar(file));
     const StoredSettings settings = readSettings(file, activeLocaleFormat());
     puregoldprice->setValue(settings.goldPrice);
     goldweight->setValue(settings.goldWeight);

@@ -85,3 +85,43 @@ TEST(SettingsFile, WritingKeepsTheRecentFilesSection) {
 }
 
 } // namespace
+
+TEST(SettingsFile, TheHijriCalendarIsComputedUnlessTabularIsStored) {
+    struct Case {
+        const char* stored; // nullptr: no key
+        HijriCalendar calendar;
+    };
+    const Case cases[] = {
+        {nullptr, HijriCalendar::Computed},      {"Computed", HijriCalendar::Computed},
+        {"Tabular", HijriCalendar::Tabular},     {"TABULAR", HijriCalendar::Tabular},
+        {"aritmetika", HijriCalendar::Computed}, {"", HijriCalendar::Computed},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string contents =
+            std::string("[Norvat]\r\nGoldWeight=85\r\n") +
+            (c.stored ? std::string("HijriCalendar=") + c.stored + "\r\n" : std::string());
+        const std::string path = folder.write("Norvat.ini", contents);
+        EXPECT_EQ(readHijriCalendar(ProfileFile(path)), c.calendar)
+            << (c.stored ? c.stored : "(none)");
+    }
+}
+
+TEST(SettingsFile, WritesTheHijriCalendarAfterTheOtherKeys) {
+    TempFolder folder;
+    const std::string path = folder.path("Norvat.ini");
+    ProfileFile file(path);
+    writeSettings(file, 0, 94, clSkyBlue, clBlack, testing_support::indonesianFormat());
+    writeHijriCalendar(file, HijriCalendar::Tabular);
+    file.save();
+    EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\n"
+                                      "GoldPrice=0\r\n"
+                                      "GoldWeight=94\r\n"
+                                      "LabelBg=clSkyBlue\r\n"
+                                      "FontCl=clBlack\r\n"
+                                      "HijriCalendar=Tabular\r\n");
+    ProfileFile again(path);
+    writeHijriCalendar(again, HijriCalendar::Computed);
+    again.save();
+    EXPECT_EQ(readHijriCalendar(ProfileFile(path)), HijriCalendar::Computed);
+}

@@ -1,15 +1,20 @@
 // The calendar window: what it shows at opening, paging and choosing dates, "Hari ini",
 // and the Hijri dates at the foot and in the hints.
 
+#include "calc/hijri_date.h"
 #include "controls/active_locale.h"
 #include "controls/month_calendar.h"
+#include "forms/help_key.h"
+#include "forms/help_viewer.h"
 #include "forms/program_files.h"
 #include "forms/ukalender.h"
 #include "forms/uutama.h"
 #include "gui_test_support.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,11 +136,88 @@ private slots:
         QVERIFY(months()->dateRect(sunday).top() < months()->dateRect(monday).top());
     }
 
-    void aDayHintGivesItsHijriDate() {
-        const QRect cell = months()->dateRect(QDate(2026, 12, 15));
-        QHelpEvent help(QEvent::ToolTip, cell.center(), months()->mapToGlobal(cell.center()));
-        QApplication::sendEvent(months(), &help);
-        QCOMPARE(QToolTip::text(), QString("5 Rajab 1448 H"));
+    void aDayHintGivesItsHijriDateAndHowItWasReckoned() {
+        const auto hintOf = [this](QDate day) {
+            const QRect cell = months()->dateRect(day);
+            QHelpEvent help(QEvent::ToolTip, cell.center(), months()->mapToGlobal(cell.center()));
+            QApplication::sendEvent(months(), &help);
+            return QToolTip::text();
+        };
+        QCOMPARE(hintOf(QDate(2026, 12, 15)), QString("6 Rajab 1448 H (hisab kriteria MABIMS)"));
+        norvat::setHijriCalendar(norvat::HijriCalendar::Tabular);
+        QCOMPARE(hintOf(QDate(2026, 12, 16)), QString("6 Rajab 1448 H (aritmetika)"));
+        norvat::setHijriCalendar(norvat::HijriCalendar::Computed);
+    }
+
+    void theSelectedDayAndItsHijriDateFollowTheKeyboard() {
+        QCOMPARE(calendar->lblTerpilih->text(),
+                 QString("Selasa, 15 Desember 2026 \u00B7 6 Rajab 1448 H (hisab kriteria MABIMS)"));
+        QTest::keyClick(months(), Qt::Key_Right);
+        QCOMPARE(calendar->lblTerpilih->text(),
+                 QString("Rabu, 16 Desember 2026 \u00B7 7 Rajab 1448 H (hisab kriteria MABIMS)"));
+        QTest::keyClick(months(), Qt::Key_PageDown);
+        QVERIFY(calendar->lblTerpilih->text().startsWith("Sabtu, 16 Januari 2027"));
+        QTest::mouseClick(calendar->Button2, Qt::LeftButton);
+        QVERIFY(calendar->lblTerpilih->text().startsWith("Selasa, 15 Desember 2026"));
+    }
+
+    void screenReadersHearTheSelectedDayAtEveryMove() {
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(months());
+        QVERIFY(grid);
+        QVERIFY(grid->role() != QAccessible::Client);
+        QVERIFY(grid->state().focusable);
+        QCOMPARE(grid->text(QAccessible::Name), months()->selectedDateText());
+        QVERIFY(grid->text(QAccessible::Name).startsWith("Selasa, 15 Desember 2026"));
+        QVERIFY(grid->text(QAccessible::Description).contains("minggu 51"));
+        QVERIFY(grid->text(QAccessible::Description).contains("Hari ini Selasa, 15 Desember 2026"));
+
+        // What a screen reader reads when the calendar reports the move: the new day.
+        QTest::keyClick(months(), Qt::Key_Down);
+        QCOMPARE(months()->selectedDate(), QDate(2026, 12, 22));
+        const QString spoken = QString("Selasa, 22 Desember 2026 \u00B7 13 Rajab 1448 H "
+                                       "(hisab kriteria MABIMS)");
+        QCOMPARE(grid->text(QAccessible::Name), spoken);
+        QVERIFY(grid->text(QAccessible::Description).contains("minggu 52"));
+        QCOMPARE(QApplication::focusWidget(), months());
+        QTest::keyClick(months(), Qt::Key_PageUp);
+        QVERIFY(grid->text(QAccessible::Name).startsWith("Minggu, 22 November 2026"));
+    }
+
+    void aLoneSundayRowCarriesItsOwnWeek() {
+        auto sundayFirst = indonesianFormat();
+        sundayFirst.firstDayOfWeek = 7;
+        norvat::setActiveLocaleFormat(sundayFirst);
+        // December 2023 ends with a row that shows Sunday the 31st alone: week 52.
+        QCOMPARE(months()->weekNumberOfRow(QDate(2023, 12, 1), 5), 52);
+        QCOMPARE(months()->weekNumberOfRow(QDate(2023, 12, 1), 4), 52);
+        QCOMPARE(months()->weekNumberOfRow(QDate(2023, 12, 1), 0), 48);
+        // A screen reader gives the week shown beside the selected day's row: Sunday the
+        // 13th of December 2026 heads the row numbered 51 (its own ISO week is 50).
+        QTest::keyClick(months(), Qt::Key_Left);
+        QTest::keyClick(months(), Qt::Key_Left);
+        QCOMPARE(months()->selectedDate(), QDate(2026, 12, 13));
+        QVERIFY(months()->accessibleDescription().contains("minggu 51"));
+    }
+
+    void f1ShowsTheCalendarTopic() {
+        QList<int> requests;
+        norvat::setHelpRequestHandler([&requests](int context) { requests << context; });
+        const norvat::HelpKey helpKey(nullptr);
+        QApplication::setActiveWindow(calendar.get());
+        QVERIFY(QTest::qWaitForWindowActive(calendar.get()));
+        for (QWidget* focus :
+             {static_cast<QWidget*>(months()), static_cast<QWidget*>(calendar->Button2)}) {
+            focus->setFocus();
+            QTest::keyClick(focus, Qt::Key_F1);
+        }
+        norvat::setHelpRequestHandler(nullptr);
+        QCOMPARE(requests, (QList<int>{16, 16}));
+
+        QFile help(QStringLiteral(NORVAT_SOURCE_DIR "/resources/help/norvat.html"));
+        QVERIFY(help.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(help.readAll());
+        QVERIFY(html.contains("<a name=\"topik-16\"></a>Kalender</h2>"));
+        QVERIFY(html.contains("<a href=\"#topik-16\">Kalender</a>"));
     }
 
     void theOkButtonCloses() {
@@ -177,6 +259,31 @@ private slots:
         QVERIFY(!window.Modified);
         QVERIFY(window.currentRecord() == before);
         QCOMPARE(dropPendingAnswers(), 0);
+    }
+
+    void theArithmeticChoiceInTheSettingsReachesTheCalendar() {
+        QTemporaryDir folder;
+        QFile settings(folder.filePath("Norvat.ini"));
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[Norvat]\r\nHijriCalendar=Tabular\r\n");
+        settings.close();
+        norvat::setProgramDirectory(folder.path());
+        norvat::setActiveLocaleFormat(indonesianFormat());
+        TfrmUtama window;
+        window.setClock([] { return QDate(2025, 5, 28); });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QString shown;
+        whenModalShown("frmCalendar", [&shown](QWidget* widget) {
+            auto* calendar = qobject_cast<TfrmCalendar*>(widget);
+            shown = calendar->lblTerpilih->text();
+            calendar->Button1->click();
+        });
+        window.tlbKalender->trigger();
+        norvat::setHijriCalendar(norvat::HijriCalendar::Computed);
+        // The arithmetic calendar is a day behind the computed 1 Zulhijah here.
+        QCOMPARE(shown, QString("Rabu, 28 Mei 2025 \u00B7 30 Zulkaidah 1446 H (aritmetika)"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "gui_test_support.h"
 
+#include "calc/hijri_date.h"
 #include "calc/profile_file.h"
 #include "controls/active_locale.h"
 #include "controls/colour_box.h"
@@ -12,6 +13,7 @@
 #include "forms/upilihan.h"
 
 #include <QColorDialog>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -92,6 +94,7 @@ private slots:
     void failedWriteKeepsTheDialogOpen();
     void escapeAndEnterNeverCloseTheDialog();
     void tabOrder();
+    void hijriCalendarChoiceIsAppliedAndWritten();
     void controlsCarryTheirCaptionsHintsAndPlaces_data();
     void controlsCarryTheirCaptionsHintsAndPlaces();
 
@@ -347,12 +350,13 @@ void OptionsDialogTest::tabOrder() {
     QVERIFY(QTest::qWaitForWindowActive(&opened.dialog));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(opened.price()));
     QStringList visited;
-    for (int step = 0; step < 9; ++step) {
+    for (int step = 0; step < 10; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"goldweightX", "colorbx1", "ColorBx2", "Button1", "btnTerapkan",
-                                   "Button2", "btnDefault", "Button3", "PureGoldPriceX"}));
+    QCOMPARE(visited,
+             QStringList({"goldweightX", "colorbx1", "ColorBx2", "HijriCalendarX", "Button1",
+                          "btnTerapkan", "Button2", "btnDefault", "Button3", "PureGoldPriceX"}));
 }
 
 void OptionsDialogTest::controlsCarryTheirCaptionsHintsAndPlaces_data() {
@@ -402,18 +406,25 @@ void OptionsDialogTest::controlsCarryTheirCaptionsHintsAndPlaces_data() {
                           << "Warna huruf judul" << QRect(225, 148, 145, 22);
     QTest::newRow("colour defaults") << "Button3"
                                      << "Awal" << defaults << QRect(404, 148, 75, 22);
+    QTest::newRow("group 3") << "JvGroupHeader3"
+                             << "Kalender Hijriah"
+                             << "" << QRect(18, 192, 482, 17);
+    QTest::newRow("hijri calendar")
+        << "HijriCalendarX"
+        << ""
+        << "Cara kalender menghitung tanggal Hijriah" << QRect(29, 216, 317, 22);
     QTest::newRow("line") << "Bevel1"
                           << ""
-                          << "" << QRect(6, 196, 505, 0);
+                          << "" << QRect(6, 196 + 58, 505, 0);
     QTest::newRow("ok") << "Button1"
                         << "OK"
-                        << "" << QRect(139, 204, 75, 25);
+                        << "" << QRect(139, 204 + 58, 75, 25);
     QTest::newRow("apply") << "btnTerapkan"
                            << "Terapkan"
-                           << "" << QRect(221, 204, 75, 25);
+                           << "" << QRect(221, 204 + 58, 75, 25);
     QTest::newRow("cancel") << "Button2"
                             << "Cancel"
-                            << "" << QRect(303, 204, 75, 25);
+                            << "" << QRect(303, 204 + 58, 75, 25);
 }
 
 // A place with no height is checked by its left and top (and width) only.
@@ -425,7 +436,8 @@ void OptionsDialogTest::controlsCarryTheirCaptionsHintsAndPlaces() {
     norvat::TfrmOptions dialog(nullptr, nullptr);
     QCOMPARE(dialog.objectName(), QString("frmOptions"));
     QCOMPARE(dialog.windowTitle(), QString("Pilihan..."));
-    QCOMPARE(dialog.size(), QSize(518, 235));
+    // The Hijri calendar's group below the colours makes the dialog taller.
+    QCOMPARE(dialog.size(), QSize(518, 235 + 58));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 
     const QWidget* control = dialog.findChild<QWidget*>(name);
@@ -440,6 +452,39 @@ void OptionsDialogTest::controlsCarryTheirCaptionsHintsAndPlaces() {
         QCOMPARE(control->width(), place.width());
     if (place.height() > 0)
         QCOMPARE(control->height(), place.height());
+}
+
+void OptionsDialogTest::hijriCalendarChoiceIsAppliedAndWritten() {
+    writeSettingsFile({"GoldPrice=1", "GoldWeight=85", "LabelBg=clRed", "FontCl=clWhite",
+                       "HijriCalendar=Tabular"});
+    {
+        OpenedDialog opened;
+        auto* choice = opened.dialog.findChild<QComboBox*>("HijriCalendarX");
+        QVERIFY(choice);
+        QCOMPARE(choice->count(), 2);
+        QCOMPARE(choice->itemText(0), QString("Hisab kriteria MABIMS (pemerintah)"));
+        QCOMPARE(choice->itemText(1), QString("Aritmetika (tabular)"));
+        QCOMPARE(choice->currentText(), QString("Aritmetika (tabular)"));
+        // Labelled by its group's title, as screen readers find it.
+        auto* title = opened.dialog.findChild<QLabel*>("JvGroupHeader3");
+        QCOMPARE(title->buddy(), choice);
+        QCOMPARE(choice->accessibleName(), QString("Kalender Hijriah"));
+
+        // "Terapkan" applies the choice at once; "Cancel" writes nothing.
+        norvat::setHijriCalendar(norvat::HijriCalendar::Computed);
+        opened.button("btnTerapkan")->click();
+        QCOMPARE(norvat::hijriCalendar(), norvat::HijriCalendar::Tabular);
+        choice->setCurrentIndex(0);
+        opened.button("Button2")->click();
+    }
+    QCOMPARE(storedKey("HijriCalendar"), std::string("Tabular"));
+    {
+        OpenedDialog opened;
+        opened.dialog.findChild<QComboBox*>("HijriCalendarX")->setCurrentIndex(0);
+        opened.button("Button1")->click();
+    }
+    QCOMPARE(storedKey("HijriCalendar"), std::string("Computed"));
+    QCOMPARE(norvat::hijriCalendar(), norvat::HijriCalendar::Computed);
 }
 
 QTEST_MAIN(OptionsDialogTest)
