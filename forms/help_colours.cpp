@@ -10,8 +10,8 @@ namespace norvat {
 namespace {
 
 // A colour declaration of the style sheet: "color: #1e7042" or "background-color: #d8ecdf".
-const QRegularExpression colourDeclaration(
-    QStringLiteral(R"(((?<![\w-])color|background-color)(\s*:\s*)(#[0-9A-Fa-f]{6}|#[0-9A-Fa-f]{3})\b)"));
+const QRegularExpression colourDeclaration(QStringLiteral(
+    R"(((?<![\w-])color|background-color)(\s*:\s*)(#[0-9A-Fa-f]{6}|#[0-9A-Fa-f]{3})\b)"));
 
 QString adaptedStyleSheet(const QString& styleSheet, const QPalette& scheme) {
     const QColor page = scheme.color(QPalette::Active, QPalette::Base);

@@ -1,6 +1,8 @@
 #include "forms/help_viewer.h"
 
+#include "controls/page_colours.h"
 #include "controls/pictures.h"
+#include "forms/help_colours.h"
 
 #include <QAction>
 #include <QApplication>
@@ -9,6 +11,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -40,6 +43,82 @@ bool readable(const QString& fileName) {
     return file.open(QIODevice::ReadOnly);
 }
 
+// Where the anchor of that name stands in the document; -1 when it has none.
+int anchorPosition(const QTextDocument* document, const QString& name) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().anchorNames().contains(name))
+                return fragment.position();
+        }
+    }
+    return -1;
+}
+
+// The document as the viewer shows it: its colours suited to the colour scheme, and read
+// anew when the scheme changes.
+class HelpText : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    // Runs after every move to another place, the document's own links included, which
+    // the browser does not announce as a change of source.
+    std::function<void()> afterNavigation;
+
+    void backward() override {
+        QTextBrowser::backward();
+        navigated();
+    }
+
+    void forward() override {
+        QTextBrowser::forward();
+        navigated();
+    }
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !resource.isValid())
+            return resource;
+        const QString html = resource.userType() == QMetaType::QByteArray
+                                 ? QString::fromUtf8(resource.toByteArray())
+                                 : resource.toString();
+        shownDark_ = isDarkScheme(palette());
+        return htmlForScheme(html, palette());
+    }
+
+protected:
+    void doSetSource(const QUrl& address, QTextDocument::ResourceType type) override {
+        QTextBrowser::doSetSource(address, type);
+        navigated();
+    }
+
+    void changeEvent(QEvent* event) override {
+        QTextBrowser::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && !source().isEmpty() &&
+            isDarkScheme(palette()) != shownDark_)
+            readAgain();
+    }
+
+private:
+    void navigated() {
+        if (afterNavigation)
+            afterNavigation();
+    }
+
+    // Reading the document again keeps the reader's place: the caret and the view.
+    void readAgain() {
+        const int caret = textCursor().position();
+        const int scrolled = verticalScrollBar()->value();
+        reload();
+        QTextCursor cursor(document());
+        cursor.setPosition(qMin(caret, document()->characterCount() - 1));
+        setTextCursor(cursor);
+        verticalScrollBar()->setValue(scrolled);
+    }
+
+    bool shownDark_ = false;
+};
+
 } // namespace
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -64,10 +143,14 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     forward_->setObjectName(QStringLiteral("HelpForwardButton"));
     forward_->setShortcut(QKeySequence::Forward);
 
-    browser_ = new QTextBrowser(this);
+    auto* text = new HelpText(this);
+    browser_ = text;
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setAccessibleName(QStringLiteral("Bantuan Norvat"));
     // The document links only to its own topics; nothing goes out to the network.
     browser_->setOpenExternalLinks(false);
+    // A caret that the arrow keys move, so a screen reader can read the text line by line.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     browser_->setFrameShape(QFrame::NoFrame);
 
     auto* layout = new QVBoxLayout(this);
@@ -85,7 +168,10 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
     connect(browser_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
             [this] { keepAnchorAtTop_ = false; });
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this] { keepAnchorAtTop_ = true; });
+    text->afterNavigation = [this] {
+        keepAnchorAtTop_ = true;
+        placeCaretAtTopic();
+    };
 }
 
 HelpViewer* HelpViewer::of(QWidget* from) {
@@ -117,6 +203,8 @@ void HelpViewer::showContents() {
 }
 
 void HelpViewer::showAnchor(const QString& anchor) {
+    // Reopening the viewer is a new visit: the way back does not lead into the last one.
+    const bool newVisit = !isVisible();
     const QString fileName = helpFile();
     if (!readable(fileName)) {
         reportUnreadable(fileName);
@@ -128,8 +216,25 @@ void HelpViewer::showAnchor(const QString& anchor) {
             browser_->setSource(QUrl());
         unreadable_ = false;
         browser_->setSource(address, QTextDocument::HtmlResource);
+        if (newVisit)
+            browser_->clearHistory();
+        // Asking again for the topic shown is no navigation, but the reader expects the
+        // caret back at its start.
+        placeCaretAtTopic();
     }
     bringToFront();
+}
+
+void HelpViewer::placeCaretAtTopic() {
+    const QString anchor = currentAnchor();
+    if (anchor.isEmpty())
+        return;
+    const int position = anchorPosition(browser_->document(), anchor);
+    QTextCursor caret(browser_->document());
+    caret.setPosition(qMax(position, 0));
+    browser_->setTextCursor(caret);
+    // The caret is inside the topic's first line; the view still starts with that line.
+    browser_->scrollToAnchor(anchor);
 }
 
 void HelpViewer::resizeEvent(QResizeEvent* event) {
@@ -158,6 +263,7 @@ void HelpViewer::bringToFront() {
         show();
     raise();
     activateWindow();
+    browser_->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {

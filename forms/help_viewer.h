@@ -38,6 +38,8 @@ protected:
 
 private:
     void showAnchor(const QString& anchor);
+    // Puts the text caret at the start of the topic shown, for reading on from there.
+    void placeCaretAtTopic();
     void reportUnreadable(const QString& fileName);
     void bringToFront();
 

@@ -1,6 +1,7 @@
 // F1 and the Help menu: which topic each control leads to, the menu rule, and the help
 // viewer with the real help file, a missing one and an odd one.
 
+#include "colour_scheme_support.h"
 #include "controls/address_opener.h"
 #include "controls/calc_edit.h"
 #include "controls/float_edit.h"
@@ -8,7 +9,6 @@
 #include "forms/program_files.h"
 #include "forms/program_links.h"
 #include "forms/uutama.h"
-#include "colour_scheme_support.h"
 #include "gui_test_support.h"
 
 #include <QAccessible>
@@ -16,9 +16,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -234,26 +234,28 @@ private slots:
 
     void helpFromAModalDialogCanBeRead() {
         HelpViewer* help = nullptr;
-        bool active = false;
-        bool focusInText = false;
+        QString anchor;
+        int caretBefore = -1;
+        int caretAfter = -1;
         whenModalShown("frmOptions", [&](QWidget* shown) {
             pressF1();
             for (HelpViewer* open : window->findChildren<HelpViewer*>())
                 if (open->isVisible())
                     help = open;
             if (help) {
-                // The dialog stays open and modal; the viewer must still take the keyboard.
-                active = QTest::qWaitForWindowActive(help);
-                focusInText = QTest::qWaitFor(
-                    [help] { return QApplication::focusWidget() == help->browser(); });
-                QCOMPARE(help->currentAnchor(), QString("topik-18"));
+                anchor = help->currentAnchor();
+                // Keys as the window system delivers them: a window that the modal dialog
+                // blocks never sees them.
+                caretBefore = help->browser()->textCursor().position();
+                QTest::keyClick(help->windowHandle(), Qt::Key_Down);
+                caretAfter = help->browser()->textCursor().position();
             }
             shown->close();
         });
         window->PeralatanPilihan->trigger();
         QVERIFY(help);
-        QVERIFY(active);
-        QVERIFY(focusInText);
+        QCOMPARE(anchor, QString("topik-18"));
+        QVERIFY(caretAfter > caretBefore);
     }
 
     void f1InAMenuClosesItAndShowsTheCommandsTopic() {
@@ -462,8 +464,8 @@ private slots:
             bool isBackground;
         };
         const Designed designed[] = {
-            {"Pengeluaran kebutuhan dasar", QColor(0x1e, 0x70, 0x42), false}, // a heading
-            {"Yang dihitung", QColor(0xd8, 0xec, 0xdf), true},                // a table header
+            {"Pengeluaran kebutuhan dasar", QColor(0x1e, 0x70, 0x42), false},     // a heading
+            {"Yang dihitung", QColor(0xd8, 0xec, 0xdf), true},                    // a table header
             {"Nilai awal harga dan berat emas", QColor(0x55, 0x55, 0x55), false}, // a note
         };
         for (const Designed& expected : designed) {
