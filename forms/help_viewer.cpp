@@ -87,6 +87,28 @@ public:
     }
 
 protected:
+    // Tab goes to the next link after the caret, Shift+Tab to the one before it. Without a
+    // link chosen the browser would start over from the document's start or end, so a
+    // one-character choice beside the caret tells it where the reader is.
+    bool focusNextPrevChild(bool next) override {
+        const QTextCursor caret = textCursor();
+        if (!caret.hasSelection()) {
+            QTextCursor beside = caret;
+            const int end = document()->characterCount() - 1;
+            if (next && caret.position() > 0)
+                beside.setPosition(caret.position() - 1, QTextCursor::KeepAnchor);
+            else if (!next && caret.position() < end)
+                beside.setPosition(caret.position() + 1, QTextCursor::KeepAnchor);
+            setTextCursor(beside);
+        }
+        const QTextCursor chosen = textCursor();
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        // No link that way: the caret stays where the reader left it.
+        if (textCursor() == chosen)
+            setTextCursor(caret);
+        return moved;
+    }
+
     void doSetSource(const QUrl& address, QTextDocument::ResourceType type) override {
         QTextBrowser::doSetSource(address, type);
         navigated();

@@ -395,6 +395,7 @@ private slots:
         QVERIFY(reader->state().focused);
         QCOMPARE(lineAtCaret(text), heading);
         QCOMPARE(topLineOf(text), heading);
+        const int topicStart = text->textCursor().position();
 
         // Down reads on, line by line, and the view stays where it was.
         const int scrolled = text->verticalScrollBar()->value();
@@ -404,6 +405,15 @@ private slots:
         QTest::keyClick(text, Qt::Key_Down);
         QVERIFY(lineAtCaret(text) != second);
         QCOMPARE(text->verticalScrollBar()->value(), scrolled);
+
+        // Tab goes on to the next link after the caret, Shift+Tab back to the one before.
+        QTest::keyClick(text, Qt::Key_Tab);
+        const QTextCursor link = text->textCursor();
+        QCOMPARE(link.selectedText(), QString("Kembali ke isi"));
+        QVERIFY(link.selectionStart() > topicStart);
+        QTest::keyClick(text, Qt::Key_Backtab);
+        QCOMPARE(text->textCursor().selectedText(), QString("Kembali ke isi"));
+        QVERIFY(text->textCursor().selectionStart() < topicStart);
     }
 
     void linksOfTheContentsLeadTheCaretToTheirTopic() {
