@@ -53,6 +53,7 @@ struct PaintedText {
     QString text;
     QColor colour;
     QColor background;
+    QTextCharFormat format;
 };
 
 QList<PaintedText> paintedTexts(QTextBrowser* browser) {
@@ -77,7 +78,7 @@ QList<PaintedText> paintedTexts(QTextBrowser* browser) {
                 if (cell.style() != Qt::NoBrush)
                     background = cell.color();
             }
-            texts.append({block.text(), fragment.text(), colour, background});
+            texts.append({block.text(), fragment.text(), colour, background, format});
         }
     }
     return texts;
@@ -490,6 +491,32 @@ private slots:
                          qPrintable(expected.start));
             }
         }
+    }
+
+    // A reader who needs a larger desktop font gets it in the help too.
+    void textFollowsTheDesktopFontSize_data() {
+        QTest::addColumn<int>("points");
+        QTest::newRow("9 pt") << 9;
+        QTest::newRow("14 pt") << 14;
+    }
+
+    void textFollowsTheDesktopFontSize() {
+        QFETCH(int, points);
+        const QFont desktopFont = QApplication::font();
+        QFont larger = desktopFont;
+        larger.setPointSize(points);
+        QApplication::setFont(larger);
+        norvat::showHelpTopic(window.get(), 9);
+        QTextBrowser* text = viewer()->browser();
+        const auto sizeOf = [text](const QString& start) {
+            const QFont font = paintedTextStarting(text, start).format.font();
+            return font.pointSizeF() > 0 ? font.pointSizeF() : text->font().pointSizeF();
+        };
+        const qreal paragraph = sizeOf("Zakat gaji dihitung dari pendapatan");
+        const qreal heading = sizeOf("Pengeluaran kebutuhan dasar");
+        QApplication::setFont(desktopFont);
+        QCOMPARE(paragraph, qreal(points));
+        QVERIFY(heading > paragraph);
     }
 
     void unreadableHelpFileIsReportedInTheViewer_data() {
