@@ -4,6 +4,7 @@
 #include "controls/pictures.h"
 #include "forms/help_colours.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -62,17 +63,18 @@ public:
     using QTextBrowser::QTextBrowser;
 
     // Runs after every move to another place, the document's own links included, which
-    // the browser does not announce as a change of source.
-    std::function<void()> afterNavigation;
+    // the browser does not announce as a change of source. `inHistory` tells a step back
+    // or forward, which returns to the view the reader left there.
+    std::function<void(bool inHistory)> afterNavigation;
 
     void backward() override {
         QTextBrowser::backward();
-        navigated();
+        navigated(true);
     }
 
     void forward() override {
         QTextBrowser::forward();
-        navigated();
+        navigated(true);
     }
 
     QVariant loadResource(int type, const QUrl& name) override {
@@ -111,7 +113,7 @@ protected:
 
     void doSetSource(const QUrl& address, QTextDocument::ResourceType type) override {
         QTextBrowser::doSetSource(address, type);
-        navigated();
+        navigated(false);
     }
 
     void changeEvent(QEvent* event) override {
@@ -122,9 +124,9 @@ protected:
     }
 
 private:
-    void navigated() {
+    void navigated(bool inHistory) {
         if (afterNavigation)
-            afterNavigation();
+            afterNavigation(inHistory);
     }
 
     // Reading the document again keeps the reader's place: the caret and the view.
@@ -190,9 +192,12 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
     connect(browser_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
             [this] { keepAnchorAtTop_ = false; });
-    text->afterNavigation = [this] {
-        keepAnchorAtTop_ = true;
-        placeCaretAtTopic();
+    text->afterNavigation = [this](bool inHistory) {
+        keepAnchorAtTop_ = !inHistory;
+        if (inHistory)
+            placeCaretAtView();
+        else
+            placeCaretAtTopic();
     };
 }
 
@@ -245,6 +250,18 @@ void HelpViewer::showAnchor(const QString& anchor) {
         placeCaretAtTopic();
     }
     bringToFront();
+}
+
+void HelpViewer::placeCaretAtView() {
+    // The first paragraph that starts in the view. The browser lays the document out bit
+    // by bit, and asking for a paragraph's place lays it out as far as that.
+    const QTextDocument* document = browser_->document();
+    const int top = browser_->verticalScrollBar()->value();
+    QTextBlock block = document->begin();
+    while (block.next().isValid() &&
+           document->documentLayout()->blockBoundingRect(block).top() < top)
+        block = block.next();
+    browser_->setTextCursor(QTextCursor(block));
 }
 
 void HelpViewer::placeCaretAtTopic() {

@@ -435,6 +435,27 @@ private slots:
         QCOMPARE(lineAtCaret(text), QString("Bantuan Norvat"));
     }
 
+    void wayBackReturnsToWhereTheReaderWas() {
+        norvat::showHelpTopic(window.get(), 9);
+        HelpViewer* help = viewer();
+        QTextBrowser* text = help->browser();
+        // Read on, well into the topic, then follow its link to the contents.
+        for (int line = 0; line < 30; ++line)
+            QTest::keyClick(text, Qt::Key_Down);
+        QTest::keyClick(text, Qt::Key_Tab);
+        QCOMPARE(text->textCursor().selectedText(), QString("Kembali ke isi"));
+        const int scrolled = text->verticalScrollBar()->value();
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(help->currentAnchor(), QString("isi"));
+
+        help->backAction()->trigger();
+        QCOMPARE(help->currentAnchor(), QString("topik-9"));
+        QCOMPARE(text->verticalScrollBar()->value(), scrolled);
+        // The caret is on the first line in view, ready to read on.
+        QVERIFY(text->cursorRect().top() >= 0);
+        QVERIFY(text->cursorRect().top() < text->fontMetrics().height() * 2);
+    }
+
     void documentColoursSuitTheScheme_data() {
         QTest::addColumn<bool>("darkAtOpening");
         QTest::addColumn<bool>("darkAfterwards");
