@@ -77,7 +77,8 @@ LinkLabel::LinkLabel(const QString& text, const QUrl& address, QWidget* parent)
     blue.setColor(QPalette::WindowText, Qt::blue);
     setPalette(blue);
     setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab only: a click opens the address and leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setContentsMargins(focusMargin, focusMargin, focusMargin, focusMargin);
 }
 

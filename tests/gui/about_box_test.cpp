@@ -181,6 +181,20 @@ private slots:
         }
     }
 
+    void clickingALinkLeavesTheFocusOnOk() {
+        openActiveBox();
+        QList<QUrl> opened;
+        norvat::setAddressOpener([&opened](const QUrl& url) { opened << url; });
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
+                          box->JvHotLink2->mapTo(box.get(), QPoint(4, 4)));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box->JvFooterBtn1));
+        // So Enter still closes the box.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(opened.size(), 1);
+    }
+
     void keysFollowTheFocusedLink_data() {
         QTest::addColumn<QString>("link");
         QTest::addColumn<int>("key");
