@@ -41,4 +41,19 @@ QColor lightenedFor(const QColor& colour, const QColor& background, double ratio
     return QColor(Qt::white);
 }
 
+QColor darkenedFor(const QColor& background, const QColor& text, double ratio) {
+    // Text lighter than mid grey: the counterpart of the dark background above.
+    constexpr double lightLuminance = 0.18;
+    if (relativeLuminance(text) < lightLuminance || contrastRatio(background, text) >= ratio)
+        return background;
+    const QColor hsl = background.toHsl();
+    for (int lightness = hsl.lightness(); lightness >= 0; --lightness) {
+        const QColor darker =
+            QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, hsl.alpha());
+        if (contrastRatio(darker, text) >= ratio)
+            return darker.toRgb();
+    }
+    return QColor(Qt::black);
+}
+
 } // namespace norvat

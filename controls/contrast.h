@@ -15,4 +15,9 @@ double contrastRatio(const QColor& a, const QColor& b);
 // out already, it stays as it is.
 QColor lightenedFor(const QColor& colour, const QColor& background, double ratio = 4.5);
 
+// A background colour darkened, keeping its hue and saturation, just as far as a light text
+// on it needs to stand out by the given ratio. It stays as it is when the text is dark or
+// stands out already.
+QColor darkenedFor(const QColor& background, const QColor& text, double ratio = 4.5);
+
 } // namespace norvat

@@ -1,5 +1,8 @@
 #include "controls/scrolling_text.h"
 
+#include "controls/contrast.h"
+#include "controls/page_colours.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,10 +18,10 @@ ScrollingText::ScrollingText(QWidget* parent) : QWidget(parent) {
     verdana.setPixelSize(11);
     setFont(verdana);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, Qt::white);
     colours.setColor(QPalette::WindowText, QColor(0, 128, 192));
     setPalette(colours);
-    setAutoFillBackground(true);
+    // Painted whole by paintEvent, on the colour of a page.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     timer_.setInterval(stepInterval);
     connect(&timer_, &QTimer::timeout, this, &ScrollingText::step);
 }
@@ -72,7 +75,9 @@ void ScrollingText::step() {
 
 void ScrollingText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
+    const QColor surface = pageSurfaceColour();
+    painter.fillRect(rect(), surface);
+    painter.setPen(lightenedFor(palette().color(QPalette::WindowText), surface));
     int y = top_;
     for (const QString& line : lines_) {
         const int h = lineHeight(line);

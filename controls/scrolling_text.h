@@ -9,7 +9,9 @@ namespace norvat {
 // A block of centred, wrapped lines that climbs through the box one pixel per step, from
 // the bottom edge until its last line has left the top, and then starts again at the
 // bottom. Holding the mouse button on it stops it and lets the text follow the mouse up
-// and down, wrapping round at the edges; releasing the button resumes from there.
+// and down, wrapping round at the edges; releasing the button resumes from there. The box
+// is a page (white under a light scheme, the scheme's base under a dark one) and the
+// text keeps its colour's hue, lightened on a dark page as far as reading needs.
 class ScrollingText : public QWidget {
     Q_OBJECT
 public:

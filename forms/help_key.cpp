@@ -69,7 +69,9 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
     if (helpFromMenu())
         return true;
     if (const int context = contextOfFocus()) {
-        showHelpTopic(owner_, context);
+        // The topic opens beside the window that asks: a dialog shown modally would keep
+        // the reader out of a viewer that belongs to the main window.
+        showHelpTopic(QApplication::focusWidget()->window(), context);
         return true;
     }
     return false;

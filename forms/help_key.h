@@ -9,7 +9,8 @@ namespace norvat {
 // F1 anywhere in the program. In a menu with an item highlighted, it closes the menu and
 // shows that item's topic. Elsewhere it takes the control that has the focus and shows the
 // first help context found on it or its parents, out to its window; with none, nothing.
-// The topics open in the help viewer of `owner`, the main window.
+// A menu's topic opens in the help viewer of `owner`, the main window; a control's in the
+// viewer of the control's window.
 class HelpKey : public QObject {
     Q_OBJECT
 public:

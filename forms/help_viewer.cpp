@@ -1,7 +1,10 @@
 #include "forms/help_viewer.h"
 
+#include "controls/page_colours.h"
 #include "controls/pictures.h"
+#include "forms/help_colours.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -9,6 +12,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -40,6 +44,105 @@ bool readable(const QString& fileName) {
     return file.open(QIODevice::ReadOnly);
 }
 
+// Where the anchor of that name stands in the document; -1 when it has none.
+int anchorPosition(const QTextDocument* document, const QString& name) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.isValid() && fragment.charFormat().anchorNames().contains(name))
+                return fragment.position();
+        }
+    }
+    return -1;
+}
+
+// The document as the viewer shows it: its colours suited to the colour scheme, and read
+// anew when the scheme changes.
+class HelpText : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    // Runs after every move to another place, the document's own links included, which
+    // the browser does not announce as a change of source. `inHistory` tells a step back
+    // or forward, which returns to the view the reader left there.
+    std::function<void(bool inHistory)> afterNavigation;
+
+    void backward() override {
+        QTextBrowser::backward();
+        navigated(true);
+    }
+
+    void forward() override {
+        QTextBrowser::forward();
+        navigated(true);
+    }
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QVariant resource = QTextBrowser::loadResource(type, name);
+        if (type != QTextDocument::HtmlResource || !resource.isValid())
+            return resource;
+        const QString html = resource.userType() == QMetaType::QByteArray
+                                 ? QString::fromUtf8(resource.toByteArray())
+                                 : resource.toString();
+        shownDark_ = isDarkScheme(palette());
+        return htmlForScheme(html, palette());
+    }
+
+protected:
+    // Tab goes to the next link after the caret, Shift+Tab to the one before it. Without a
+    // link chosen the browser would start over from the document's start or end, so a
+    // one-character choice beside the caret tells it where the reader is.
+    bool focusNextPrevChild(bool next) override {
+        const QTextCursor caret = textCursor();
+        if (!caret.hasSelection()) {
+            QTextCursor beside = caret;
+            const int end = document()->characterCount() - 1;
+            if (next && caret.position() > 0)
+                beside.setPosition(caret.position() - 1, QTextCursor::KeepAnchor);
+            else if (!next && caret.position() < end)
+                beside.setPosition(caret.position() + 1, QTextCursor::KeepAnchor);
+            setTextCursor(beside);
+        }
+        const QTextCursor chosen = textCursor();
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        // No link that way: the caret stays where the reader left it.
+        if (textCursor() == chosen)
+            setTextCursor(caret);
+        return moved;
+    }
+
+    void doSetSource(const QUrl& address, QTextDocument::ResourceType type) override {
+        QTextBrowser::doSetSource(address, type);
+        navigated(false);
+    }
+
+    void changeEvent(QEvent* event) override {
+        QTextBrowser::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange && !source().isEmpty() &&
+            isDarkScheme(palette()) != shownDark_)
+            readAgain();
+    }
+
+private:
+    void navigated(bool inHistory) {
+        if (afterNavigation)
+            afterNavigation(inHistory);
+    }
+
+    // Reading the document again keeps the reader's place: the caret and the view.
+    void readAgain() {
+        const int caret = textCursor().position();
+        const int scrolled = verticalScrollBar()->value();
+        reload();
+        QTextCursor cursor(document());
+        cursor.setPosition(qMin(caret, document()->characterCount() - 1));
+        setTextCursor(cursor);
+        verticalScrollBar()->setValue(scrolled);
+    }
+
+    bool shownDark_ = false;
+};
+
 } // namespace
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -64,10 +167,14 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     forward_->setObjectName(QStringLiteral("HelpForwardButton"));
     forward_->setShortcut(QKeySequence::Forward);
 
-    browser_ = new QTextBrowser(this);
+    auto* text = new HelpText(this);
+    browser_ = text;
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
+    browser_->setAccessibleName(QStringLiteral("Bantuan Norvat"));
     // The document links only to its own topics; nothing goes out to the network.
     browser_->setOpenExternalLinks(false);
+    // A caret that the arrow keys move, so a screen reader can read the text line by line.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     browser_->setFrameShape(QFrame::NoFrame);
 
     auto* layout = new QVBoxLayout(this);
@@ -85,7 +192,13 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QAction::setEnabled);
     connect(browser_->verticalScrollBar(), &QScrollBar::actionTriggered, this,
             [this] { keepAnchorAtTop_ = false; });
-    connect(browser_, &QTextBrowser::sourceChanged, this, [this] { keepAnchorAtTop_ = true; });
+    text->afterNavigation = [this](bool inHistory) {
+        keepAnchorAtTop_ = !inHistory;
+        if (inHistory)
+            placeCaretAtView();
+        else
+            placeCaretAtTopic();
+    };
 }
 
 HelpViewer* HelpViewer::of(QWidget* from) {
@@ -117,6 +230,8 @@ void HelpViewer::showContents() {
 }
 
 void HelpViewer::showAnchor(const QString& anchor) {
+    // Reopening the viewer is a new visit: the way back does not lead into the last one.
+    const bool newVisit = !isVisible();
     const QString fileName = helpFile();
     if (!readable(fileName)) {
         reportUnreadable(fileName);
@@ -128,8 +243,37 @@ void HelpViewer::showAnchor(const QString& anchor) {
             browser_->setSource(QUrl());
         unreadable_ = false;
         browser_->setSource(address, QTextDocument::HtmlResource);
+        if (newVisit)
+            browser_->clearHistory();
+        // Asking again for the topic shown is no navigation, but the reader expects the
+        // caret back at its start.
+        placeCaretAtTopic();
     }
     bringToFront();
+}
+
+void HelpViewer::placeCaretAtView() {
+    // The first paragraph that starts in the view. The browser lays the document out bit
+    // by bit, and asking for a paragraph's place lays it out as far as that.
+    const QTextDocument* document = browser_->document();
+    const int top = browser_->verticalScrollBar()->value();
+    QTextBlock block = document->begin();
+    while (block.next().isValid() &&
+           document->documentLayout()->blockBoundingRect(block).top() < top)
+        block = block.next();
+    browser_->setTextCursor(QTextCursor(block));
+}
+
+void HelpViewer::placeCaretAtTopic() {
+    const QString anchor = currentAnchor();
+    if (anchor.isEmpty())
+        return;
+    const int position = anchorPosition(browser_->document(), anchor);
+    QTextCursor caret(browser_->document());
+    caret.setPosition(qMax(position, 0));
+    browser_->setTextCursor(caret);
+    // The caret is inside the topic's first line; the view still starts with that line.
+    browser_->scrollToAnchor(anchor);
 }
 
 void HelpViewer::resizeEvent(QResizeEvent* event) {
@@ -158,6 +302,7 @@ void HelpViewer::bringToFront() {
         show();
     raise();
     activateWindow();
+    browser_->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpViewer::keyPressEvent(QKeyEvent* event) {

@@ -38,6 +38,10 @@ protected:
 
 private:
     void showAnchor(const QString& anchor);
+    // Puts the text caret at the start of the topic shown, for reading on from there.
+    void placeCaretAtTopic();
+    // Puts it at the start of the first line in view, where a step back left the reader.
+    void placeCaretAtView();
     void reportUnreadable(const QString& fileName);
     void bringToFront();
 

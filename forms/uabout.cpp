@@ -2,6 +2,7 @@
 
 #include "calc/logged_on_user.h"
 #include "controls/link_label.h"
+#include "controls/page_colours.h"
 #include "controls/pictures.h"
 #include "controls/scrolling_text.h"
 #include "forms/program_links.h"
@@ -43,7 +44,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
 LinkLabel* link(QWidget* parent, const char* name, const QString& text, const QUrl& address,
                 int left, int top) {
     auto* hotLink = named(new LinkLabel(text, address, parent), name);
-    hotLink->move(left, top);
+    // The text stands at its place; the room for the focus frame lies around it.
+    hotLink->move(left - LinkLabel::focusMargin, top - LinkLabel::focusMargin);
     hotLink->adjustSize();
     return hotLink;
 }
@@ -93,9 +95,9 @@ void TfrmAbout::createControls() {
     Bevel2->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Shape1 = named(new QFrame(this), "Shape1");
     Shape1->setGeometry(Bevel2->geometry().adjusted(2, 2, -2, -2));
-    QPalette white = Shape1->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    Shape1->setPalette(white);
+    // The white box is a page: under a dark scheme it takes the scheme's base, as the
+    // verse on it does (see ScrollingText).
+    keepPageColours(Shape1);
     Shape1->setAutoFillBackground(true);
 
     Image8 = picturePlace(this, "Image8", QStringLiteral("title"), QRect(111, 7, 193, 34));
@@ -135,10 +137,14 @@ void TfrmAbout::createFooter() {
     JvFooterBtn1->setGeometry(clientWidth - 5 - 74, 7, 74, 23);
     JvFooterBtn1->setDefault(true);
     connect(JvFooterBtn1, &QPushButton::clicked, this, &TfrmAbout::JvFooterBtn1Click);
-    // Nothing else takes the focus, so Enter always reaches "OK".
+    // Only the links and "OK" take the focus; "OK" has it at the start, so Enter closes
+    // the box unless the reader has moved to a link.
+    const QList<QWidget*> stops{JvHotLink1, JvHotLink2, JvHotLink3, JvFooterBtn1};
     for (QWidget* child : findChildren<QWidget*>())
-        if (child != JvFooterBtn1)
+        if (!stops.contains(child))
             child->setFocusPolicy(Qt::NoFocus);
+    for (qsizetype i = 0; i + 1 < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i], stops[i + 1]);
     JvFooterBtn1->setFocus();
 }
 

@@ -13,7 +13,8 @@ class ScrollingText;
 
 // The about box "Tentang Norvat": the program's name and version, the logged-on user, the
 // links to the home page, e-mail and messenger, and the scrolling verse. Each opening is a
-// new box; "OK" is its only focusable control, so Enter closes it and Escape does nothing.
+// new box. "OK" has the focus when it opens, so Enter closes it; Tab reaches the three
+// links, where Enter or Space follows the link. Escape does nothing.
 class TfrmAbout : public QDialog {
     Q_OBJECT
 public:

@@ -9,6 +9,7 @@
 #include "controls/currency_edit.h"
 #include "controls/enter_as_tab.h"
 #include "controls/float_edit.h"
+#include "controls/help_context.h"
 #include "forms/command_guard.h"
 #include "forms/options_target.h"
 #include "forms/program_files.h"
@@ -93,6 +94,8 @@ TfrmOptions::TfrmOptions(QWidget* parent, OptionsTarget* target)
     arrangeTabOrder();
     connectButtons();
     new EnterAsTab(this);
+    // F1 anywhere in the dialog opens the help topic "Pilihan".
+    setHelpContext(this, 18);
 }
 
 void TfrmOptions::createControls() {

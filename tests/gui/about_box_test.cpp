@@ -1,6 +1,7 @@
 // The about box and its scrolling verse: stepping, wrapping round, dragging with the mouse,
 // the links, the keys, and a fresh start at every opening.
 
+#include "colour_scheme_support.h"
 #include "controls/address_opener.h"
 #include "controls/link_label.h"
 #include "controls/scrolling_text.h"
@@ -10,6 +11,7 @@
 #include "forms/uutama.h"
 #include "gui_test_support.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -32,8 +34,24 @@ class AboutBoxTest : public QObject {
 
     ScrollingText* verse() { return box->sctZakat; }
 
+    // The Tab stops of the box in their order.
+    QList<QWidget*> linkStops() {
+        return {box->JvHotLink1, box->JvHotLink2, box->JvHotLink3, box->JvFooterBtn1};
+    }
+
+    void openActiveBox() {
+        openBox();
+        QApplication::setActiveWindow(box.get());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box->JvFooterBtn1));
+    }
+
+    QPalette lightScheme;
+
 private slots:
+    void initTestCase() { lightScheme = QApplication::palette(); }
+
     void cleanup() {
+        QApplication::setPalette(lightScheme);
         box.reset();
         norvat::setAddressOpener({});
         QCOMPARE(dropPendingAnswers(), 0);
@@ -149,13 +167,166 @@ private slots:
         QVERIFY(address.scheme() == "mailto" || address.scheme() == "https");
     }
 
-    void okIsTheOnlyFocusAndEscapeDoesNothing() {
+    void tabReachesTheLinksAndOk() {
+        openActiveBox();
+        const QList<QWidget*> stops = linkStops();
+        // From "OK" the Tab key runs through the links and back to "OK"; Shift+Tab back.
+        for (QWidget* expected : stops) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), expected);
+        }
+        for (qsizetype i = stops.size() - 2; i >= 0; --i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), stops[i]);
+        }
+    }
+
+    void clickingALinkLeavesTheFocusOnOk() {
+        openActiveBox();
+        QList<QUrl> opened;
+        norvat::setAddressOpener([&opened](const QUrl& url) { opened << url; });
+        QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
+                          box->JvHotLink2->mapTo(box.get(), QPoint(4, 4)));
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box->JvFooterBtn1));
+        // So Enter still closes the box.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void keysFollowTheFocusedLink_data() {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QUrl>("address");
+        QTest::newRow("home page, Return")
+            << "JvHotLink1" << int(Qt::Key_Return) << norvat::homePageAddress();
+        QTest::newRow("e-mail, Space")
+            << "JvHotLink2" << int(Qt::Key_Space) << norvat::authorEmailAddress();
+        QTest::newRow("messenger, keypad Enter")
+            << "JvHotLink3" << int(Qt::Key_Enter) << norvat::messengerProfileAddress();
+    }
+
+    void keysFollowTheFocusedLink() {
+        QFETCH(QString, link);
+        QFETCH(int, key);
+        QFETCH(QUrl, address);
+        openActiveBox();
+        QList<QUrl> opened;
+        norvat::setAddressOpener([&opened](const QUrl& url) { opened << url; });
+        auto* label = box->findChild<norvat::LinkLabel*>(link);
+        label->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(label, Qt::Key(key));
+        QCOMPARE(opened, QList<QUrl>{address});
+        // The key went to the link, not to the box's "OK".
+        QVERIFY(box->isVisible());
+        // Escape still does nothing.
+        QTest::keyClick(label, Qt::Key_Escape);
+        QVERIFY(box->isVisible());
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void focusedLinkShowsIt() {
+        openActiveBox();
+        norvat::LinkLabel* link = box->JvHotLink1;
+        const QImage unfocused = link->grab().toImage();
+        link->setFocus(Qt::TabFocusReason);
+        QVERIFY(link->hasFocus());
+        const QImage focused = link->grab().toImage();
+        QCOMPARE(focused.size(), unfocused.size());
+        // A frame around the text: the label's edge rows, blank before, are painted now.
+        const QColor background = link->palette().color(QPalette::Window);
+        int framePixels = 0;
+        for (int x = 0; x < focused.width(); ++x) {
+            QCOMPARE(QColor(unfocused.pixel(x, 0)), background);
+            if (QColor(focused.pixel(x, 0)) != background)
+                ++framePixels;
+        }
+        QVERIFY(framePixels > focused.width() / 4);
+        // Its text stays at the place the box gives it.
+        QCOMPARE(link->pos() +
+                     QPoint(norvat::LinkLabel::focusMargin, norvat::LinkLabel::focusMargin),
+                 QPoint(82, 265));
+    }
+
+    void screenReadersMeetTheLinksAsLinks_data() { linksOpenTheirAddresses_data(); }
+
+    void screenReadersMeetTheLinksAsLinks() {
+        QFETCH(QString, link);
+        QFETCH(QUrl, address);
+        openActiveBox();
+        QList<QUrl> opened;
+        norvat::setAddressOpener([&opened](const QUrl& url) { opened << url; });
+        auto* label = box->findChild<norvat::LinkLabel*>(link);
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(reader);
+        QCOMPARE(reader->role(), QAccessible::Link);
+        QCOMPARE(reader->text(QAccessible::Name), label->text());
+        QCOMPARE(reader->text(QAccessible::Description), address.toString());
+        QVERIFY(reader->state().focusable);
+        QVERIFY(reader->state().linked);
+
+        QAccessibleActionInterface* actions = reader->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(opened, QList<QUrl>{address});
+    }
+
+    // Every text of the box against what lies behind it; under a light scheme the designed
+    // colours exactly.
+    void textsStandOutInEveryScheme_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void textsStandOutInEveryScheme() {
+        QFETCH(bool, dark);
+        if (dark)
+            QApplication::setPalette(testing_support::darkColourScheme());
+        openBox();
+        verse()->stop();
+        // Well into the box, so that it shows several lines of the verse.
+        while (verse()->position() > 10)
+            verse()->step();
+
+        QList<QWidget*> texts{verse(), box->Label1, box->Label6, box->NamaUser, box->Label4};
+        for (norvat::LinkLabel* link : {box->JvHotLink1, box->JvHotLink2, box->JvHotLink3})
+            texts << link;
+        box->NamaUser->setText(QStringLiteral("Pengguna"));
+        for (QWidget* text : texts) {
+            QColor painted;
+            const double contrast =
+                testing_support::paintedTextContrast(text->grab().toImage(), &painted);
+            // The designed colours under a light scheme: the links in pure blue, the verse
+            // in its own blue on white (a shade under 4.5:1, kept as designed).
+            if (!dark && text == verse()) {
+                QCOMPARE(painted, QColor(0, 128, 192));
+                continue;
+            }
+            QVERIFY2(contrast >= 4.5,
+                     qPrintable(QString("%1: %2").arg(text->objectName()).arg(contrast)));
+            if (!dark && qobject_cast<norvat::LinkLabel*>(text))
+                QCOMPARE(painted, QColor(Qt::blue));
+        }
+        const QImage verseBox = verse()->grab().toImage();
+        const QColor behindVerse(verseBox.pixel(0, 0));
+        QCOMPARE(behindVerse, dark ? testing_support::darkColourScheme().color(QPalette::Base)
+                                   : QColor(Qt::white));
+        QCOMPARE(QColor(box->Shape1->grab().toImage().pixel(1, 1)), behindVerse);
+    }
+
+    void okHasTheFocusAndEscapeDoesNothing() {
         openBox();
         QList<QWidget*> focusable;
         for (QWidget* child : box->findChildren<QWidget*>())
             if (child->focusPolicy() != Qt::NoFocus)
                 focusable << child;
-        QCOMPARE(focusable, QList<QWidget*>{box->JvFooterBtn1});
+        // The links and "OK"; nothing else.
+        QCOMPARE(focusable.size(), 4);
+        for (QWidget* stop : linkStops())
+            QVERIFY(focusable.contains(stop));
         QCOMPARE(box->size(), QSize(416, 361));
         QCOMPARE(box->windowTitle(), QString("Tentang Norvat"));
 

@@ -1,6 +1,7 @@
 // F1 and the Help menu: which topic each control leads to, the menu rule, and the help
 // viewer with the real help file, a missing one and an odd one.
 
+#include "colour_scheme_support.h"
 #include "controls/address_opener.h"
 #include "controls/calc_edit.h"
 #include "controls/float_edit.h"
@@ -10,15 +11,18 @@
 #include "forms/uutama.h"
 #include "gui_test_support.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextTable>
 #include <memory>
 #include <sys/stat.h>
 
@@ -43,6 +47,62 @@ QString topLineOf(QTextBrowser* browser) {
     return browser->cursorForPosition(QPoint(4, 4)).block().text();
 }
 
+// A run of the document's text as the viewer paints it: its colour and what lies behind it.
+struct PaintedText {
+    QString line; // the whole paragraph
+    QString text;
+    QColor colour;
+    QColor background;
+    QTextCharFormat format;
+};
+
+QList<PaintedText> paintedTexts(QTextBrowser* browser) {
+    QList<PaintedText> texts;
+    const QPalette palette = browser->palette();
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.text().trimmed().isEmpty())
+                continue;
+            const QTextCharFormat format = fragment.charFormat();
+            QColor colour = palette.color(QPalette::Text);
+            if (format.foreground().style() != Qt::NoBrush)
+                colour = format.foreground().color();
+            QColor background = palette.color(QPalette::Base);
+            QTextCursor at(browser->document());
+            at.setPosition(fragment.position());
+            if (format.background().style() != Qt::NoBrush) {
+                background = format.background().color();
+            } else if (QTextTable* table = at.currentTable()) {
+                const QBrush cell = table->cellAt(at).format().background();
+                if (cell.style() != Qt::NoBrush)
+                    background = cell.color();
+            }
+            texts.append({block.text(), fragment.text(), colour, background, format});
+        }
+    }
+    return texts;
+}
+
+// The last run of the last paragraph that starts so: a topic's heading, not its entry in
+// the contents.
+PaintedText paintedTextStarting(QTextBrowser* browser, const QString& start) {
+    PaintedText found;
+    for (const PaintedText& text : paintedTexts(browser))
+        if (text.line.startsWith(start))
+            found = text;
+    return found;
+}
+
+// What a screen reader reads at the caret: the line and the caret's offset in the text.
+QString lineAtCaret(QWidget* text) {
+    QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(text)->textInterface();
+    int start = 0;
+    int end = 0;
+    return reader->textAtOffset(reader->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+        .trimmed();
+}
+
 } // namespace
 
 class HelpTest : public QObject {
@@ -65,7 +125,11 @@ class HelpTest : public QObject {
 
     HelpViewer* viewer() { return window->findChild<HelpViewer*>(); }
 
+    QPalette lightScheme;
+
 private slots:
+    void initTestCase() { lightScheme = QApplication::palette(); }
+
     void init() {
         norvat::setProgramDirectory(programDir.path());
         requests.clear();
@@ -78,6 +142,7 @@ private slots:
     }
 
     void cleanup() {
+        QApplication::setPalette(lightScheme);
         window.reset();
         norvat::setHelpRequestHandler({});
         norvat::setAddressOpener({});
@@ -127,8 +192,6 @@ private slots:
     void dialogsWithoutHelpIgnoreF1_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("dialog");
-        QTest::newRow("options") << "PeralatanPilihan"
-                                 << "frmOptions";
         QTest::newRow("about box") << "HelpAbout"
                                    << "frmAbout";
     }
@@ -146,6 +209,54 @@ private slots:
         window->findChild<QAction*>(command)->trigger();
         QVERIFY(pressed);
         QCOMPARE(requests, QList<int>{});
+    }
+
+    void f1InTheOptionsDialogShowsItsTopic_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("gold price") << "PureGoldPriceX";
+        QTest::newRow("colour list") << "colorbx1";
+        QTest::newRow("button") << "Button2";
+    }
+
+    void f1InTheOptionsDialogShowsItsTopic() {
+        QFETCH(QString, control);
+        takeRequests();
+        bool pressed = false;
+        whenModalShown("frmOptions", [&](QWidget* shown) {
+            shown->findChild<QWidget*>(control)->setFocus(Qt::TabFocusReason);
+            pressF1();
+            pressed = true;
+            shown->close();
+        });
+        window->PeralatanPilihan->trigger();
+        QVERIFY(pressed);
+        QCOMPARE(requests, QList<int>{18});
+    }
+
+    void helpFromAModalDialogCanBeRead() {
+        HelpViewer* help = nullptr;
+        QString anchor;
+        int caretBefore = -1;
+        int caretAfter = -1;
+        whenModalShown("frmOptions", [&](QWidget* shown) {
+            pressF1();
+            for (HelpViewer* open : window->findChildren<HelpViewer*>())
+                if (open->isVisible())
+                    help = open;
+            if (help) {
+                anchor = help->currentAnchor();
+                // Keys as the window system delivers them: a window that the modal dialog
+                // blocks never sees them.
+                caretBefore = help->browser()->textCursor().position();
+                QTest::keyClick(help->windowHandle(), Qt::Key_Down);
+                caretAfter = help->browser()->textCursor().position();
+            }
+            shown->close();
+        });
+        window->PeralatanPilihan->trigger();
+        QVERIFY(help);
+        QCOMPARE(anchor, QString("topik-18"));
+        QVERIFY(caretAfter > caretBefore);
     }
 
     void f1InAMenuClosesItAndShowsTheCommandsTopic() {
@@ -215,9 +326,218 @@ private slots:
         HelpViewer* help = HelpViewer::of(window.get());
         help->showContents();
         const QString html = help->browser()->toHtml();
-        for (int context = 7; context <= 14; ++context)
+        for (int context : {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18})
             QVERIFY2(html.contains(QStringLiteral("name=\"topik-%1\"").arg(context)),
                      qPrintable(QString::number(context)));
+        // Every link of the document, the contents' entries among them, leads somewhere.
+        static const QRegularExpression link(QStringLiteral("href=\"#([^\"]+)\""));
+        for (auto it = link.globalMatch(html); it.hasNext();) {
+            const QString target = it.next().captured(1);
+            QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(target)), qPrintable(target));
+        }
+    }
+
+    void reopenedViewerStartsANewHistory() {
+        norvat::showHelpTopic(window.get(), 12);
+        HelpViewer* help = viewer();
+        window->HelpContents->trigger();
+        QVERIFY(help->backAction()->isEnabled());
+        QTest::keyClick(help->browser(), Qt::Key_Escape);
+        QVERIFY(!help->isVisible());
+
+        norvat::showHelpTopic(window.get(), 9);
+        QCOMPARE(help->currentAnchor(), QString("topik-9"));
+        QVERIFY(!help->backAction()->isEnabled());
+        QVERIFY(!help->forwardAction()->isEnabled());
+
+        // Within the new visit the way back works as before.
+        window->HelpContents->trigger();
+        QVERIFY(help->backAction()->isEnabled());
+        help->backAction()->trigger();
+        QCOMPARE(help->currentAnchor(), QString("topik-9"));
+        QVERIFY(!help->backAction()->isEnabled());
+    }
+
+    void f1PutsTheCaretAtTheTopicForReading_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("nextLine");
+        QTest::newRow("expenses") << "foods"
+                                  << "Pengeluaran kebutuhan dasar"
+                                  << "Zakat gaji dihitung dari pendapatan";
+        QTest::newRow("percentage") << "zakatrate"
+                                    << "Persentase zakat"
+                                    << "Persentase zakat menentukan";
+        QTest::newRow("result page") << "btnKembali"
+                                     << "Halaman hasil kalkulasi zakat"
+                                     << "Setelah Anda menekan";
+    }
+
+    void f1PutsTheCaretAtTheTopicForReading() {
+        QFETCH(QString, control);
+        QFETCH(QString, heading);
+        QFETCH(QString, nextLine);
+        auto* widget = window->findChild<QWidget*>(control);
+        if (window->nbZakat->widget(1)->isAncestorOf(widget))
+            showResultPage();
+        widget->setFocus(Qt::TabFocusReason);
+        pressF1();
+        HelpViewer* help = viewer();
+        QVERIFY(help && help->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTextBrowser* text = help->browser();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(text));
+
+        // A document for reading, not a label: a text interface with a caret.
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(text);
+        QVERIFY(reader->textInterface());
+        QVERIFY(reader->state().readOnly);
+        QVERIFY(reader->state().multiLine);
+        QVERIFY(reader->state().focused);
+        QCOMPARE(lineAtCaret(text), heading);
+        QCOMPARE(topLineOf(text), heading);
+        const int topicStart = text->textCursor().position();
+
+        // Down reads on, line by line, and the view stays where it was.
+        const int scrolled = text->verticalScrollBar()->value();
+        QTest::keyClick(text, Qt::Key_Down);
+        QVERIFY2(lineAtCaret(text).startsWith(nextLine), qPrintable(lineAtCaret(text)));
+        const QString second = lineAtCaret(text);
+        QTest::keyClick(text, Qt::Key_Down);
+        QVERIFY(lineAtCaret(text) != second);
+        QCOMPARE(text->verticalScrollBar()->value(), scrolled);
+
+        // Tab goes on to the next link after the caret, Shift+Tab back to the one before.
+        QTest::keyClick(text, Qt::Key_Tab);
+        const QTextCursor link = text->textCursor();
+        QCOMPARE(link.selectedText(), QString("Kembali ke isi"));
+        QVERIFY(link.selectionStart() > topicStart);
+        QTest::keyClick(text, Qt::Key_Backtab);
+        QCOMPARE(text->textCursor().selectedText(), QString("Kembali ke isi"));
+        QVERIFY(text->textCursor().selectionStart() < topicStart);
+    }
+
+    void linksOfTheContentsLeadTheCaretToTheirTopic() {
+        norvat::showHelpContents(window.get());
+        HelpViewer* help = viewer();
+        QTextBrowser* text = help->browser();
+        QCOMPARE(lineAtCaret(text), QString("Bantuan Norvat"));
+        // Tab reaches the first entry of "Isi", Enter follows it.
+        QTest::keyClick(text, Qt::Key_Tab);
+        QCOMPARE(text->textCursor().selectedText(), QString("Bulan pembayaran zakat"));
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(help->currentAnchor(), QString("topik-7"));
+        QCOMPARE(lineAtCaret(text), QString("Bulan pembayaran zakat"));
+        QVERIFY(!text->textCursor().hasSelection());
+        // The way back returns the caret as well.
+        help->backAction()->trigger();
+        QCOMPARE(help->currentAnchor(), QString("isi"));
+        QCOMPARE(lineAtCaret(text), QString("Bantuan Norvat"));
+    }
+
+    void wayBackReturnsToWhereTheReaderWas() {
+        norvat::showHelpTopic(window.get(), 9);
+        HelpViewer* help = viewer();
+        QTextBrowser* text = help->browser();
+        // Read on, well into the topic, then follow its link to the contents.
+        for (int line = 0; line < 30; ++line)
+            QTest::keyClick(text, Qt::Key_Down);
+        QTest::keyClick(text, Qt::Key_Tab);
+        QCOMPARE(text->textCursor().selectedText(), QString("Kembali ke isi"));
+        const int scrolled = text->verticalScrollBar()->value();
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(help->currentAnchor(), QString("isi"));
+
+        help->backAction()->trigger();
+        QCOMPARE(help->currentAnchor(), QString("topik-9"));
+        QCOMPARE(text->verticalScrollBar()->value(), scrolled);
+        // The caret is on the first line in view, ready to read on.
+        QVERIFY(text->cursorRect().top() >= 0);
+        QVERIFY(text->cursorRect().top() < text->fontMetrics().height() * 2);
+    }
+
+    void documentColoursSuitTheScheme_data() {
+        QTest::addColumn<bool>("darkAtOpening");
+        QTest::addColumn<bool>("darkAfterwards");
+        QTest::newRow("light") << false << false;
+        QTest::newRow("dark") << true << true;
+        QTest::newRow("turned dark while open") << false << true;
+        QTest::newRow("turned light while open") << true << false;
+    }
+
+    void documentColoursSuitTheScheme() {
+        QFETCH(bool, darkAtOpening);
+        QFETCH(bool, darkAfterwards);
+        if (darkAtOpening)
+            QApplication::setPalette(testing_support::darkColourScheme());
+        norvat::showHelpTopic(window.get(), 9);
+        HelpViewer* help = viewer();
+        QTextBrowser* text = help->browser();
+        QTest::keyClick(text, Qt::Key_Down);
+        const int caret = text->textCursor().position();
+
+        QApplication::setPalette(darkAfterwards ? testing_support::darkColourScheme()
+                                                : lightScheme);
+        QApplication::processEvents();
+        // The reader keeps their place when the scheme changes.
+        QCOMPARE(help->currentAnchor(), QString("topik-9"));
+        QCOMPARE(text->textCursor().position(), caret);
+
+        for (const PaintedText& painted : paintedTexts(text)) {
+            const double contrast = norvat::contrastRatio(painted.colour, painted.background);
+            QVERIFY2(contrast >= 4.5,
+                     qPrintable(QString("%1: %2").arg(painted.text.left(40)).arg(contrast)));
+        }
+
+        // The designed colours exactly in a light scheme; their hue in a dark one.
+        struct Designed {
+            QString start;
+            QColor colour;
+            bool isBackground;
+        };
+        const Designed designed[] = {
+            {"Pengeluaran kebutuhan dasar", QColor(0x1e, 0x70, 0x42), false},     // a heading
+            {"Yang dihitung", QColor(0xd8, 0xec, 0xdf), true},                    // a table header
+            {"Nilai awal harga dan berat emas", QColor(0x55, 0x55, 0x55), false}, // a note
+        };
+        for (const Designed& expected : designed) {
+            const PaintedText painted = paintedTextStarting(text, expected.start);
+            QVERIFY2(!painted.text.isEmpty(), qPrintable(expected.start));
+            const QColor shown = expected.isBackground ? painted.background : painted.colour;
+            if (!darkAfterwards) {
+                QCOMPARE(shown, expected.colour);
+            } else {
+                QVERIFY2(shown != expected.colour, qPrintable(expected.start));
+                QVERIFY2(qAbs(shown.hslHue() - expected.colour.hslHue()) <= 2,
+                         qPrintable(expected.start));
+            }
+        }
+    }
+
+    // A reader who needs a larger desktop font gets it in the help too.
+    void textFollowsTheDesktopFontSize_data() {
+        QTest::addColumn<int>("points");
+        QTest::newRow("9 pt") << 9;
+        QTest::newRow("14 pt") << 14;
+    }
+
+    void textFollowsTheDesktopFontSize() {
+        QFETCH(int, points);
+        const QFont desktopFont = QApplication::font();
+        QFont larger = desktopFont;
+        larger.setPointSize(points);
+        QApplication::setFont(larger);
+        norvat::showHelpTopic(window.get(), 9);
+        QTextBrowser* text = viewer()->browser();
+        const auto sizeOf = [text](const QString& start) {
+            const QFont font = paintedTextStarting(text, start).format.font();
+            return font.pointSizeF() > 0 ? font.pointSizeF() : text->font().pointSizeF();
+        };
+        const qreal paragraph = sizeOf("Zakat gaji dihitung dari pendapatan");
+        const qreal heading = sizeOf("Pengeluaran kebutuhan dasar");
+        QApplication::setFont(desktopFont);
+        QCOMPARE(paragraph, qreal(points));
+        QVERIFY(heading > paragraph);
     }
 
     void unreadableHelpFileIsReportedInTheViewer_data() {
