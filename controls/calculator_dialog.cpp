@@ -46,6 +46,7 @@ constexpr int smallestDisplayHeight = 23;
 constexpr int displayGap = 5;
 // Room between a key's text and its edge, besides the style's frame.
 constexpr int textPadding = 2;
+constexpr int displayPadding = 6;
 constexpr int columns = 7;
 constexpr int rows = 4;
 // The help topic of the calculator, for F1 in the dialog and the pop-up.
@@ -240,8 +241,15 @@ void CalculatorPad::layOut() {
         keyWidth =
             std::max(keyWidth, keyText.horizontalAdvance(face->text()) + 2 * (frame + textPadding));
     const int keyHeight = std::max(smallestKeyHeight, keyText.height() + 2 * (frame + textPadding));
-    const int displayHeight =
-        std::max(smallestDisplayHeight, QFontMetrics(display_->font()).height() + 2 * frame + 4);
+    const QFontMetrics displayText(display_->font());
+    const int displayHeight = std::max(smallestDisplayHeight, displayText.height() + 2 * frame + 4);
+    // The display spans six keys and the gaps between them; the longest result must fit.
+    const int displayWidth =
+        displayText.horizontalAdvance(QStringLiteral("-8,88888888888888E-308")) +
+        2 * (frame + displayPadding);
+    const int displayKeys = columns - 1;
+    const int keysForDisplay = displayWidth - (displayKeys - 1) * gap;
+    keyWidth = std::max(keyWidth, (keysForDisplay + displayKeys - 1) / displayKeys);
 
     const int width = 2 * margin + columns * keyWidth + (columns - 1) * gap;
     memoryIndicator_->setGeometry(margin, margin, keyWidth, displayHeight);
@@ -276,8 +284,9 @@ bool CalculatorPad::eventFilter(QObject* watched, QEvent* event) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (isNavigationKey(key))
             return false;
-        key->ignore();
         QCoreApplication::sendEvent(window(), key);
+        // Answered by the window: the pad and its parents must not see it again.
+        key->accept();
         return true;
     }
     return QWidget::eventFilter(watched, event);
