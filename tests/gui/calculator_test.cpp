@@ -632,6 +632,25 @@ private slots:
         typeKey(Qt::Key_F1);
         popup->close();
         QCOMPARE(requests, (QList<int>{15, 15, 15}));
+        // The topic is there, and listed in the contents.
+        const QByteArray help = readAll(NORVAT_SOURCE_DIR "/resources/help/norvat.html");
+        QVERIFY(help.contains("<a name=\"topik-15\"></a>Kalkulator</h2>"));
+        QVERIFY(help.contains("<a href=\"#topik-15\">Kalkulator</a>"));
+    }
+
+    void thePopUpIsWorkedByTabAndSpaceToo() {
+        window->water->setValue(20);
+        CalculatorPopup* popup = openPopup(window->water);
+        QVERIFY(popup);
+        QCOMPARE(QApplication::focusWidget(), popup->pad()->display());
+        QTest::keyClicks(QApplication::focusWidget(), "*2");
+        QVERIFY(tabTo(popup->pad()->button(Key::Equals)));
+        typeKey(Qt::Key_Space);
+        QCOMPARE(popup->pad()->display()->text(), QString("40"));
+        QVERIFY(tabTo(popup->pad()->okButton()));
+        typeKey(Qt::Key_Space);
+        QVERIFY(!popup->isVisible());
+        QCOMPARE(window->water->text(), QString("40"));
     }
 
     void theFieldButtonsAreNamedAndTheirKeyDescribed() {
