@@ -577,9 +577,10 @@ private slots:
         static QStringList reported;
         reported.clear();
         static QObject* watched = nullptr;
-        // Qt tells nothing while no screen reader listens, as under the offscreen platform;
-        // on a desktop with a reader, or under xcb with QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1,
-        // this runs.
+        // Qt tells nothing while no screen reader listens, as under the offscreen platform.
+        // It runs on a desktop with an accessibility bus, e.g. under Xvfb with
+        //   QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 dbus-run-session --
+        //   sh -c '/usr/libexec/at-spi-bus-launcher & sleep 1; ./calculator_test'
         if (!QAccessible::isActive())
             QSKIP("no accessibility bridge is active");
         QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
