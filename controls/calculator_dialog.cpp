@@ -230,6 +230,8 @@ void CalculatorPad::buildKeys() {
             cancelButton_ = grid_[row][columns - 1] = makeClosingKey(false);
             break;
         }
+        for (CalculatorKey* key : grid_[row])
+            key->installEventFilter(this);
     }
 }
 
@@ -278,18 +280,47 @@ void CalculatorPad::refresh() {
 }
 
 bool CalculatorPad::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (moveFocusUpOrDown(watched, key))
+        return true;
     // The display is read-only but would still take Backspace, Ctrl+C, Ctrl+V and the
     // like for itself: every key but those that move the focus is the calculator's.
-    if (watched == display_ && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (isNavigationKey(key))
-            return false;
+    if (watched == display_ && !isNavigationKey(key)) {
         QCoreApplication::sendEvent(window(), key);
         // Answered by the window: the pad and its parents must not see it again.
         key->accept();
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool CalculatorPad::moveFocusUpOrDown(QObject* from, const QKeyEvent* event) {
+    const bool up = event->key() == Qt::Key_Up;
+    if ((!up && event->key() != Qt::Key_Down) ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // Left and Right go along the rows by themselves; Up and Down go along the columns,
+    // and from the top row up to the display.
+    if (from == display_) {
+        if (!up)
+            grid_[0][0]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (grid_[row][column] != from)
+                continue;
+            const int next = up ? row - 1 : row + 1;
+            if (next < 0)
+                display_->setFocus(Qt::TabFocusReason);
+            else if (next < rows)
+                grid_[next][column]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void CalculatorPad::changeEvent(QEvent* event) {

@@ -63,6 +63,8 @@ private:
     // Sizes the keys for their texts in the pad's font, and the pad around them.
     void layOut();
     void showDisplayMenu(const QPoint& position);
+    // Up and Down on the display or a key; true when the key was taken.
+    bool moveFocusUpOrDown(QObject* from, const QKeyEvent* event);
 
     CalculatorEngine engine_;
     QLineEdit* display_ = nullptr;

@@ -361,6 +361,24 @@ private slots:
             QVERIFY(tabTo(dialog->pad()->button(Key::MemoryRecall)));
             typeKey(Qt::Key_Space);
             QCOMPARE(displayOf(dialog), QString("12"));
+            // The arrows walk the keypad as it is laid out, from MR just pressed.
+            const std::pair<Qt::Key, QWidget*> walk[] = {
+                {Qt::Key_Right, dialog->pad()->button(Key::Digit4)},
+                {Qt::Key_Down, dialog->pad()->button(Key::Digit1)},
+                {Qt::Key_Left, dialog->pad()->button(Key::MemoryStore)},
+                {Qt::Key_Down, dialog->pad()->button(Key::MemoryPlus)},
+                {Qt::Key_Down, dialog->pad()->button(Key::MemoryPlus)},
+                {Qt::Key_Up, dialog->pad()->button(Key::MemoryStore)},
+                {Qt::Key_Up, dialog->pad()->button(Key::MemoryRecall)},
+                {Qt::Key_Up, dialog->pad()->button(Key::MemoryClear)},
+                {Qt::Key_Up, dialog->pad()->display()},
+                {Qt::Key_Down, dialog->pad()->button(Key::MemoryClear)},
+            };
+            for (const auto& [arrow, reached] : walk) {
+                typeKey(arrow);
+                QCOMPARE(QApplication::focusWidget(), reached);
+            }
+            QCOMPARE(displayOf(dialog), QString("12"));
             QVERIFY(tabTo(dialog->pad()->okButton()));
             typeKey(Qt::Key_Space);
             QVERIFY(!dialog->isVisible());
