@@ -88,9 +88,10 @@ const KeyFace keypad[rows][columns - 1] = {
      {Key::Equals, "=", "sama dengan", "= atau Enter"}},
 };
 const KeyFace backspaceFace{Key::Backspace, "<-", "hapus satu angka", "Backspace"};
-const KeyFace clearFace{Key::Clear, "C", "hapus", "C atau Esc"};
+// Escape clears too, but only in the dialog: the pop-up closes on it.
+const KeyFace clearFace{Key::Clear, "C", "hapus", "C"};
 
-// The colours of the Part's keys under a light scheme.
+// The memory keys and the clearing keys stand out in dark red and red on a light scheme.
 const QColor memoryKeyColour(0x80, 0, 0);
 const QColor clearKeyColour(0xC0, 0, 0);
 
