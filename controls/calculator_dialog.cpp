@@ -124,14 +124,12 @@ void centreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
-// Keys the display leaves to the toolkit: moving the focus, asking for help and opening
-// its menu.
+// Keys the display leaves to the window: moving the focus and asking for help.
 bool isNavigationKey(const QKeyEvent* event) {
     switch (event->key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
     case Qt::Key_F1:
-    case Qt::Key_Menu:
         return true;
     default:
         return false;
