@@ -1,8 +1,10 @@
 #include "calc/calculator_engine.h"
 
 #include "calc/number_text.h"
+#include "calc/pasted_number.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace norvat {
@@ -55,10 +57,16 @@ bool CalculatorEngine::press(Key key) {
         return unary(key);
     case Key::Backspace:
         return backspace();
-    case Key::MemoryPlus:
-        memory_ += value();
+    case Key::MemoryPlus: {
+        // A memory beyond the number range would read back as "Error" until MC: refuse
+        // the sum and keep the last finite memory.
+        const double sum = memory_ + value();
+        if (!std::isfinite(sum))
+            return fail();
+        memory_ = sum;
         typing_ = false;
         return true;
+    }
     case Key::MemoryStore:
         memory_ = value();
         typing_ = false;
@@ -83,16 +91,7 @@ void CalculatorEngine::showResult(double value) {
 bool CalculatorEngine::paste(std::string_view text) {
     if (error_)
         return false;
-    auto number = readNumber(text, format_);
-    if (!number) {
-        // A number copied from elsewhere may use the other decimal mark.
-        std::string other(text);
-        for (char& c : other)
-            if (c == '.' || c == ',')
-                c = format_.decimalSeparator.empty() ? c : format_.decimalSeparator[0];
-        if (format_.decimalSeparator.size() == 1)
-            number = readNumber(other, format_);
-    }
+    const std::optional<long double> number = readPastedNumber(text, format_);
     if (!number)
         return false;
     operatorJustPressed_ = false;

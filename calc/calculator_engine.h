@@ -53,8 +53,8 @@ public:
 
     // Shows a value as a finished result: the next digit starts a new number.
     void showResult(double value);
-    // Takes a number from outside (the clipboard) as if it had been typed; false when the
-    // text is no number.
+    // Takes a number from outside (the clipboard) as a finished result: a plain number or
+    // one as the program shows it, money and grouped texts too; false when it is no number.
     bool paste(std::string_view text);
 
     const std::string& display() const { return display_; }

@@ -97,6 +97,18 @@ void CalcEdit::setValue(long double value) {
     emit changed();
 }
 
+void CalcEdit::describeCalculatorButton() {
+    calculatorButton_->setAccessibleName(QStringLiteral("Kalkulator untuk ") + accessibleName());
+    calculatorButton_->setToolTip(calculatorButton_->accessibleName());
+    const QString opening = QStringLiteral("Alt+Panah Bawah membuka kalkulator.");
+    QString description = accessibleDescription();
+    if (description.contains(opening))
+        return;
+    if (!description.isEmpty())
+        description += description.endsWith(u'.') ? QStringLiteral(" ") : QStringLiteral(". ");
+    setAccessibleDescription(description + opening);
+}
+
 void CalcEdit::openCalculator() {
     if (isReadOnly() || !isEnabled())
         return;

@@ -20,6 +20,11 @@ public:
     // Shows the value with at most two decimals, trailing zeros dropped, empty for 0.
     void setValue(long double value);
 
+    // Names the calculator button after the field ("Kalkulator untuk Pangan") and adds to the
+    // field's description how the keyboard opens it, which nothing else would tell a
+    // listener; call once the field has its accessible name and description.
+    void describeCalculatorButton();
+
     // Drops the pop-up calculator down under the field, starting from the field's value;
     // its result becomes the value.
     void openCalculator();

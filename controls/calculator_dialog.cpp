@@ -1,16 +1,20 @@
 #include "controls/calculator_dialog.h"
 
 #include "controls/active_locale.h"
+#include "controls/calculator_key.h"
+#include "controls/help_context.h"
 #include "controls/pictures.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -18,22 +22,83 @@
 
 namespace norvat {
 
+// One key of the keypad: its face, the name a screen reader says, and the key of the
+// keyboard that presses it where there is one. No text for those whose face is made
+// elsewhere.
+struct KeyFace {
+    CalculatorEngine::Key key;
+    const char* text;
+    const char* name;
+    const char* keyboard = nullptr;
+};
+
 namespace {
 
 using Key = CalculatorEngine::Key;
 
-constexpr QSize padSize(242, 159);
+// At the usual desktop font the pad is 242 × 159 pixels with keys of 30 × 27; a larger
+// font makes the keys, and with them the pad, as large as their texts need.
 constexpr int margin = 7;
 constexpr int gap = 3;
-constexpr int keyWidth = 30;
-constexpr int keyHeight = 27;
-constexpr int keysTop = 35;
+constexpr int smallestKeyWidth = 30;
+constexpr int smallestKeyHeight = 27;
+constexpr int smallestDisplayHeight = 23;
+constexpr int displayGap = 5;
+// Room between a key's text and its edge, besides the style's frame.
+constexpr int textPadding = 2;
+constexpr int displayPadding = 6;
+constexpr int columns = 7;
+constexpr int rows = 4;
+// The help topic of the calculator, for F1 in the dialog and the pop-up.
+constexpr int calculatorHelpContext = 15;
 
-// One key of the keypad; no text for those whose face is made elsewhere.
-struct KeyFace {
-    Key key;
-    const char* text;
+const KeyFace digitFaces[10] = {
+    {Key::Digit0, "0", "nol"},      {Key::Digit1, "1", "satu"},  {Key::Digit2, "2", "dua"},
+    {Key::Digit3, "3", "tiga"},     {Key::Digit4, "4", "empat"}, {Key::Digit5, "5", "lima"},
+    {Key::Digit6, "6", "enam"},     {Key::Digit7, "7", "tujuh"}, {Key::Digit8, "8", "delapan"},
+    {Key::Digit9, "9", "sembilan"},
 };
+
+// Seven keys a row: memory, digits, operators, the one-number functions, then the keys
+// that clear and close (OK and Cancel fill the last column's lower rows).
+const KeyFace keypad[rows][columns - 1] = {
+    {{Key::MemoryClear, "MC", "hapus memori"},
+     digitFaces[7],
+     digitFaces[8],
+     digitFaces[9],
+     {Key::Divide, "/", "bagi", "/"},
+     {Key::SquareRoot, "sqrt", "akar kuadrat", "Q"}},
+    {{Key::MemoryRecall, "MR", "panggil memori"},
+     digitFaces[4],
+     digitFaces[5],
+     digitFaces[6],
+     {Key::Multiply, "*", "kali", "*"},
+     {Key::Percent, "%", "persen", "%"}},
+    {{Key::MemoryStore, "MS", "simpan ke memori"},
+     digitFaces[1],
+     digitFaces[2],
+     digitFaces[3],
+     {Key::Subtract, "-", "kurang", "-"},
+     {Key::Reciprocal, "1/x", "satu per x", "R"}},
+    {{Key::MemoryPlus, "MP", "tambah ke memori"},
+     digitFaces[0],
+     {Key::ChangeSign, nullptr, "ganti tanda", "_"},
+     {Key::Decimal, nullptr, nullptr, ", atau ."},
+     {Key::Add, "+", "tambah", "+"},
+     {Key::Equals, "=", "sama dengan", "= atau Enter"}},
+};
+const KeyFace backspaceFace{Key::Backspace, "<-", "hapus satu angka", "Backspace"};
+// Escape clears too, but only in the dialog: the pop-up closes on it.
+const KeyFace clearFace{Key::Clear, "C", "hapus", "C"};
+
+// The memory keys and the clearing keys stand out in dark red and red on a light scheme.
+const QColor memoryKeyColour(0x80, 0, 0);
+const QColor clearKeyColour(0xC0, 0, 0);
+
+bool isMemoryKey(Key key) {
+    return key == Key::MemoryClear || key == Key::MemoryRecall || key == Key::MemoryStore ||
+           key == Key::MemoryPlus;
+}
 
 bool clipboardHasText() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
@@ -59,121 +124,147 @@ void centreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+// Keys the display leaves to the window: moving the focus and asking for help.
+bool isNavigationKey(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_F1:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 // --- The pad ------------------------------------------------------------------------
 
 CalculatorPad::CalculatorPad(QWidget* parent) : QWidget(parent), engine_(activeLocaleFormat()) {
-    setFixedSize(padSize);
-
     memoryIndicator_ = new QLabel(this);
     memoryIndicator_->setObjectName(QStringLiteral("memoryIndicator"));
     memoryIndicator_->setFrameShape(QFrame::Panel);
     memoryIndicator_->setFrameShadow(QFrame::Sunken);
     memoryIndicator_->setAlignment(Qt::AlignCenter);
-    memoryIndicator_->setGeometry(margin, margin, keyWidth, 23);
 
-    display_ = new QLabel(this);
+    // A read-only line rather than a label: screen readers read it, are told each change
+    // of its text, and it takes the focus first, so typing works from the start.
+    display_ = new QLineEdit(this);
     display_->setObjectName(QStringLiteral("display"));
-    display_->setFrameShape(QFrame::Panel);
-    display_->setFrameShadow(QFrame::Sunken);
-    display_->setAutoFillBackground(true);
-    display_->setBackgroundRole(QPalette::Base);
-    display_->setForegroundRole(QPalette::Text);
+    display_->setReadOnly(true);
+    display_->setFocusPolicy(Qt::StrongFocus);
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    display_->setIndent(4);
+    display_->setAccessibleName(QStringLiteral("Tampilan kalkulator"));
     QFont displayFont = display_->font();
     displayFont.setBold(true);
     display_->setFont(displayFont);
-    const int displayLeft = margin + keyWidth + gap;
-    display_->setGeometry(displayLeft, margin, padSize.width() - margin - displayLeft, 23);
     display_->setContextMenuPolicy(Qt::CustomContextMenu);
+    display_->installEventFilter(this);
     connect(display_, &QWidget::customContextMenuRequested, this, &CalculatorPad::showDisplayMenu);
 
     buildKeys();
+    layOut();
     refresh();
 }
 
-void CalculatorPad::buildKeys() {
-    const QString separator = QString::fromStdString(engine_.format().decimalSeparator);
-    const QString minusSign = QStringLiteral("\u00B1");
-    // Seven keys a row: memory, digits, operators, the one-number functions, then the keys
-    // that clear and close.
-    const KeyFace rows[4][7] = {
-        {{Key::MemoryClear, "MC"},
-         {Key::Digit7, "7"},
-         {Key::Digit8, "8"},
-         {Key::Digit9, "9"},
-         {Key::Divide, "/"},
-         {Key::SquareRoot, "sqrt"},
-         {Key::Backspace, "<-"}},
-        {{Key::MemoryRecall, "MR"},
-         {Key::Digit4, "4"},
-         {Key::Digit5, "5"},
-         {Key::Digit6, "6"},
-         {Key::Multiply, "*"},
-         {Key::Percent, "%"},
-         {Key::Clear, "C"}},
-        {{Key::MemoryStore, "MS"},
-         {Key::Digit1, "1"},
-         {Key::Digit2, "2"},
-         {Key::Digit3, "3"},
-         {Key::Subtract, "-"},
-         {Key::Reciprocal, "1/x"},
-         {Key::Clear, nullptr}},
-        {{Key::MemoryPlus, "MP"},
-         {Key::Digit0, "0"},
-         {Key::ChangeSign, nullptr},
-         {Key::Decimal, nullptr},
-         {Key::Add, "+"},
-         {Key::Equals, "="},
-         {Key::Clear, nullptr}},
-    };
-    for (int row = 0; row < 4; ++row) {
-        for (int column = 0; column < 7; ++column) {
-            const KeyFace& face = rows[row][column];
-            auto* key = new QPushButton(this);
-            key->setFocusPolicy(Qt::NoFocus);
-            key->setAutoDefault(false);
-            key->setGeometry(margin + column * (keyWidth + gap), keysTop + row * (keyHeight + gap),
-                             keyWidth, keyHeight);
-            if (column == 6 && row >= 2) {
-                // The last column's lower keys close the calculator; they show pictures.
-                const bool ok = row == 2;
-                key->setObjectName(ok ? QStringLiteral("okKey") : QStringLiteral("cancelKey"));
-                key->setIcon(ok ? keyPicture("dialog-ok", "calculator-ok")
-                                : keyPicture("dialog-cancel", "calculator-cancel"));
-                if (key->icon().isNull())
-                    key->setText(ok ? QStringLiteral("OK") : QStringLiteral("X"));
-                key->setToolTip(ok ? QStringLiteral("OK") : QStringLiteral("Cancel"));
-                key->setAccessibleName(key->toolTip());
-                connect(key, &QPushButton::clicked, this,
-                        ok ? &CalculatorPad::okClicked : &CalculatorPad::cancelClicked);
-                (ok ? okButton_ : cancelButton_) = key;
-                continue;
-            }
-            QString text = QString::fromLatin1(face.text ? face.text : "");
-            if (face.key == Key::ChangeSign)
-                text = minusSign;
-            else if (face.key == Key::Decimal)
-                text = separator;
-            key->setText(text);
-            key->setObjectName(QStringLiteral("key") + text);
-            if (face.key == Key::MemoryClear || face.key == Key::MemoryRecall ||
-                face.key == Key::MemoryStore || face.key == Key::MemoryPlus) {
-                QPalette palette = key->palette();
-                palette.setColor(QPalette::ButtonText, QColor(0x80, 0, 0));
-                key->setPalette(palette);
-            } else if (face.key == Key::Clear || face.key == Key::Backspace) {
-                QPalette palette = key->palette();
-                palette.setColor(QPalette::ButtonText, QColor(0xC0, 0, 0));
-                key->setPalette(palette);
-            }
-            const Key pressed = face.key;
-            connect(key, &QPushButton::clicked, this, [this, pressed] { press(pressed); });
-            keys_[face.key] = key;
-        }
+CalculatorKey* CalculatorPad::makeKey(const KeyFace& face) {
+    auto* key = new CalculatorKey(this);
+    QString text = QString::fromLatin1(face.text ? face.text : "");
+    QString name = QString::fromUtf8(face.name ? face.name : "");
+    if (face.key == Key::ChangeSign) {
+        text = QStringLiteral("\u00B1");
+    } else if (face.key == Key::Decimal) {
+        text = QString::fromStdString(engine_.format().decimalSeparator);
+        name = text == u"," ? QStringLiteral("koma") : QStringLiteral("titik desimal");
     }
+    key->setText(text);
+    key->setObjectName(QStringLiteral("key") + text);
+    key->setAccessibleName(name);
+    QString tip = name;
+    if (face.keyboard) {
+        const QString keyboard = QString::fromUtf8(face.keyboard);
+        key->setAccessibleDescription(QStringLiteral("Tombol ") + keyboard);
+        tip += QStringLiteral(" (") + keyboard + u')';
+    }
+    key->setToolTip(tip);
+    if (isMemoryKey(face.key))
+        key->setTextColour(memoryKeyColour);
+    else if (face.key == Key::Clear || face.key == Key::Backspace)
+        key->setTextColour(clearKeyColour);
+    const Key pressed = face.key;
+    connect(key, &QPushButton::clicked, this, [this, pressed] { press(pressed); });
+    keys_[face.key] = key;
+    return key;
+}
+
+CalculatorKey* CalculatorPad::makeClosingKey(bool ok) {
+    auto* key = new CalculatorKey(this);
+    key->setObjectName(ok ? QStringLiteral("okKey") : QStringLiteral("cancelKey"));
+    key->setIcon(ok ? keyPicture("dialog-ok", "calculator-ok")
+                    : keyPicture("dialog-cancel", "calculator-cancel"));
+    const QString name = ok ? QStringLiteral("OK") : QStringLiteral("Batal");
+    if (key->icon().isNull())
+        key->setText(ok ? QStringLiteral("OK") : QStringLiteral("X"));
+    key->setToolTip(name);
+    key->setAccessibleName(name);
+    connect(key, &QPushButton::clicked, this,
+            ok ? &CalculatorPad::okClicked : &CalculatorPad::cancelClicked);
+    return key;
+}
+
+void CalculatorPad::buildKeys() {
+    // Made row by row, so Tab goes through them as they are read.
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns - 1; ++column)
+            grid_[row][column] = makeKey(keypad[row][column]);
+        switch (row) {
+        case 0:
+            grid_[row][columns - 1] = makeKey(backspaceFace);
+            break;
+        case 1:
+            grid_[row][columns - 1] = makeKey(clearFace);
+            break;
+        case 2:
+            okButton_ = grid_[row][columns - 1] = makeClosingKey(true);
+            break;
+        default:
+            cancelButton_ = grid_[row][columns - 1] = makeClosingKey(false);
+            break;
+        }
+        for (CalculatorKey* key : grid_[row])
+            key->installEventFilter(this);
+    }
+}
+
+void CalculatorPad::layOut() {
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const QFontMetrics keyText(font());
+    int keyWidth = smallestKeyWidth;
+    for (const auto& [key, face] : keys_)
+        keyWidth =
+            std::max(keyWidth, keyText.horizontalAdvance(face->text()) + 2 * (frame + textPadding));
+    const int keyHeight = std::max(smallestKeyHeight, keyText.height() + 2 * (frame + textPadding));
+    const QFontMetrics displayText(display_->font());
+    const int displayHeight = std::max(smallestDisplayHeight, displayText.height() + 2 * frame + 4);
+    // The display spans six keys and the gaps between them; the longest result must fit.
+    const int displayWidth =
+        displayText.horizontalAdvance(QStringLiteral("-8,88888888888888E-308")) +
+        2 * (frame + displayPadding);
+    const int displayKeys = columns - 1;
+    const int keysForDisplay = displayWidth - (displayKeys - 1) * gap;
+    keyWidth = std::max(keyWidth, (keysForDisplay + displayKeys - 1) / displayKeys);
+
+    const int width = 2 * margin + columns * keyWidth + (columns - 1) * gap;
+    memoryIndicator_->setGeometry(margin, margin, keyWidth, displayHeight);
+    const int displayLeft = margin + keyWidth + gap;
+    display_->setGeometry(displayLeft, margin, width - margin - displayLeft, displayHeight);
+    const int keysTop = margin + displayHeight + displayGap;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            grid_[row][column]->setGeometry(margin + column * (keyWidth + gap),
+                                            keysTop + row * (keyHeight + gap), keyWidth, keyHeight);
+    setFixedSize(width, keysTop + rows * keyHeight + (rows - 1) * gap + margin);
+    emit resized();
 }
 
 QAbstractButton* CalculatorPad::button(CalculatorEngine::Key key) const {
@@ -183,7 +274,61 @@ QAbstractButton* CalculatorPad::button(CalculatorEngine::Key key) const {
 
 void CalculatorPad::refresh() {
     display_->setText(QString::fromStdString(engine_.display()));
-    memoryIndicator_->setText(engine_.memory() != 0 ? QStringLiteral("M") : QString());
+    const bool memoryHeld = engine_.memory() != 0;
+    memoryIndicator_->setText(memoryHeld ? QStringLiteral("M") : QString());
+    memoryIndicator_->setAccessibleName(memoryHeld ? QStringLiteral("Memori berisi angka")
+                                                   : QStringLiteral("Memori kosong"));
+}
+
+bool CalculatorPad::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (moveFocusUpOrDown(watched, key))
+        return true;
+    // The display is read-only but would still take Backspace, Ctrl+C, Ctrl+V and the
+    // like for itself: every key but those that move the focus is the calculator's.
+    if (watched == display_ && !isNavigationKey(key)) {
+        QCoreApplication::sendEvent(window(), key);
+        // Answered by the window: the pad and its parents must not see it again.
+        key->accept();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool CalculatorPad::moveFocusUpOrDown(QObject* from, const QKeyEvent* event) {
+    const bool up = event->key() == Qt::Key_Up;
+    if ((!up && event->key() != Qt::Key_Down) ||
+        (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // Left and Right go along the rows by themselves; Up and Down go along the columns,
+    // and from the top row up to the display.
+    if (from == display_) {
+        if (!up)
+            grid_[0][0]->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (grid_[row][column] != from)
+                continue;
+            const int next = up ? row - 1 : row + 1;
+            if (next < 0)
+                display_->setFocus(Qt::TabFocusReason);
+            else if (next < rows)
+                grid_[next][column]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CalculatorPad::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The keys grow with the font.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        layOut();
 }
 
 void CalculatorPad::press(CalculatorEngine::Key key) {
@@ -292,8 +437,10 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("CalculatorDialog"));
     setWindowTitle(QStringLiteral("Kalkulator"));
+    setHelpContext(this, calculatorHelpContext);
     pad_ = new CalculatorPad(this);
     setFixedSize(pad_->size());
+    connect(pad_, &CalculatorPad::resized, this, [this] { setFixedSize(pad_->size()); });
     connect(pad_, &CalculatorPad::okClicked, this, [this] {
         // A calculator showing "Error" has no result to give.
         if (engine().hasError())
@@ -344,9 +491,14 @@ CalculatorPopup::CalculatorPopup(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
+    setHelpContext(this, calculatorHelpContext);
     pad_ = new CalculatorPad(this);
     pad_->move(frameWidth(), frameWidth());
-    setFixedSize(pad_->width() + 2 * frameWidth(), pad_->height() + 2 * frameWidth());
+    const auto fitPad = [this] {
+        setFixedSize(pad_->width() + 2 * frameWidth(), pad_->height() + 2 * frameWidth());
+    };
+    fitPad();
+    connect(pad_, &CalculatorPad::resized, this, fitPad);
     connect(pad_, &CalculatorPad::okClicked, this, &CalculatorPopup::accept);
     connect(pad_, &CalculatorPad::cancelClicked, this, &QWidget::close);
 }
@@ -363,6 +515,8 @@ void CalculatorPopup::popUp(QWidget* anchor) {
             std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
     }
     move(place);
+    // Typed keys go to the calculator from the start, and a screen reader reads its display.
+    pad_->display()->setFocus(Qt::PopupFocusReason);
     show();
 }
 

@@ -11,13 +11,19 @@
 class QAbstractButton;
 class QKeyEvent;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 namespace norvat {
 
+class CalculatorKey;
+struct KeyFace;
+
 // The face of the pocket calculator: the display with its copy and paste menu, the memory
 // indicator and the 28 keys, all driving one engine. The window around it decides what
-// OK and Cancel do.
+// OK and Cancel do. The display takes the focus first; Tab goes on through every key, row
+// by row, and Space presses the key that has it. Each key is named for a listener in words
+// ("akar kuadrat"), and the display tells a screen reader each change of its text.
 class CalculatorPad : public QWidget {
     Q_OBJECT
 public:
@@ -34,7 +40,7 @@ public:
     void copy();
     void paste();
 
-    QLabel* display() const { return display_; }
+    QLineEdit* display() const { return display_; }
     QLabel* memoryIndicator() const { return memoryIndicator_; }
     QAbstractButton* button(CalculatorEngine::Key key) const;
     QPushButton* okButton() const { return okButton_; }
@@ -43,17 +49,31 @@ public:
 signals:
     void okClicked();
     void cancelClicked();
+    // The pad took a new size for a new font.
+    void resized();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    CalculatorKey* makeKey(const KeyFace& face);
+    CalculatorKey* makeClosingKey(bool ok);
     void buildKeys();
+    // Sizes the keys for their texts in the pad's font, and the pad around them.
+    void layOut();
     void showDisplayMenu(const QPoint& position);
+    // Up and Down on the display or a key; true when the key was taken.
+    bool moveFocusUpOrDown(QObject* from, const QKeyEvent* event);
 
     CalculatorEngine engine_;
-    QLabel* display_ = nullptr;
+    QLineEdit* display_ = nullptr;
     QLabel* memoryIndicator_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     std::map<CalculatorEngine::Key, QAbstractButton*> keys_;
+    // The keys as they stand, row by row.
+    CalculatorKey* grid_[4][7] = {};
 };
 
 // The calculator dialog: fixed size, only a close box, centred on the screen. Enter is

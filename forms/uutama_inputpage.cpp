@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 
+#include <type_traits>
+
 namespace norvat {
 
 // The input page: its fields, live labels and checks, and the reset of a calculation.
@@ -57,6 +59,8 @@ Field* makeField(QWidget* page, const char* name, const FieldLayout& layout, int
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(layout.fieldX, layout.fieldY, width, 21);
     describeField(label, field, QString::fromUtf8(layout.hint));
+    if constexpr (std::is_same_v<Field, CalcEdit>)
+        field->describeCalculatorButton();
     setHelpContext(field, layout.help);
     return field;
 }

@@ -169,6 +169,28 @@ TEST(CalculatorEngine, MemorySurvivesClearingButNotMC) {
     EXPECT_EQ(engine.memory(), 0);
 }
 
+TEST(CalculatorEngine, AMemorySumBeyondTheNumberRangeIsAnErrorAndKeepsTheMemory) {
+    CalculatorEngine engine;
+    engine.showResult(1.5e308);
+    press(engine, "S");
+    EXPECT_FALSE(engine.press(Key::MemoryPlus));
+    EXPECT_EQ(engine.display(), "Error");
+    EXPECT_EQ(engine.memory(), 1.5e308);
+    // The memory is still a number after clearing.
+    press(engine, "cR");
+    EXPECT_EQ(engine.display(), "1.5E308");
+    press(engine, "nP");
+    EXPECT_EQ(engine.memory(), 0);
+}
+
+TEST(CalculatorEngine, PastesTheResultPagesMoneyText) {
+    CalculatorEngine engine(testing_support::indonesianFormat());
+    EXPECT_TRUE(engine.paste("Rp1.500.000,00"));
+    EXPECT_EQ(engine.display(), "1500000");
+    press(engine, "*2=");
+    EXPECT_EQ(engine.display(), "3000000");
+}
+
 TEST(CalculatorEngine, PastesNumbersOnly) {
     CalculatorEngine engine(testing_support::indonesianFormat());
     EXPECT_TRUE(engine.paste("12,5"));

@@ -86,7 +86,9 @@ void checkFieldsAreNamedAndDescribed(QWidget* window) {
         if (!qobject_cast<QComboBox*>(field))
             QCOMPARE(accessibleText(field, QAccessible::Name), caption);
         QVERIFY2(!field->toolTip().isEmpty(), qPrintable(field->objectName()));
-        QCOMPARE(accessibleText(field, QAccessible::Description), field->toolTip());
+        // The description is the hint, and may go on to tell a key (the calculator fields).
+        QVERIFY2(accessibleText(field, QAccessible::Description).startsWith(field->toolTip()),
+                 qPrintable(field->objectName()));
         // The keys go to the field itself, so the reader announces what was checked above.
         field->setFocus(Qt::TabFocusReason);
         QVERIFY2(QApplication::focusWidget() == field,

@@ -277,6 +277,12 @@ private slots:
         fields.enter();
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(requested.count(), 1);
+        // The pop-up takes the keys while it is open; the field stays its window's focus and
+        // has the keys again once the pop-up closes.
+        QCOMPARE(fields.field->window()->focusWidget(), static_cast<QWidget*>(fields.field));
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        popup->close();
         QVERIFY(fields.field->hasFocus());
     }
 

@@ -326,7 +326,7 @@ private slots:
         HelpViewer* help = HelpViewer::of(window.get());
         help->showContents();
         const QString html = help->browser()->toHtml();
-        for (int context : {7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18})
+        for (int context = 7; context <= 18; ++context)
             QVERIFY2(html.contains(QStringLiteral("name=\"topik-%1\"").arg(context)),
                      qPrintable(QString::number(context)));
         // Every link of the document, the contents' entries among them, leads somewhere.
