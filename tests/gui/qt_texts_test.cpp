@@ -1,0 +1,404 @@
+// Qt's own dialogs, buttons and menus speak Indonesian: every dialog and context menu the
+// program can show is opened offscreen and searched for English left on it. Two judges:
+// every text Qt looks up while a dialog is built or shown must have an entry in the
+// catalogue, and no visible text may hold an English word.
+
+#include "app/interface_language.h"
+#include "controls/calc_edit.h"
+#include "controls/colour_box.h"
+#include "controls/currency_edit.h"
+#include "controls/float_edit.h"
+#include "controls/spin_edit.h"
+#include "forms/command_guard.h"
+#include "forms/help_viewer.h"
+#include "forms/print_text_lines.h"
+#include "forms/upilihan.h"
+#include "forms/urecap.h"
+#include "main_window_fixture.h"
+
+#include <QAbstractItemView>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <functional>
+
+using namespace testing_support;
+
+namespace {
+
+const QString catalogueName = QStringLiteral("qt_id");
+
+// Consulted before the program's own translators: notes every text Qt asks for that the
+// catalogue has no entry for, and then lets the lookup go on as usual.
+class MissingTextRecorder : public QTranslator {
+public:
+    mutable QStringList missing;
+
+    bool loadCatalogue() {
+        return catalogue_.load(QString::fromLatin1(norvat::translationsFolder) + '/' +
+                               catalogueName + ".qm");
+    }
+
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        if (catalogue_.translate(context, sourceText, disambiguation, n).isEmpty()) {
+            QString entry = QStringLiteral("%1 | %2").arg(QString::fromUtf8(context),
+                                                          QString::fromUtf8(sourceText));
+            if (disambiguation && *disambiguation)
+                entry += QStringLiteral(" | ") + QString::fromUtf8(disambiguation);
+            if (!missing.contains(entry))
+                missing << entry;
+        }
+        return QString();
+    }
+
+    bool isEmpty() const override { return false; }
+
+private:
+    QTranslator catalogue_;
+};
+
+// The words of the catalogue's English source texts that its translations never use, and
+// the common words of a dialog: an English word on a window is one of them. Words the
+// translations keep (OK, PDF, A4) are names here.
+QSet<QString> englishWords() {
+    QSet<QString> english = {
+        "file",   "files",       "name",      "type",        "size",       "date",    "modified",
+        "folder", "directory",   "computer",  "look",        "in",         "print",   "printer",
+        "page",   "pages",       "paper",     "copies",      "cancel",     "yes",     "no",
+        "open",   "save",        "close",     "apply",       "properties", "options", "all",
+        "select", "copy",        "paste",     "cut",         "undo",       "redo",    "delete",
+        "of",     "to",          "from",      "the",         "and",        "or",      "custom",
+        "color",  "colors",      "basic",     "new",         "back",       "forward", "parent",
+        "view",   "list",        "detail",    "show",        "hidden",     "rename",  "replace",
+        "want",   "do",          "you",       "already",     "exists",     "warning", "question",
+        "error",  "information", "help",      "reset",       "discard",    "abort",   "retry",
+        "ignore", "portrait",    "landscape", "orientation", "margins"};
+    // Indonesian writes "file" too: the program's own "File Norvat".
+    const QSet<QString> shared = {"file"};
+    // Key caps and paper sizes are names.
+    const QSet<QString> names = {"QShortcut", "QPageSize"};
+    QSet<QString> kept;
+    QFile file(QStringLiteral(NORVAT_SOURCE_DIR "/translations/") + catalogueName + ".ts");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // Single letters are paper sizes (A4), access keys and the like.
+    const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    const auto addWords = [&word](QSet<QString>& words, const QString& text) {
+        for (const QRegularExpressionMatch& match : word.globalMatch(text))
+            words << match.captured().toLower();
+    };
+    QXmlStreamReader xml(&file);
+    bool skipped = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            skipped = names.contains(xml.readElementText());
+        else if (xml.name() == QLatin1String("source") && !skipped)
+            addWords(english, xml.readElementText().remove('&'));
+        else if (xml.name() == QLatin1String("translation") && !skipped)
+            addWords(kept, xml.readElementText().remove('&'));
+    }
+    return english - kept - shared;
+}
+
+QString plain(const QString& text) {
+    QString shown =
+        Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    // "&&" shows one ampersand; a single one marks the access key.
+    return shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+        .remove('&')
+        .replace('\x01', '&');
+}
+
+void addItemTexts(QStringList& texts, const QAbstractItemModel* model, bool rows) {
+    if (!model)
+        return;
+    for (int column = 0; column < model->columnCount(); ++column)
+        texts << model->headerData(column, Qt::Horizontal).toString();
+    if (rows)
+        for (int row = 0; row < model->rowCount(); ++row)
+            texts << model->index(row, 0).data().toString();
+}
+
+// What a user reads on a window: captions, labels, buttons, tool tips, list entries and
+// column headers. The names of files and folders in a file dialog's list are the user's.
+QStringList visibleTexts(QWidget* window) {
+    QStringList texts{window->windowTitle()};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(window) && widget != window)
+            continue;
+        texts << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            texts << group->title();
+        else if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            for (int i = 0; i < box->count(); ++i)
+                texts << box->itemText(i);
+        } else if (auto* tabs = qobject_cast<QTabBar*>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            texts << edit->placeholderText();
+        else if (auto* view = qobject_cast<QAbstractItemView*>(widget))
+            addItemTexts(texts, view->model(),
+                         view->objectName() != "listView" && view->objectName() != "treeView");
+        else if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            for (QAction* action : menu->actions())
+                texts << action->text() << action->shortcut().toString(QKeySequence::NativeText);
+        }
+    }
+    if (auto* menu = qobject_cast<QMenu*>(window))
+        for (QAction* action : menu->actions())
+            texts << action->text() << action->shortcut().toString(QKeySequence::NativeText);
+    QStringList shown;
+    for (const QString& text : std::as_const(texts))
+        if (!text.trimmed().isEmpty())
+            shown << plain(text);
+    return shown;
+}
+
+// Runs `answer` on the first modal dialog or pop-up menu that `wanted` accepts, from the
+// event loop that shows it.
+void whenShown(std::function<bool(QWidget*)> wanted, std::function<void(QWidget*)> answer) {
+    auto* timer = new QTimer(&pendingAnswers());
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, wanted, answer] {
+        for (QWidget* shown :
+             {QApplication::activePopupWidget(), QApplication::activeModalWidget()})
+            if (shown && shown->isVisible() && wanted(shown)) {
+                timer->stop();
+                timer->setParent(nullptr);
+                timer->deleteLater();
+                answer(shown);
+                return;
+            }
+    });
+    timer->start();
+}
+
+bool isMenu(QWidget* widget) {
+    return qobject_cast<QMenu*>(widget) != nullptr;
+}
+
+bool isClass(QWidget* widget, const char* name) {
+    return widget->inherits(name);
+}
+
+} // namespace
+
+class QtTextsTest : public QObject, public MainWindowFixture {
+    Q_OBJECT
+
+    MissingTextRecorder recorder;
+    QSet<QString> english;
+    // Where each dialog's English was found: "dialog: text".
+    QStringList englishFound;
+
+    // Notes the English words visible on `window`, under the name `where`.
+    // A question box of the program keeps its own caption ("Confirm", "Warning"): that is
+    // the program's text, not Qt's, and `ownCaption` leaves it out.
+    void look(const QString& where, QWidget* window, bool ownCaption = false) {
+        QApplication::processEvents();
+        const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+        QStringList texts = visibleTexts(window);
+        if (ownCaption)
+            texts.removeOne(window->windowTitle());
+        for (QString text : std::as_const(texts)) {
+            // Paths are names: the user's folders and files.
+            text.remove(QRegularExpression(QStringLiteral("\\S*/\\S*")));
+            for (const QRegularExpressionMatch& match : word.globalMatch(text))
+                if (english.contains(match.captured().toLower())) {
+                    englishFound << where + ": " + text;
+                    break;
+                }
+        }
+    }
+
+    // The context menu of `widget` as a right click opens it.
+    void lookAtContextMenu(const QString& where, QWidget* widget) {
+        bool seen = false;
+        whenShown(isMenu, [&](QWidget* menu) {
+            look(where, menu);
+            seen = true;
+            static_cast<QMenu*>(menu)->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &event);
+        QTRY_VERIFY2(seen, qPrintable(where));
+    }
+
+    // Opens the file dialog named `name` with `command` and looks at it, its list's
+    // context menu and the question it asks before replacing a file.
+    void lookAtFileDialog(const QString& name, const std::function<void()>& command,
+                          bool asksBeforeReplacing) {
+        bool seen = false;
+        whenModalShown(name, [&](QWidget* widget) {
+            auto* dialog = static_cast<QFileDialog*>(widget);
+            dialog->setDirectory(work->path());
+            look(name, dialog);
+            if (auto* detail = dialog->findChild<QToolButton*>("detailModeButton"))
+                detail->click();
+            look(name + " (rincian)", dialog);
+            auto* list = dialog->findChild<QAbstractItemView*>("treeView");
+            if (list)
+                lookAtContextMenu(name + " (menu)", list->viewport());
+            if (asksBeforeReplacing) {
+                whenShown([](QWidget* w) { return qobject_cast<QMessageBox*>(w); },
+                          [&](QWidget* box) {
+                              look(name + " (ganti)", box);
+                              static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+                          });
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(workFile("ada.nvt"));
+                static_cast<QDialog*>(dialog)->accept();
+            }
+            seen = true;
+            dialog->reject();
+        });
+        command();
+        QTRY_VERIFY2(seen, qPrintable(name));
+    }
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(norvat::installTranslations(), 1);
+        QVERIFY(recorder.loadCatalogue());
+        QCoreApplication::installTranslator(&recorder);
+        english = englishWords();
+        QVERIFY(english.contains("cancel"));
+    }
+
+    void init() {
+        useFreshFolders();
+        openWindow();
+        recorder.missing.clear();
+        englishFound.clear();
+    }
+
+    void cleanup() {
+        closeWindow();
+        // One line each: a failure message would be cut short.
+        for (const QString& entry : std::as_const(recorder.missing))
+            qWarning("without a translation: %s", qPrintable(entry));
+        for (const QString& text : std::as_const(englishFound))
+            qWarning("English left: %s", qPrintable(text));
+        QVERIFY2(recorder.missing.isEmpty(), "Qt texts without a translation");
+        QVERIFY2(englishFound.isEmpty(), "English left on a dialog");
+    }
+
+    void messageBoxesOfEveryKind() {
+        // The save prompt, the reset question and the error box.
+        whenModalShown("SavePrompt", [this](QWidget* box) {
+            look("SavePrompt", box, true);
+            static_cast<QMessageBox*>(box)->button(QMessageBox::Cancel)->click();
+        });
+        enter(window->netsalary, "1000");
+        window->tlbNewCalculationClick();
+        whenModalShown("ResetQuestion", [this](QWidget* box) {
+            look("ResetQuestion", box, true);
+            static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
+        });
+        window->tlbResetAllClick();
+        whenModalShown("ErrorBox", [this](QWidget* box) {
+            look("ErrorBox", box);
+            static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+        });
+        norvat::showErrorBox(window.get(), "Gagal");
+        QCOMPARE(dropPendingAnswers(), 0);
+    }
+
+    void fileDialogs() {
+        writeFile(workFile("ada.nvt"), "[Norvat]\n");
+        lookAtFileDialog(
+            "opendlg", [this] { window->tlbOpenClick(); }, false);
+        lookAtFileDialog(
+            "SaveDlg", [this] { window->FileSaveAsClick(); }, true);
+        norvat::TfrmRecap recap(window.get(), work->path(), 2004, {});
+        lookAtFileDialog(
+            "FolderDlg", [&recap] { recap.btnFolderClick(); }, false);
+        lookAtFileDialog(
+            "CsvDlg", [&recap] { recap.btnEksporCsvClick(); }, false);
+    }
+
+    void printDialogAndPageSetup() {
+        QPrinter& printer = norvat::keptPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(workFile("laporan.pdf"));
+        bool seen = false;
+        whenModalShown("printdlg", [&](QWidget* dialog) {
+            look("printdlg", dialog);
+            for (auto* button : dialog->findChildren<QPushButton*>())
+                if (button->objectName() == "options" || button->text().contains(">>"))
+                    button->click();
+            look("printdlg (pilihan)", dialog);
+            whenShown([](QWidget* w) { return isClass(w, "QPrintPropertiesDialog"); },
+                      [&](QWidget* properties) {
+                          for (auto* tabs : properties->findChildren<QTabWidget*>())
+                              for (int i = 0; i < tabs->count(); ++i) {
+                                  tabs->setCurrentIndex(i);
+                                  look("properties", properties);
+                              }
+                          static_cast<QDialog*>(properties)->reject();
+                      });
+            if (auto* properties = dialog->findChild<QPushButton*>("properties"))
+                properties->click();
+            seen = true;
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        norvat::printTextLines(window.get(), "Norvat 2.0 - ", {});
+        QTRY_VERIFY(seen);
+        QCOMPARE(dropPendingAnswers(), 0);
+    }
+
+    void colourDialog() {
+        norvat::ColourBox box;
+        whenModalShown("ColorDialog", [this](QWidget* dialog) {
+            look("ColorDialog", dialog);
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        box.setCurrentIndex(1);
+        QTest::keyClick(&box, Qt::Key_Up);
+        QCOMPARE(dropPendingAnswers(), 0);
+    }
+
+    void contextMenusOfFields() {
+        // A money field, a number field, a spin box and the help viewer's text.
+        lookAtContextMenu("netsalary", window->netsalary);
+        lookAtContextMenu("puregoldprice", window->puregoldprice);
+        lookAtContextMenu("goldweight", window->goldweight);
+        lookAtContextMenu("year", window->year);
+        norvat::HelpViewer viewer(window.get());
+        viewer.browser()->setHtml("<p>Bantuan <a href='#x'>tautan</a></p>");
+        std::unique_ptr<QMenu> menu(viewer.browser()->createStandardContextMenu(QPoint(5, 5)));
+        look("help viewer", menu.get());
+    }
+};
+
+QTEST_MAIN(QtTextsTest)
+#include "qt_texts_test.moc"
