@@ -25,18 +25,22 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
 #include <QXmlStreamReader>
 #include <functional>
 
@@ -287,6 +291,10 @@ class QtTextsTest : public QObject, public MainWindowFixture {
 
 private slots:
     void initTestCase() {
+        // The file dialogs keep their columns and places in the user's settings: the test
+        // keeps its own, started afresh.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QSettings::UserScope, "QtProject").remove("FileDialog");
         QCOMPARE(norvat::installTranslations(), 1);
         QVERIFY(recorder.loadCatalogue());
         QCoreApplication::installTranslator(&recorder);
@@ -344,6 +352,31 @@ private slots:
             "FolderDlg", [&recap] { recap.btnFolderClick(); }, false);
         lookAtFileDialog(
             "CsvDlg", [&recap] { recap.btnEksporCsvClick(); }, false);
+    }
+
+    // Long type texts ("dokumen teks polos") and translated places were cut short.
+    void fileDialogsShowTheirTextsWhole() {
+        writeFile(workFile("Zakat Desember 2026.nvt"), "[Norvat]\n");
+        QList<int> cut;
+        whenModalShown("opendlg", [&](QWidget* widget) {
+            auto* dialog = static_cast<QFileDialog*>(widget);
+            dialog->setDirectory(work->path());
+            auto* view = dialog->findChild<QTreeView*>("treeView");
+            auto* sideBar = dialog->findChild<QListView*>("sidebar");
+            dialog->findChild<QToolButton*>("detailModeButton")->click();
+            QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
+            // The type comes from the MIME database after the name.
+            QTRY_VERIFY(!view->model()->index(0, 2, view->rootIndex()).data().toString().isEmpty());
+            for (int column = 1; column < view->header()->count(); ++column)
+                if (view->header()->sectionSize(column) <
+                    static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column))
+                    cut << column;
+            if (sideBar->viewport()->width() < sideBar->sizeHintForColumn(0))
+                cut << -1;
+            dialog->reject();
+        });
+        window->tlbOpenClick();
+        QVERIFY2(cut.isEmpty(), "columns cut short (-1: the side bar)");
     }
 
     void printDialogAndPageSetup() {

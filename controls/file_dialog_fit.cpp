@@ -1,0 +1,65 @@
+#include "controls/file_dialog_fit.h"
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QListView>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTreeView>
+
+namespace norvat {
+
+namespace {
+
+void fitColumns(QTreeView* view) {
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+void fitSideBar(QSplitter* splitter, QListView* sideBar) {
+    QList<int> sizes = splitter->sizes();
+    const int index = splitter->indexOf(sideBar);
+    if (index < 0 || sizes.size() < 2)
+        return;
+    const int needed = sideBar->sizeHintForColumn(0) + 2 * sideBar->frameWidth() +
+                       sideBar->verticalScrollBar()->sizeHint().width();
+    const int missing = needed - sizes[index];
+    if (missing <= 0)
+        return;
+    const int other = index == 0 ? 1 : 0;
+    sizes[index] += missing;
+    sizes[other] = qMax(0, sizes[other] - missing);
+    splitter->setSizes(sizes);
+}
+
+class FitOnShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            // Qt's widgets exist only once the dialog does not use the desktop's own.
+            auto* dialog = static_cast<QFileDialog*>(watched);
+            if (auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView")))
+                fitColumns(view);
+            auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+            auto* sideBar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+            if (splitter && sideBar)
+                fitSideBar(splitter, sideBar);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void fitFileDialogTexts(QFileDialog* dialog) {
+    dialog->installEventFilter(new FitOnShow(dialog));
+}
+
+} // namespace norvat

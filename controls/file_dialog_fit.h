@@ -1,0 +1,13 @@
+#pragma once
+
+class QFileDialog;
+
+namespace norvat {
+
+// Keeps the texts of Qt's own file dialog whole however long their translation: each time
+// the dialog is shown, the name column takes the room that the size, type and date columns
+// leave once they fit their texts, and the side bar is at least as wide as its places. A
+// desktop's own dialog is left as it is.
+void fitFileDialogTexts(QFileDialog* dialog);
+
+} // namespace norvat
