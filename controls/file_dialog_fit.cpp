@@ -60,6 +60,9 @@ protected:
 
 void fitFileDialogTexts(QFileDialog* dialog) {
     dialog->installEventFilter(new FitOnShow(dialog));
+    // Qt's own size leaves the name column a few words once the other columns fit; this
+    // one fits on the smallest screens Norvat runs on (1024 x 600).
+    dialog->resize(dialog->sizeHint().expandedTo(QSize(800, 500)));
 }
 
 } // namespace norvat

@@ -644,11 +644,11 @@ Silakan matikan salah satunya.</translation>
     </message>
     <message>
         <source>Current Page</source>
-        <translation>Halaman Ini</translation>
+        <translation>Halaman saat ini</translation>
     </message>
     <message>
         <source>Selection</source>
-        <translation>Pilihan</translation>
+        <translation>Bagian terpilih</translation>
     </message>
     <message>
         <source>Page Set:</source>
@@ -668,7 +668,7 @@ Silakan matikan salah satunya.</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation>Terbalik</translation>
+        <translation>Urutan terbalik</translation>
     </message>
     <message>
         <source>Copies</source>
@@ -1423,11 +1423,11 @@ Silakan matikan salah satunya.</translation>
     </message>
     <message>
         <source>A&amp;lpha channel:</source>
-        <translation>Kanal a&amp;lfa:</translation>
+        <translation>&amp;Kanal alfa:</translation>
     </message>
     <message>
         <source>&amp;HTML:</source>
-        <translation>&amp;HTML:</translation>
+        <translation>HTM&amp;L:</translation>
     </message>
     <message>
         <source>&amp;Basic colors</source>
@@ -1443,7 +1443,7 @@ Silakan matikan salah satunya.</translation>
     </message>
     <message>
         <source>&amp;Pick Screen Color</source>
-        <translation>A&amp;mbil Warna Layar</translation>
+        <translation>Am&amp;bil Warna Layar</translation>
     </message>
     <message>
         <source>Cursor at %1, %2
@@ -1460,7 +1460,7 @@ Tekan Esc untuk batal</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Ulangi</translation>
+        <translation>U&amp;langi</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
@@ -1495,7 +1495,7 @@ Tekan Esc untuk batal</translation>
     </message>
     <message>
         <source>Step &amp;down</source>
-        <translation>&amp;Turun satu</translation>
+        <translation>Tu&amp;run satu</translation>
     </message>
 </context>
 <context>
@@ -1506,7 +1506,7 @@ Tekan Esc untuk batal</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Ulangi</translation>
+        <translation>U&amp;langi</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
@@ -187,6 +188,44 @@ QStringList visibleTexts(QWidget* window) {
     return shown;
 }
 
+// The access key of a text ("&Buka" is B), or nothing.
+QChar accessKey(const QString& text) {
+    for (qsizetype i = text.indexOf('&'); i >= 0 && i + 1 < text.size();
+         i = text.indexOf('&', i + 2))
+        if (text[i + 1] != '&')
+            return text[i + 1].toLower();
+    return {};
+}
+
+// The texts of `window` whose access key another text there has too: Alt and the letter
+// would reach only one of them at a time.
+QStringList sharedAccessKeys(QWidget* window) {
+    QStringList texts;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->buddy())
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* tabs = qobject_cast<QTabBar*>(widget))
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << tabs->tabText(i);
+    }
+    if (auto* menu = qobject_cast<QMenu*>(window))
+        for (QAction* action : menu->actions())
+            texts << action->text();
+    QHash<QChar, QStringList> byKey;
+    for (const QString& text : std::as_const(texts))
+        if (const QChar key = accessKey(text); !key.isNull())
+            byKey[key] << text;
+    QStringList shared;
+    for (const QStringList& same : std::as_const(byKey))
+        if (same.size() > 1)
+            shared << same.join(" / ");
+    return shared;
+}
+
 // Runs `answer` on the first modal dialog or pop-up menu that `wanted` accepts, from the
 // event loop that shows it.
 void whenShown(std::function<bool(QWidget*)> wanted, std::function<void(QWidget*)> answer) {
@@ -223,6 +262,8 @@ class QtTextsTest : public QObject, public MainWindowFixture {
     QSet<QString> english;
     // Where each dialog's English was found: "dialog: text".
     QStringList englishFound;
+    // Texts of one window that share an access key: "dialog: text / text".
+    QStringList accessKeysShared;
 
     // Notes the English words visible on `window`, under the name `where`.
     // A question box of the program keeps its own caption ("Confirm", "Warning"): that is
@@ -233,6 +274,8 @@ class QtTextsTest : public QObject, public MainWindowFixture {
         QStringList texts = visibleTexts(window);
         if (ownCaption)
             texts.removeOne(window->windowTitle());
+        for (const QString& same : sharedAccessKeys(window))
+            accessKeysShared << where + ": " + same;
         for (QString text : std::as_const(texts)) {
             // Paths are names: the user's folders and files.
             text.remove(QRegularExpression(QStringLiteral("\\S*/\\S*")));
@@ -307,6 +350,7 @@ private slots:
         openWindow();
         recorder.missing.clear();
         englishFound.clear();
+        accessKeysShared.clear();
     }
 
     void cleanup() {
@@ -316,8 +360,11 @@ private slots:
             qWarning("without a translation: %s", qPrintable(entry));
         for (const QString& text : std::as_const(englishFound))
             qWarning("English left: %s", qPrintable(text));
+        for (const QString& texts : std::as_const(accessKeysShared))
+            qWarning("one access key: %s", qPrintable(texts));
         QVERIFY2(recorder.missing.isEmpty(), "Qt texts without a translation");
         QVERIFY2(englishFound.isEmpty(), "English left on a dialog");
+        QVERIFY2(accessKeysShared.isEmpty(), "texts sharing an access key");
     }
 
     void messageBoxesOfEveryKind() {
@@ -354,7 +401,7 @@ private slots:
             "CsvDlg", [&recap] { recap.btnEksporCsvClick(); }, false);
     }
 
-    // Long type texts ("dokumen teks polos") and translated places were cut short.
+    // Long type texts ("dokumen teks polos"), file names and translated places were cut short.
     void fileDialogsShowTheirTextsWhole() {
         writeFile(workFile("Zakat Desember 2026.nvt"), "[Norvat]\n");
         QList<int> cut;
@@ -367,7 +414,7 @@ private slots:
             QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 1);
             // The type comes from the MIME database after the name.
             QTRY_VERIFY(!view->model()->index(0, 2, view->rootIndex()).data().toString().isEmpty());
-            for (int column = 1; column < view->header()->count(); ++column)
+            for (int column = 0; column < view->header()->count(); ++column)
                 if (view->header()->sectionSize(column) <
                     static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column))
                     cut << column;
