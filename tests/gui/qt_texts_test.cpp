@@ -301,10 +301,23 @@ class QtTextsTest : public QObject, public MainWindowFixture {
         QTRY_VERIFY2(seen, qPrintable(where));
     }
 
+    // Looks at the next message box and closes it as Escape would.
+    void lookAtNextMessageBox(const QString& where) {
+        whenShown([](QWidget* shown) { return qobject_cast<QMessageBox*>(shown) != nullptr; },
+                  [this, where](QWidget* shown) {
+                      auto* box = static_cast<QMessageBox*>(shown);
+                      look(where, box);
+                      if (QAbstractButton* escape = box->escapeButton())
+                          escape->click();
+                      else
+                          box->reject();
+                  });
+    }
+
     // Opens the file dialog named `name` with `command` and looks at it, its list's
-    // context menu and the question it asks before replacing a file.
+    // context menu and, with `typed`, the message it shows when that name is confirmed.
     void lookAtFileDialog(const QString& name, const std::function<void()>& command,
-                          bool asksBeforeReplacing) {
+                          const QString& typed = {}) {
         bool seen = false;
         whenModalShown(name, [&](QWidget* widget) {
             auto* dialog = static_cast<QFileDialog*>(widget);
@@ -313,16 +326,11 @@ class QtTextsTest : public QObject, public MainWindowFixture {
             if (auto* detail = dialog->findChild<QToolButton*>("detailModeButton"))
                 detail->click();
             look(name + " (rincian)", dialog);
-            auto* list = dialog->findChild<QAbstractItemView*>("treeView");
-            if (list)
+            if (auto* list = dialog->findChild<QAbstractItemView*>("treeView"))
                 lookAtContextMenu(name + " (menu)", list->viewport());
-            if (asksBeforeReplacing) {
-                whenShown([](QWidget* w) { return qobject_cast<QMessageBox*>(w); },
-                          [&](QWidget* box) {
-                              look(name + " (ganti)", box);
-                              static_cast<QMessageBox*>(box)->button(QMessageBox::No)->click();
-                          });
-                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(workFile("ada.nvt"));
+            if (!typed.isEmpty()) {
+                lookAtNextMessageBox(name + " (" + typed + ")");
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setText(workFile(typed));
                 static_cast<QDialog*>(dialog)->accept();
             }
             seen = true;
@@ -330,6 +338,7 @@ class QtTextsTest : public QObject, public MainWindowFixture {
         });
         command();
         QTRY_VERIFY2(seen, qPrintable(name));
+        QCOMPARE(dropPendingAnswers(), 0);
     }
 
 private slots:
@@ -390,15 +399,16 @@ private slots:
 
     void fileDialogs() {
         writeFile(workFile("ada.nvt"), "[Norvat]\n");
+        // The save dialogs ask before replacing a file, the folder dialog warns of a
+        // missing folder.
+        lookAtFileDialog("opendlg", [this] { window->tlbOpenClick(); });
         lookAtFileDialog(
-            "opendlg", [this] { window->tlbOpenClick(); }, false);
-        lookAtFileDialog(
-            "SaveDlg", [this] { window->FileSaveAsClick(); }, true);
+            "SaveDlg", [this] { window->FileSaveAsClick(); }, "ada.nvt");
         norvat::TfrmRecap recap(window.get(), work->path(), 2004, {});
         lookAtFileDialog(
-            "FolderDlg", [&recap] { recap.btnFolderClick(); }, false);
+            "FolderDlg", [&recap] { recap.btnFolderClick(); }, "tidak-ada");
         lookAtFileDialog(
-            "CsvDlg", [&recap] { recap.btnEksporCsvClick(); }, false);
+            "CsvDlg", [&recap] { recap.btnEksporCsvClick(); }, "ada.nvt");
     }
 
     // Long type texts ("dokumen teks polos"), file names and translated places were cut short.
@@ -430,6 +440,7 @@ private slots:
         QPrinter& printer = norvat::keptPrinter();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(workFile("laporan.pdf"));
+        writeFile(workFile("laporan.pdf"), "%PDF-1.4\n");
         bool seen = false;
         whenModalShown("printdlg", [&](QWidget* dialog) {
             look("printdlg", dialog);
@@ -448,6 +459,15 @@ private slots:
                       });
             if (auto* properties = dialog->findChild<QPushButton*>("properties"))
                 properties->click();
+            // The chooser of the output file, and the question before replacing it.
+            whenShown([](QWidget* w) { return qobject_cast<QFileDialog*>(w) != nullptr; },
+                      [this](QWidget* chooser) {
+                          look("printdlg (berkas)", chooser);
+                          static_cast<QDialog*>(chooser)->reject();
+                      });
+            dialog->findChild<QAbstractButton*>("fileBrowser")->click();
+            lookAtNextMessageBox("printdlg (ganti)");
+            dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
             seen = true;
             static_cast<QDialog*>(dialog)->reject();
         });
