@@ -49,7 +49,42 @@ using namespace testing_support;
 
 namespace {
 
-const QString catalogueName = QStringLiteral("qt_id");
+// The catalogues of Qt's texts, one per language; Indonesian is the interface's.
+const QStringList languages = {"id", "ms"};
+
+QString catalogueFile(const QString& language, const char* suffix) {
+    return QStringLiteral("qt_") + language + QLatin1String(suffix);
+}
+
+// One entry of a catalogue's source file.
+struct CatalogueEntry {
+    QString context, source, comment, translation;
+};
+
+QList<CatalogueEntry> readCatalogue(const QString& language) {
+    QFile file(QStringLiteral(NORVAT_SOURCE_DIR "/translations/") + catalogueFile(language, ".ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<CatalogueEntry> entries;
+    QString context;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            context = xml.readElementText();
+        else if (xml.name() == QLatin1String("message"))
+            entries.append({context, {}, {}, {}});
+        else if (xml.name() == QLatin1String("source"))
+            entries.last().source = xml.readElementText();
+        else if (xml.name() == QLatin1String("comment"))
+            entries.last().comment = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation"))
+            entries.last().translation = xml.readElementText();
+    }
+    return entries;
+}
 
 // Consulted before the program's own translators: notes every text Qt asks for that the
 // catalogue has no entry for, and then lets the lookup go on as usual.
@@ -57,9 +92,9 @@ class MissingTextRecorder : public QTranslator {
 public:
     mutable QStringList missing;
 
-    bool loadCatalogue() {
+    bool loadCatalogue(const QString& language) {
         return catalogue_.load(QString::fromLatin1(norvat::translationsFolder) + '/' +
-                               catalogueName + ".qm");
+                               catalogueFile(language, ".qm"));
     }
 
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
@@ -84,7 +119,7 @@ private:
 // The words of the catalogue's English source texts that its translations never use, and
 // the common words of a dialog: an English word on a window is one of them. Words the
 // translations keep (OK, PDF, A4) are names here.
-QSet<QString> englishWords() {
+QSet<QString> englishWords(const QString& language) {
     QSet<QString> english = {
         "file",   "files",       "name",      "type",        "size",       "date",    "modified",
         "folder", "directory",   "computer",  "look",        "in",         "print",   "printer",
@@ -101,29 +136,18 @@ QSet<QString> englishWords() {
     const QSet<QString> shared = {"file"};
     // Key caps and paper sizes are names.
     const QSet<QString> names = {"QShortcut", "QPageSize"};
-    QSet<QString> kept;
-    QFile file(QStringLiteral(NORVAT_SOURCE_DIR "/translations/") + catalogueName + ".ts");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
     // Single letters are paper sizes (A4), access keys and the like.
     const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
     const auto addWords = [&word](QSet<QString>& words, const QString& text) {
-        for (const QRegularExpressionMatch& match : word.globalMatch(text))
+        for (const QRegularExpressionMatch& match : word.globalMatch(QString(text).remove('&')))
             words << match.captured().toLower();
     };
-    QXmlStreamReader xml(&file);
-    bool skipped = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            skipped = names.contains(xml.readElementText());
-        else if (xml.name() == QLatin1String("source") && !skipped)
-            addWords(english, xml.readElementText().remove('&'));
-        else if (xml.name() == QLatin1String("translation") && !skipped)
-            addWords(kept, xml.readElementText().remove('&'));
-    }
+    QSet<QString> kept;
+    for (const CatalogueEntry& entry : readCatalogue(language))
+        if (!names.contains(entry.context)) {
+            addWords(english, entry.source);
+            addWords(kept, entry.translation);
+        }
     return english - kept - shared;
 }
 
@@ -342,19 +366,30 @@ class QtTextsTest : public QObject, public MainWindowFixture {
     }
 
 private slots:
+    // Every test runs once for each language.
+    void initTestCase_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : languages)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
     void initTestCase() {
         // The file dialogs keep their columns and places in the user's settings: the test
         // keeps its own, started afresh.
         QStandardPaths::setTestModeEnabled(true);
         QSettings(QSettings::UserScope, "QtProject").remove("FileDialog");
-        QCOMPARE(norvat::installTranslations(), 1);
-        QVERIFY(recorder.loadCatalogue());
-        QCoreApplication::installTranslator(&recorder);
-        english = englishWords();
-        QVERIFY(english.contains("cancel"));
     }
 
     void init() {
+        QFETCH_GLOBAL(QString, language);
+        // Deleting a translator uninstalls it.
+        qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
+        QCOMPARE(norvat::installTranslations(language), 1);
+        QVERIFY(recorder.loadCatalogue(language));
+        QCoreApplication::removeTranslator(&recorder);
+        QCoreApplication::installTranslator(&recorder);
+        english = englishWords(language);
+        QVERIFY(english.contains("cancel"));
         useFreshFolders();
         openWindow();
         recorder.missing.clear();
@@ -485,6 +520,21 @@ private slots:
         box.setCurrentIndex(1);
         QTest::keyClick(&box, Qt::Key_Up);
         QCOMPARE(dropPendingAnswers(), 0);
+    }
+
+    // A text that only one catalogue knows stays English in the other languages.
+    void everyCatalogueHasEveryText() {
+        QFETCH_GLOBAL(QString, language);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QString::fromLatin1(norvat::translationsFolder) + '/' +
+                               catalogueFile(language, ".qm")));
+        for (const QString& other : languages)
+            for (const CatalogueEntry& entry : readCatalogue(other))
+                if (catalogue
+                        .translate(qPrintable(entry.context), qPrintable(entry.source),
+                                   entry.comment.isEmpty() ? nullptr : qPrintable(entry.comment))
+                        .isEmpty())
+                    recorder.missing << entry.context + " | " + entry.source;
     }
 
     void contextMenusOfFields() {
