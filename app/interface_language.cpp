@@ -1,7 +1,7 @@
 #include "app/interface_language.h"
 
 #include <QCoreApplication>
-#include <QDir>
+#include <QDirIterator>
 #include <QTranslator>
 
 // The catalogues live in a static library of their own; naming their initialiser here keeps
@@ -14,16 +14,19 @@ namespace norvat {
 
 int installTranslations(const QString& language) {
     loadTranslationResources();
-    const QDir folder(QString::fromLatin1(translationsFolder));
-    const QStringList names =
-        folder.entryList({QStringLiteral("*_") + language + QStringLiteral(".qm")}, QDir::Files);
+    // Matched by hand: a name filter would compile a regular expression, which costs the
+    // start more than everything else here.
+    const QString ending = QLatin1Char('_') + language + QStringLiteral(".qm");
     int installed = 0;
-    for (const QString& name : names) {
+    for (QDirIterator files(QString::fromLatin1(translationsFolder), QDir::Files);
+         files.hasNext();) {
+        const QString path = files.next();
+        if (!path.endsWith(ending))
+            continue;
         // Owned by the application: its texts are looked up until the program ends. The
-        // catalogue is read in place from the embedded data, not copied.
+        // catalogue is stored uncompressed, so it is read in place, not copied.
         auto* translator = new QTranslator(QCoreApplication::instance());
-        if (translator->load(folder.filePath(name)) &&
-            QCoreApplication::installTranslator(translator))
+        if (translator->load(path) && QCoreApplication::installTranslator(translator))
             ++installed;
         else
             delete translator;
