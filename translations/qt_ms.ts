@@ -1392,6 +1392,61 @@ Sila matikan salah satu daripadanya.</translation>
     </message>
 </context>
 <context>
+    <name>QScrollBar</name>
+    <message>
+        <source>Scroll here</source>
+        <translation>Tatal ke sini</translation>
+    </message>
+    <message>
+        <source>Left edge</source>
+        <translation>Pinggir kiri</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Paling atas</translation>
+    </message>
+    <message>
+        <source>Right edge</source>
+        <translation>Pinggir kanan</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Paling bawah</translation>
+    </message>
+    <message>
+        <source>Page left</source>
+        <translation>Satu halaman ke kiri</translation>
+    </message>
+    <message>
+        <source>Page up</source>
+        <translation>Satu halaman ke atas</translation>
+    </message>
+    <message>
+        <source>Page right</source>
+        <translation>Satu halaman ke kanan</translation>
+    </message>
+    <message>
+        <source>Page down</source>
+        <translation>Satu halaman ke bawah</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Tatal ke kiri</translation>
+    </message>
+    <message>
+        <source>Scroll up</source>
+        <translation>Tatal ke atas</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Tatal ke kanan</translation>
+    </message>
+    <message>
+        <source>Scroll down</source>
+        <translation>Tatal ke bawah</translation>
+    </message>
+</context>
+<context>
     <name>QColorDialog</name>
     <message>
         <source>Select Color</source>

@@ -32,6 +32,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
@@ -537,12 +539,15 @@ private slots:
                     recorder.missing << entry.context + " | " + entry.source;
     }
 
-    void contextMenusOfFields() {
-        // A money field, a number field, a spin box and the help viewer's text.
+    void contextMenus() {
+        // A money field, a number field, a spin box, the pages' scroll bars and the help text.
         lookAtContextMenu("netsalary", window->netsalary);
         lookAtContextMenu("puregoldprice", window->puregoldprice);
         lookAtContextMenu("goldweight", window->goldweight);
         lookAtContextMenu("year", window->year);
+        // The scroll bars of the pages, both ways.
+        lookAtContextMenu("ScrollBox1", window->ScrollBox1->verticalScrollBar());
+        lookAtContextMenu("ScrollBox1", window->ScrollBox1->horizontalScrollBar());
         norvat::HelpViewer viewer(window.get());
         viewer.browser()->setHtml("<p>Bantuan <a href='#x'>tautan</a></p>");
         std::unique_ptr<QMenu> menu(viewer.browser()->createStandardContextMenu(QPoint(5, 5)));
