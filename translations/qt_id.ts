@@ -344,6 +344,10 @@ Apakah anda ingin menggantinya?</translation>
         <translation>Tempat Terakhir</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Hapus dari Daftar</translation>
+    </message>
+    <message>
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>

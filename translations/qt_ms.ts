@@ -344,6 +344,10 @@ Adakah anda mahu menggantikannya?</translation>
         <translation>Tempat Terkini</translation>
     </message>
     <message>
+        <source>Remove</source>
+        <translation>Buang dari Senarai</translation>
+    </message>
+    <message>
         <source>%1
 Directory not found.
 Please verify the correct directory name was given.</source>

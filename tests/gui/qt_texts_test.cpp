@@ -352,8 +352,13 @@ class QtTextsTest : public QObject, public MainWindowFixture {
             if (auto* detail = dialog->findChild<QToolButton*>("detailModeButton"))
                 detail->click();
             look(name + " (rincian)", dialog);
-            if (auto* list = dialog->findChild<QAbstractItemView*>("treeView"))
+            // The menus of the list, its column headers and the side bar's places.
+            if (auto* list = dialog->findChild<QTreeView*>("treeView")) {
                 lookAtContextMenu(name + " (menu)", list->viewport());
+                lookAtContextMenu(name + " (kolom)", list->header()->viewport());
+            }
+            if (auto* sideBar = dialog->findChild<QListView*>("sidebar"))
+                lookAtContextMenu(name + " (tempat)", sideBar->viewport());
             if (!typed.isEmpty()) {
                 lookAtNextMessageBox(name + " (" + typed + ")");
                 dialog->findChild<QLineEdit*>("fileNameEdit")->setText(workFile(typed));
