@@ -1,7 +1,8 @@
-// Qt's own dialogs, buttons and menus speak Indonesian: every dialog and context menu the
-// program can show is opened offscreen and searched for English left on it. Two judges:
-// every text Qt looks up while a dialog is built or shown must have an entry in the
-// catalogue, and no visible text may hold an English word.
+// Qt's own dialogs, buttons and menus speak the interface's language: every dialog and
+// context menu the program can show is opened offscreen, in each language that has a
+// catalogue, and judged three ways: every text Qt looks up while it is built or shown has
+// an entry in the catalogue, no visible text holds an English word, and no two of its
+// texts share an access key. The file dialogs also keep their longer texts whole.
 
 #include "app/interface_language.h"
 #include "controls/calc_edit.h"
@@ -12,15 +13,12 @@
 #include "forms/command_guard.h"
 #include "forms/help_viewer.h"
 #include "forms/print_text_lines.h"
-#include "forms/upilihan.h"
 #include "forms/urecap.h"
 #include "main_window_fixture.h"
 
 #include <QAbstractItemView>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -28,7 +26,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
