@@ -1396,6 +1396,25 @@ Sila matikan salah satu daripadanya.</translation>
     </message>
 </context>
 <context>
+    <name>QIODevice</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>Kebenaran ditolak</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Terlalu banyak fail dibuka</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Fail atau folder tidak wujud</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Ruang storan sudah penuh</translation>
+    </message>
+</context>
+<context>
     <name>QScrollBar</name>
     <message>
         <source>Scroll here</source>
