@@ -20,6 +20,15 @@ void fitColumns(QTreeView* view) {
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 }
 
+// Qt keeps the columns in settings that every Qt program's file dialogs share: they go
+// back to the user's to resize, at the widths that fitted, before the dialog stores them.
+void releaseColumns(QTreeView* view) {
+    QHeaderView* header = view->header();
+    for (int column = 0; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::Interactive);
+    header->setStretchLastSection(true);
+}
+
 void fitSideBar(QSplitter* splitter, QListView* sideBar) {
     QList<int> sizes = splitter->sizes();
     const int index = splitter->indexOf(sideBar);
@@ -36,22 +45,28 @@ void fitSideBar(QSplitter* splitter, QListView* sideBar) {
     splitter->setSizes(sizes);
 }
 
-class FitOnShow : public QObject {
+class FitWhileShown : public QObject {
 public:
     using QObject::QObject;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            // Qt's widgets exist only once the dialog does not use the desktop's own.
-            auto* dialog = static_cast<QFileDialog*>(watched);
-            if (auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView")))
-                fitColumns(view);
-            auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
-            auto* sideBar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
-            if (splitter && sideBar)
-                fitSideBar(splitter, sideBar);
+        if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
+            return false;
+        // Qt's widgets exist only once the dialog does not use the desktop's own.
+        auto* dialog = static_cast<QFileDialog*>(watched);
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (event->type() == QEvent::Hide) {
+            if (view)
+                releaseColumns(view);
+            return false;
         }
+        if (view)
+            fitColumns(view);
+        auto* splitter = dialog->findChild<QSplitter*>(QStringLiteral("splitter"));
+        auto* sideBar = dialog->findChild<QListView*>(QStringLiteral("sidebar"));
+        if (splitter && sideBar)
+            fitSideBar(splitter, sideBar);
         return false;
     }
 };
@@ -59,7 +74,7 @@ protected:
 } // namespace
 
 void fitFileDialogTexts(QFileDialog* dialog) {
-    dialog->installEventFilter(new FitOnShow(dialog));
+    dialog->installEventFilter(new FitWhileShown(dialog));
     // Qt's own size leaves the name column a few words once the other columns fit; this
     // one fits on the smallest screens Norvat runs on (1024 x 600).
     dialog->resize(dialog->sizeHint().expandedTo(QSize(800, 500)));

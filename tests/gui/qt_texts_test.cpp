@@ -33,6 +33,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -473,6 +474,26 @@ private slots:
         });
         window->tlbOpenClick();
         QVERIFY2(cut.isEmpty(), "columns cut short (-1: the side bar)");
+    }
+
+    // Qt keeps the file dialog's columns in settings that every Qt program shares: fitted
+    // columns stored as they are would no longer resize in other programs' dialogs.
+    void fileDialogsLeaveTheSharedColumnsResizable() {
+        whenModalShown("opendlg", [](QWidget* dialog) {
+            dialog->findChild<QToolButton*>("detailModeButton")->click();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        window->tlbOpenClick();
+        window.reset(); // the dialog stores its settings as it goes
+        const QByteArray stored = QSettings(QSettings::UserScope, "QtProject")
+                                      .value("FileDialog/treeViewHeader")
+                                      .toByteArray();
+        QStandardItemModel model(0, 4);
+        QHeaderView header(Qt::Horizontal);
+        header.setModel(&model);
+        QVERIFY(header.restoreState(stored));
+        for (int column = 0; column < header.count(); ++column)
+            QCOMPARE(header.sectionResizeMode(column), QHeaderView::Interactive);
     }
 
     void printDialogAndPageSetup() {
