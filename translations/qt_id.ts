@@ -364,14 +364,14 @@ Berkas tidak ditemukan.
 Periksa apakah nama berkas yang diberikan sudah benar.</translation>
     </message>
     <message>
-        <source>'%1' is write protected.
+        <source>&apos;%1&apos; is write protected.
 Do you want to delete it anyway?</source>
-        <translation>'%1' dilindungi dari penulisan.
+        <translation>&apos;%1&apos; dilindungi dari penulisan.
 Apakah anda tetap ingin menghapusnya?</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete '%1'?</source>
-        <translation>Apakah anda yakin ingin menghapus '%1'?</translation>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Apakah anda yakin ingin menghapus &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
@@ -544,9 +544,9 @@ Do you want to overwrite it?</source>
 Apakah anda ingin menimpanya?</translation>
     </message>
     <message>
-        <source>Options 'Pages Per Sheet' and 'Page Set' cannot be used together.
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
 Please turn one of those options off.</source>
-        <translation>Pilihan 'Halaman per lembar' dan 'Kumpulan halaman' tidak dapat dipakai bersamaan.
+        <translation>Pilihan &apos;Halaman per lembar&apos; dan &apos;Kumpulan halaman&apos; tidak dapat dipakai bersamaan.
 Silakan matikan salah satunya.</translation>
     </message>
     <message>
@@ -554,8 +554,8 @@ Silakan matikan salah satunya.</translation>
         <translation>Rentang Halaman Tidak Sah</translation>
     </message>
     <message>
-        <source>%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and make sure ranges do not intersect with each other.</source>
-        <translation>%1 tidak mengikuti penulisan yang benar. Pakai ',' untuk memisahkan rentang dan halaman, '-' untuk menyatakan rentang, dan pastikan rentang tidak saling bertumpang.</translation>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 tidak mengikuti penulisan yang benar. Pakai &apos;,&apos; untuk memisahkan rentang dan halaman, &apos;-&apos; untuk menyatakan rentang, dan pastikan rentang tidak saling bertumpang.</translation>
     </message>
     <message>
         <source>Duplex Settings Conflicts</source>

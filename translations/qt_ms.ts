@@ -364,14 +364,14 @@ Fail tidak dijumpai.
 Sila pastikan nama fail yang diberikan betul.</translation>
     </message>
     <message>
-        <source>'%1' is write protected.
+        <source>&apos;%1&apos; is write protected.
 Do you want to delete it anyway?</source>
-        <translation>'%1' dilindungi daripada ditulis.
+        <translation>&apos;%1&apos; dilindungi daripada ditulis.
 Adakah anda tetap mahu memadamnya?</translation>
     </message>
     <message>
-        <source>Are you sure you want to delete '%1'?</source>
-        <translation>Adakah anda pasti mahu memadam '%1'?</translation>
+        <source>Are you sure you want to delete &apos;%1&apos;?</source>
+        <translation>Adakah anda pasti mahu memadam &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
@@ -544,9 +544,9 @@ Do you want to overwrite it?</source>
 Adakah anda mahu menulis gantinya?</translation>
     </message>
     <message>
-        <source>Options 'Pages Per Sheet' and 'Page Set' cannot be used together.
+        <source>Options &apos;Pages Per Sheet&apos; and &apos;Page Set&apos; cannot be used together.
 Please turn one of those options off.</source>
-        <translation>Pilihan 'Halaman per helaian' dan 'Set halaman' tidak boleh digunakan bersama.
+        <translation>Pilihan &apos;Halaman per helaian&apos; dan &apos;Set halaman&apos; tidak boleh digunakan bersama.
 Sila matikan salah satu daripadanya.</translation>
     </message>
     <message>
@@ -554,8 +554,8 @@ Sila matikan salah satu daripadanya.</translation>
         <translation>Julat Halaman Tidak Sah</translation>
     </message>
     <message>
-        <source>%1 does not follow the correct syntax. Please use ',' to separate ranges and pages, '-' to define ranges and make sure ranges do not intersect with each other.</source>
-        <translation>%1 tidak mengikut sintaks yang betul. Gunakan ',' untuk memisahkan julat dan halaman, '-' untuk menyatakan julat, dan pastikan julat tidak bertindih antara satu sama lain.</translation>
+        <source>%1 does not follow the correct syntax. Please use &apos;,&apos; to separate ranges and pages, &apos;-&apos; to define ranges and make sure ranges do not intersect with each other.</source>
+        <translation>%1 tidak mengikut sintaks yang betul. Gunakan &apos;,&apos; untuk memisahkan julat dan halaman, &apos;-&apos; untuk menyatakan julat, dan pastikan julat tidak bertindih antara satu sama lain.</translation>
     </message>
     <message>
         <source>Duplex Settings Conflicts</source>
