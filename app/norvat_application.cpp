@@ -1,6 +1,7 @@
 #include "app/norvat_application.h"
 
 #include "app/command_line.h"
+#include "app/interface_language.h"
 
 #include "calc/file_access.h"
 #include "calc/locale_format.h"
@@ -18,6 +19,8 @@ namespace norvat {
 
 NorvatApplication::NorvatApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setActiveLocaleFormat(readSystemLocaleFormat());
+    // Before any window: Qt's own buttons, dialogs and menus speak the interface's language.
+    installTranslations();
     setApplicationName(QStringLiteral("Norvat"));
     setApplicationVersion(QStringLiteral("2.0"));
     // The desktop entry's name: Wayland shells find the program's icon through it.

@@ -4,6 +4,7 @@
 #include "calc/recap_csv.h"
 #include "calc/recap_lines.h"
 #include "controls/active_locale.h"
+#include "controls/file_dialog_fit.h"
 #include "controls/help_context.h"
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
@@ -245,6 +246,7 @@ void TfrmRecap::createControls() {
     FolderDlg->setWindowTitle(QStringLiteral("Pilih Folder"));
     FolderDlg->setFileMode(QFileDialog::Directory);
     FolderDlg->setOption(QFileDialog::ShowDirsOnly);
+    fitFileDialogTexts(FolderDlg);
 
     CsvDlg = new QFileDialog(this);
     CsvDlg->setObjectName(QStringLiteral("CsvDlg"));
@@ -253,6 +255,7 @@ void TfrmRecap::createControls() {
     CsvDlg->setFileMode(QFileDialog::AnyFile);
     CsvDlg->setDefaultSuffix(QStringLiteral("csv"));
     CsvDlg->setNameFilters({QStringLiteral("File CSV (*.csv)"), QStringLiteral("Semua File (*)")});
+    fitFileDialogTexts(CsvDlg);
 }
 
 void TfrmRecap::connectControls() {

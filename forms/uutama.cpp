@@ -3,6 +3,7 @@
 #include "calc/calculation_file.h"
 #include "controls/calculator_dialog.h"
 #include "controls/enter_as_tab.h"
+#include "controls/file_dialog_fit.h"
 #include "controls/page_colours.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
@@ -122,6 +123,7 @@ QFileDialog* TfrmUtama::saveDialog() {
         SaveDlg->setAcceptMode(QFileDialog::AcceptSave);
         SaveDlg->setFileMode(QFileDialog::AnyFile);
         SaveDlg->setSizeGripEnabled(true);
+        fitFileDialogTexts(SaveDlg);
     }
     return SaveDlg;
 }
@@ -134,6 +136,7 @@ QFileDialog* TfrmUtama::openDialog() {
         // The chosen name need not exist: opening a missing file is allowed.
         opendlg->setFileMode(QFileDialog::AnyFile);
         opendlg->setSizeGripEnabled(true);
+        fitFileDialogTexts(opendlg);
     }
     return opendlg;
 }
