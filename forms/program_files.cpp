@@ -32,8 +32,13 @@ bool programDirectoryWritable() {
 
 SettingsLocation currentSettingsLocation() {
     const QString userCopy = userSettingsPath();
-    return settingsLocation(programSettingsPath(), programDirectoryWritable(), userCopy,
+    const bool besideProgram = !isInstalledIn(programDirectory()) && programDirectoryWritable();
+    return settingsLocation(programSettingsPath(), besideProgram, userCopy,
                             QFileInfo::exists(userCopy));
+}
+
+QString installedDataDirectoryOf(const QString& programFolder) {
+    return QDir::cleanPath(programFolder + QStringLiteral("/../share/norvat"));
 }
 } // namespace
 
@@ -56,15 +61,25 @@ void setProgramDirectoryWritable(std::optional<bool> writable) {
     writableOverride() = writable;
 }
 
-SettingsLocation settingsLocation(const QString& programFolderFile, bool programFolderWritable,
+bool isInstalledIn(const QString& programFolder) {
+    return QFileInfo(programFolder).fileName() == QLatin1String("bin") &&
+           QFileInfo(installedDataDirectoryOf(programFolder)).isDir();
+}
+
+QString dataDirectoryOf(const QString& programFolder) {
+    return isInstalledIn(programFolder) ? installedDataDirectoryOf(programFolder) : programFolder;
+}
+
+SettingsLocation settingsLocation(const QString& shippedFile, bool keptBesideProgram,
                                   const QString& userCopy, bool userCopyExists) {
-    if (programFolderWritable)
-        return {programFolderFile, programFolderFile};
-    return {userCopyExists ? userCopy : programFolderFile, userCopy};
+    if (keptBesideProgram)
+        return {shippedFile, shippedFile};
+    return {userCopyExists ? userCopy : shippedFile, userCopy};
 }
 
 QString programSettingsPath() {
-    return QString::fromStdString(norvat::settingsFilePath(programDirectory().toStdString()));
+    const QString folder = dataDirectoryOf(programDirectory());
+    return QString::fromStdString(norvat::settingsFilePath(folder.toStdString()));
 }
 
 QString userSettingsPath() {

@@ -12,6 +12,8 @@ packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev xvfb xauth xdotoo
           libx11-dev clang libclang-rt-14-dev)
 # pdftotext and pdfinfo read back what the print test printed.
 packages+=(poppler-utils)
+# Debian's own checker of the package.
+packages+=(lintian)
 locales_needed=(id_ID en_US de_DE fr_FR ms_MY)
 
 missing_packages() {
