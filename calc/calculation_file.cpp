@@ -50,32 +50,60 @@ void writeNumber(ProfileFile& file, const char* key, long double value,
         file.writeString(calculationSection, key, numberText(stored, format));
 }
 
-// The key's number, when the key is there, not empty and converts.
-std::optional<long double> readNumberKey(const ProfileFile& file, const char* key,
-                                         const LocaleFormat& format) {
+// What a number key holds: nothing (missing or empty), a number, or text that is none.
+struct NumberRead {
+    bool present = false;
+    std::optional<long double> number;
+};
+
+NumberRead readNumberKey(const ProfileFile& file, const char* key, const LocaleFormat& format) {
     const std::optional<std::string> text = file.value(calculationSection, key);
     if (!text || text->empty())
-        return std::nullopt;
-    return readNumber(*text, format);
+        return {};
+    return {true, readStoredNumber(*text, format)};
 }
 
-void readInto(const ProfileFile& file, const char* key, long double& field,
-              const LocaleFormat& format) {
-    const auto number = readNumberKey(file, key, format);
-    if (number && std::isfinite(*number))
-        field = *number;
-}
+// Reads the calculation's keys, noting each one whose value is there but cannot be taken.
+class KeyReader {
+public:
+    KeyReader(const ProfileFile& file, const LocaleFormat& format) : file_(file), format_(format) {}
 
-// The year is whole: a fraction is rounded to the nearest year (ties to even); a number
-// beyond the range of int leaves the year as it was.
-void readYear(const ProfileFile& file, int& year, const LocaleFormat& format) {
-    const auto number = readNumberKey(file, "Year", format);
-    if (!number)
-        return;
-    const long double whole = std::nearbyint(*number);
-    if (whole >= static_cast<long double>(INT_MIN) && whole <= static_cast<long double>(INT_MAX))
-        year = static_cast<int>(whole);
-}
+    void readInto(const char* key, long double& field) {
+        const NumberRead read = readNumberKey(file_, key, format_);
+        if (read.number && std::isfinite(*read.number))
+            field = *read.number;
+        else if (read.present)
+            unread_.push_back(key);
+    }
+
+    // The year is whole: a fraction is rounded to the nearest year (ties to even); a number
+    // beyond the range of int leaves the year as it was.
+    void readYear(int& year) {
+        const NumberRead read = readNumberKey(file_, "Year", format_);
+        const long double whole = read.number ? std::nearbyint(*read.number) : 0;
+        if (read.number && whole >= static_cast<long double>(INT_MIN) &&
+            whole <= static_cast<long double>(INT_MAX))
+            year = static_cast<int>(whole);
+        else if (read.present)
+            unread_.push_back("Year");
+    }
+
+    void readAmount(const char* key, CurrencyAmount& amount) {
+        const NumberRead read = readNumberKey(file_, key, format_);
+        const auto converted = read.number ? currencyFromValue(*read.number) : std::nullopt;
+        if (converted)
+            amount = *converted;
+        else if (read.present)
+            unread_.push_back(key);
+    }
+
+    std::vector<std::string> unread() const { return unread_; }
+
+private:
+    const ProfileFile& file_;
+    const LocaleFormat& format_;
+    std::vector<std::string> unread_;
+};
 
 std::size_t nameStart(std::string_view path) {
     const std::size_t slash = path.rfind('/');
@@ -94,18 +122,17 @@ void writeCalculation(ProfileFile& file, const CalculationRecord& record,
     writeNumber(file, zakatRateKey, record.zakatRate, format);
 }
 
-void readCalculation(const ProfileFile& file, CalculationRecord& record,
-                     const LocaleFormat& format) {
+std::vector<std::string> readCalculation(const ProfileFile& file, CalculationRecord& record,
+                                         const LocaleFormat& format) {
     if (auto month = file.value(calculationSection, "Month"))
         record.month = std::move(*month);
-    readYear(file, record.year, format);
-    if (const auto price = readNumberKey(file, "PureGoldPrice", format)) {
-        if (const auto amount = currencyFromValue(*price))
-            record.goldPrice = *amount;
-    }
+    KeyReader reader(file, format);
+    reader.readYear(record.year);
+    reader.readAmount("PureGoldPrice", record.goldPrice);
     for (const NumberKey& number : numberKeys())
-        readInto(file, number.key, record.*number.field, format);
-    readInto(file, zakatRateKey, record.zakatRate, format);
+        reader.readInto(number.key, record.*number.field);
+    reader.readInto(zakatRateKey, record.zakatRate);
+    return reader.unread();
 }
 
 std::string amountText(CurrencyAmount amount, const LocaleFormat& format) {

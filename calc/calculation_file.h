@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace norvat {
 
@@ -17,11 +18,12 @@ inline constexpr const char* calculationSection = "Norvat";
 void writeCalculation(ProfileFile& file, const CalculationRecord& record,
                       const LocaleFormat& format);
 
-// Reads the 21 keys into record. A missing key, an empty number or a number that does not
-// convert (or does not fit its field) leaves that field as it was; an empty "Month"
-// empties the month.
-void readCalculation(const ProfileFile& file, CalculationRecord& record,
-                     const LocaleFormat& format);
+// Reads the 21 keys into record. Numbers written under a locale with the other decimal
+// separator read too. A missing key, an empty number or a number that does not convert
+// (or does not fit its field) leaves that field as it was; an empty "Month" empties the
+// month. Returns the keys, in file order, whose value is there but could not be taken.
+std::vector<std::string> readCalculation(const ProfileFile& file, CalculationRecord& record,
+                                         const LocaleFormat& format);
 
 // The number text of a currency amount, in currency units; where fifteen significant
 // digits would not read back as the same amount, all of its digits.

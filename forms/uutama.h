@@ -164,6 +164,8 @@ private:
     enum class PromptAnswer { Yes, No, Cancel };
     PromptAnswer askSavePrompt();
     bool askResetQuestion();
+    // Says which keys of the opened file kept their fields' old values.
+    void tellUnreadValues(const std::vector<std::string>& keys);
     // The shared file dialogs, built on first use.
     QFileDialog* saveDialog();
     QFileDialog* openDialog();

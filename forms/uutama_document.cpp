@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <algorithm>
+#include <map>
 
 namespace norvat {
 
@@ -52,6 +53,34 @@ QStringList qtFilters(const QString& filter) {
         filters << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
     }
     return filters;
+}
+
+// The caption of the input field that a number key of a calculation file fills.
+QString fieldCaptionOfKey(const std::string& key) {
+    static const std::map<std::string, const char*> captions{
+        {"Year", "Tahun"},
+        {"PureGoldPrice", "Harga emas murni"},
+        {"MinimumGoldWeight", "Berat minimum emas murni"},
+        {"Foods", "Pangan"},
+        {"Clothings", "Pakaian"},
+        {"Housing", "Tempat tinggal"},
+        {"Supports", "Tunjangan"},
+        {"Educations", "Pendidikan"},
+        {"Transportations", "Transportasi"},
+        {"Medications", "Pengobatan"},
+        {"Telephone", "Telepon"},
+        {"Water", "Air"},
+        {"Gas", "Gas dan minyak tanah"},
+        {"Electricity", "Listrik"},
+        {"CommunityServices", "Jasa komunitas"},
+        {"Others", "Lain-lain"},
+        {"Liabilities", "Jumlah hutang"},
+        {"NetSalary", "Gaji bersih"},
+        {"OtherIncomes", "Pendapatan bersih lainnya"},
+        {"ZakatRate", "Persentase zakat"},
+    };
+    const auto found = captions.find(key);
+    return found == captions.end() ? QString() : QString::fromUtf8(found->second);
 }
 
 // Shows a file dialog with the last confirmed name; true when the user confirmed.
@@ -204,7 +233,7 @@ void TfrmUtama::saveAs(const QString& fileName) {
 void TfrmUtama::LoadCalculation() {
     const ProfileFile file(local(CurrentFileName));
     CalculationRecord record = currentRecord();
-    readCalculation(file, record, activeLocaleFormat());
+    const std::vector<std::string> unread = readCalculation(file, record, activeLocaleFormat());
     setRecord(record);
     loadedMonthBytes_ = record.month;
 
@@ -225,6 +254,9 @@ void TfrmUtama::LoadCalculation() {
         SaveRecentFiles();
         Month->setFocus(Qt::OtherFocusReason);
     }
+    // A value that silently kept what the field held would change the result unseen.
+    if (!unread.empty())
+        tellUnreadValues(unread);
 }
 
 // --- Recent files ---------------------------------------------------------------------
@@ -318,6 +350,23 @@ bool TfrmUtama::askResetQuestion() {
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
+}
+
+void TfrmUtama::tellUnreadValues(const std::vector<std::string>& keys) {
+    QString list;
+    for (const std::string& key : keys) {
+        const QString caption = fieldCaptionOfKey(key);
+        list += QStringLiteral("\n\u2022 ") + QString::fromStdString(key);
+        if (!caption.isEmpty())
+            list += QStringLiteral(" (") + caption + QLatin1Char(')');
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"),
+                    QStringLiteral("Beberapa nilai dalam file \"%1\" tidak dapat dibaca. Isian "
+                                   "berikut tetap berisi nilai sebelumnya:\n%2")
+                        .arg(QFileInfo(CurrentFileName).fileName(), list),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("UnreadValuesMessage"));
+    box.exec();
 }
 
 void TfrmUtama::prepareSaveDialog(const QString& title, const QString& filter) {
