@@ -1,6 +1,7 @@
 #include "forms/uutama.h"
 
 #include "calc/calculation_file.h"
+#include "calc/file_access.h"
 #include "calc/file_text.h"
 #include "calc/profile_file.h"
 #include "calc/settings_file.h"
@@ -231,6 +232,8 @@ void TfrmUtama::saveAs(const QString& fileName) {
 }
 
 void TfrmUtama::LoadCalculation() {
+    // What killed saves of this file left beside it goes when it is opened.
+    removeDeadTemporaries(local(CurrentFileName));
     const ProfileFile file(local(CurrentFileName));
     CalculationRecord record = currentRecord();
     const std::vector<std::string> unread = readCalculation(file, record, activeLocaleFormat());
