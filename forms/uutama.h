@@ -197,6 +197,7 @@ private:
     RecentFiles MRU;
     QString lastSavePath_;
     QString lastOpenPath_;
+    QString lastDialogFolder_; // where any of the file dialogs was last confirmed
     // The month as the last opened file held it, so that bytes that are not UTF-8 are
     // saved as they were.
     std::string loadedMonthBytes_;

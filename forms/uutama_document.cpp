@@ -15,6 +15,7 @@
 #include "controls/page_colours.h"
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
+#include "forms/dialog_folder.h"
 #include "forms/program_files.h"
 #include "forms/upilihan.h"
 
@@ -84,15 +85,14 @@ QString fieldCaptionOfKey(const std::string& key) {
     return found == captions.end() ? QString() : QString::fromUtf8(found->second);
 }
 
-// Shows a file dialog with the last confirmed name; true when the user confirmed.
-bool runFileDialog(QFileDialog* dialog, QString& lastPath) {
-    if (!lastPath.isEmpty()) {
-        dialog->setDirectory(QFileInfo(lastPath).absolutePath());
-        dialog->selectFile(lastPath);
-    }
+// Shows a file dialog with the last confirmed name, in the folder where the window's file
+// dialogs were last used; true when the user confirmed.
+bool runFileDialog(QFileDialog* dialog, QString& lastPath, QString& lastFolder) {
+    startFileDialog(dialog, lastFolder, lastPath);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return false;
     lastPath = dialog->selectedFiles().constFirst();
+    lastFolder = QFileInfo(lastPath).absolutePath();
     return true;
 }
 
@@ -379,13 +379,13 @@ void TfrmUtama::prepareSaveDialog(const QString& title, const QString& filter) {
 }
 
 bool TfrmUtama::confirmSaveDialog() {
-    return runFileDialog(saveDialog(), lastSavePath_);
+    return runFileDialog(saveDialog(), lastSavePath_, lastDialogFolder_);
 }
 
 bool TfrmUtama::confirmOpenDialog() {
     openDialog()->setWindowTitle(QStringLiteral("Buka"));
     opendlg->setNameFilters(qtFilters(nvtFilter));
-    return runFileDialog(opendlg, lastOpenPath_);
+    return runFileDialog(opendlg, lastOpenPath_, lastDialogFolder_);
 }
 
 bool TfrmUtama::AskSaveFileName() {

@@ -14,8 +14,11 @@
 #include "main_window_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -169,6 +172,65 @@ private slots:
         window->CurrentFileName = workFile("baik.nvt");
         window->LoadCalculation();
         QCOMPARE(window->foods->value(), 1500.5L);
+    }
+
+    // The file dialogs start in the user's documents folder, never in the folder the
+    // program runs from; then in the folder last used, while the user may write there.
+    void fileDialogsStartInTheDocumentsOrTheLastUsedFolder() {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+        const QString documents = home.filePath("Documents");
+        QVERIFY(QDir().mkpath(documents));
+        const QString startedIn = QDir::currentPath();
+        QDir::setCurrent(programDir->path());
+        const QString shared = workFile("bersama");
+        QVERIFY(QDir().mkpath(shared));
+
+        openWindow();
+        // Each step: the dialog it shows, where it starts and the name it offers, and how
+        // the user answers it.
+        struct Step {
+            const char* command;
+            const char* dialog;
+            QString folder;
+            QString offered;
+            QString chosen;
+        };
+        const Step steps[] = {
+            {"FileSaveAs", "SaveDlg", documents, "", ""},
+            {"TBItem1", "opendlg", documents, "", ""},
+            {"FileSaveAs", "SaveDlg", documents, "", workFile("a.nvt")},
+            {"TBItem1", "opendlg", work->path(), "", ""},
+            {"FileSaveAs", "SaveDlg", work->path(), "a.nvt", shared + "/b.nvt"},
+            // A folder nobody may write, as an installed program's: not even for root.
+            {"chmod", "", "", "", ""},
+            {"FileSaveAs", "SaveDlg", documents, "b.nvt", ""},
+            {"TBItem1", "opendlg", documents, "", ""},
+        };
+        for (const Step& step : steps) {
+            if (QString(step.command) == "chmod") {
+                QVERIFY(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ExeOwner));
+                continue;
+            }
+            QString folder, offered;
+            whenModalShown(step.dialog, [&](QWidget* widget) {
+                auto* dialog = static_cast<QFileDialog*>(widget);
+                folder = dialog->directory().absolutePath();
+                if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                    offered = name->text();
+            });
+            answerFileDialog(step.dialog, step.chosen);
+            action(step.command)->trigger();
+            QCOMPARE(folder, step.folder);
+            QCOMPARE(offered, step.offered);
+        }
+        QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir::setCurrent(startedIn);
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
     }
 
     void aFileWithoutSomeKeysKeepsThoseFields() {
