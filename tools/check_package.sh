@@ -46,6 +46,7 @@ done
 
 echo "== lintian"
 # Debian's own checker: no error and no warning (notes and hints are allowed).
+command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh installs it)"
 lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
 
 echo "== cmake --install"
