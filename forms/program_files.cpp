@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace norvat {
@@ -22,12 +23,17 @@ std::optional<bool>& writableOverride() {
     return writable;
 }
 
-// A missing folder is no installed copy: writing there fails and says so.
+// Whether the program's folder is the user's own to write: a copy unpacked by another user
+// is theirs, even for root, who may write it. A missing folder is no installed copy:
+// writing there fails and says so.
 bool programDirectoryWritable() {
     if (writableOverride())
         return *writableOverride();
     const QByteArray folder = QFile::encodeName(programDirectory());
-    return !QFileInfo(programDirectory()).isDir() || ::access(folder.constData(), W_OK) == 0;
+    struct stat info {};
+    if (::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return true;
+    return info.st_uid == ::geteuid() && ::access(folder.constData(), W_OK) == 0;
 }
 
 SettingsLocation currentSettingsLocation() {

@@ -13,9 +13,9 @@ QString applicationTitle();
 // The folder of the running program; tests may point it elsewhere.
 QString programDirectory();
 void setProgramDirectory(const QString& directory);
-// Whether the program's folder can be written, as the system says unless a test decides
-// (root may write everywhere, so tests cannot make a folder read-only for it). Pointing the
-// program elsewhere asks the system again.
+// Whether the program's folder is the user's own and can be written, as the system says
+// unless a test decides (root may write everywhere, so tests cannot make a folder read-only
+// for it). Pointing the program elsewhere asks the system again.
 void setProgramDirectoryWritable(std::optional<bool> writable);
 
 // Where the program's own files (the help file) lie for a program in programFolder: an

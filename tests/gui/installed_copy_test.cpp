@@ -20,6 +20,8 @@
 #include <QtTest>
 #include <memory>
 
+#include <unistd.h>
+
 using testing_support::readAll;
 
 namespace {
@@ -170,6 +172,33 @@ private slots:
             QCOMPARE(writtenBesideTheProgram(), QStringList());
         if (written != userFile())
             QCOMPARE(readAll(userFile()), hasUserCopy ? userCopy : QByteArray());
+    }
+
+    // A copy that another user unpacked is theirs: whoever else runs it, root included,
+    // keeps settings of their own and leaves the folder as it was.
+    void aCopyInAnotherUsersFolderKeepsSettingsPerUser() {
+        useCopy(false, true);
+        norvat::setProgramDirectory(programFolder(false)); // the system decides again
+        const QByteArray folder = QFile::encodeName(programFolder(false));
+        if (geteuid() != 0 || chown(folder.constData(), 65534, 65534) != 0)
+            QSKIP("only root can give a folder to another user");
+        IgnoredTarget target;
+        norvat::TfrmOptions dialog(nullptr, &target);
+        dialog.show();
+        dialog.findChild<norvat::CurrencyEdit*>("PureGoldPriceX")
+            ->setValue(norvat::CurrencyAmount(3000) * 10000);
+        dialog.findChild<QPushButton*>("Button1")->click();
+        QVERIFY(readAll(userFile()).contains("GoldPrice=3000\r\n"));
+        QCOMPARE(writtenBesideTheProgram(), QStringList());
+
+        // Given back to its user, the copy keeps them beside itself again.
+        QCOMPARE(chown(folder.constData(), 0, 0), 0);
+        QFile::remove(userFile());
+        norvat::setProgramDirectory(programFolder(false));
+        norvat::TfrmOptions own(nullptr, &target);
+        own.show();
+        own.findChild<QPushButton*>("Button1")->click();
+        QVERIFY(!QFile::exists(userFile()));
     }
 
     void theMainWindowKeepsItsRecentFilesInTheUserCopy_data() {
