@@ -14,6 +14,8 @@ packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev xvfb xauth xdotoo
 packages+=(poppler-utils)
 # Debian's own checker of the package.
 packages+=(lintian)
+# strace kills a save at its rename, where a killed save leaves a copy behind.
+packages+=(strace)
 locales_needed=(id_ID en_US de_DE fr_FR ms_MY)
 
 missing_packages() {
