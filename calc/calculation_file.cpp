@@ -50,60 +50,32 @@ void writeNumber(ProfileFile& file, const char* key, long double value,
         file.writeString(calculationSection, key, numberText(stored, format));
 }
 
-// What a number key holds: nothing (missing or empty), a number, or text that is none.
-struct NumberRead {
-    bool present = false;
-    std::optional<long double> number;
-};
-
-NumberRead readNumberKey(const ProfileFile& file, const char* key, const LocaleFormat& format) {
+// The key's number, when the key is there, not empty and converts.
+std::optional<long double> readNumberKey(const ProfileFile& file, const char* key,
+                                         const LocaleFormat& format) {
     const std::optional<std::string> text = file.value(calculationSection, key);
     if (!text || text->empty())
-        return {};
-    return {true, readStoredNumber(*text, format)};
+        return std::nullopt;
+    return readStoredNumber(*text, format);
 }
 
-// Reads the calculation's keys, noting each one whose value is there but cannot be taken.
-class KeyReader {
-public:
-    KeyReader(const ProfileFile& file, const LocaleFormat& format) : file_(file), format_(format) {}
+void readInto(const ProfileFile& file, const char* key, long double& field,
+              const LocaleFormat& format) {
+    const auto number = readNumberKey(file, key, format);
+    if (number && std::isfinite(*number))
+        field = *number;
+}
 
-    void readInto(const char* key, long double& field) {
-        const NumberRead read = readNumberKey(file_, key, format_);
-        if (read.number && std::isfinite(*read.number))
-            field = *read.number;
-        else if (read.present)
-            unread_.push_back(key);
-    }
-
-    // The year is whole: a fraction is rounded to the nearest year (ties to even); a number
-    // beyond the range of int leaves the year as it was.
-    void readYear(int& year) {
-        const NumberRead read = readNumberKey(file_, "Year", format_);
-        const long double whole = read.number ? std::nearbyint(*read.number) : 0;
-        if (read.number && whole >= static_cast<long double>(INT_MIN) &&
-            whole <= static_cast<long double>(INT_MAX))
-            year = static_cast<int>(whole);
-        else if (read.present)
-            unread_.push_back("Year");
-    }
-
-    void readAmount(const char* key, CurrencyAmount& amount) {
-        const NumberRead read = readNumberKey(file_, key, format_);
-        const auto converted = read.number ? currencyFromValue(*read.number) : std::nullopt;
-        if (converted)
-            amount = *converted;
-        else if (read.present)
-            unread_.push_back(key);
-    }
-
-    std::vector<std::string> unread() const { return unread_; }
-
-private:
-    const ProfileFile& file_;
-    const LocaleFormat& format_;
-    std::vector<std::string> unread_;
-};
+// The year is whole: a fraction is rounded to the nearest year (ties to even); a number
+// beyond the range of int leaves the year as it was.
+void readYear(const ProfileFile& file, int& year, const LocaleFormat& format) {
+    const auto number = readNumberKey(file, "Year", format);
+    if (!number)
+        return;
+    const long double whole = std::nearbyint(*number);
+    if (whole >= static_cast<long double>(INT_MIN) && whole <= static_cast<long double>(INT_MAX))
+        year = static_cast<int>(whole);
+}
 
 std::size_t nameStart(std::string_view path) {
     const std::size_t slash = path.rfind('/');
@@ -122,17 +94,18 @@ void writeCalculation(ProfileFile& file, const CalculationRecord& record,
     writeNumber(file, zakatRateKey, record.zakatRate, format);
 }
 
-std::vector<std::string> readCalculation(const ProfileFile& file, CalculationRecord& record,
-                                         const LocaleFormat& format) {
+void readCalculation(const ProfileFile& file, CalculationRecord& record,
+                     const LocaleFormat& format) {
     if (auto month = file.value(calculationSection, "Month"))
         record.month = std::move(*month);
-    KeyReader reader(file, format);
-    reader.readYear(record.year);
-    reader.readAmount("PureGoldPrice", record.goldPrice);
+    readYear(file, record.year, format);
+    if (const auto price = readNumberKey(file, "PureGoldPrice", format)) {
+        if (const auto amount = currencyFromValue(*price))
+            record.goldPrice = *amount;
+    }
     for (const NumberKey& number : numberKeys())
-        reader.readInto(number.key, record.*number.field);
-    reader.readInto(zakatRateKey, record.zakatRate);
-    return reader.unread();
+        readInto(file, number.key, record.*number.field, format);
+    readInto(file, zakatRateKey, record.zakatRate, format);
 }
 
 std::string amountText(CurrencyAmount amount, const LocaleFormat& format) {
@@ -168,6 +141,36 @@ bool hasCalculationExtension(std::string_view path) {
 
 std::string fileNameOf(std::string_view path) {
     return std::string(path.substr(nameStart(path)));
+}
+
+std::vector<std::string> keysWithUnreadableValues(const ProfileFile& file,
+                                                  const LocaleFormat& format) {
+    // Read over two records that differ in every number: a value taken from the file is
+    // the same in both, one that was not taken keeps each record's own.
+    CalculationRecord first;
+    CalculationRecord second;
+    second.year = first.year + 1;
+    second.goldPrice = first.goldPrice + 1;
+    for (const NumberKey& number : numberKeys())
+        second.*number.field = first.*number.field + 1;
+    second.zakatRate = first.zakatRate + 1;
+    readCalculation(file, first, format);
+    readCalculation(file, second, format);
+
+    std::vector<std::pair<const char*, bool>> taken{
+        {"Year", first.year == second.year},
+        {"PureGoldPrice", first.goldPrice == second.goldPrice}};
+    for (const NumberKey& number : numberKeys())
+        taken.emplace_back(number.key, first.*number.field == second.*number.field);
+    taken.emplace_back(zakatRateKey, first.zakatRate == second.zakatRate);
+
+    std::vector<std::string> unreadable;
+    for (const auto& [key, read] : taken) {
+        const std::optional<std::string> text = file.value(calculationSection, key);
+        if (!read && text && !text->empty())
+            unreadable.emplace_back(key);
+    }
+    return unreadable;
 }
 
 } // namespace norvat

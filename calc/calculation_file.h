@@ -18,12 +18,12 @@ inline constexpr const char* calculationSection = "Norvat";
 void writeCalculation(ProfileFile& file, const CalculationRecord& record,
                       const LocaleFormat& format);
 
-// Reads the 21 keys into record. Numbers written under a locale with the other decimal
-// separator read too. A missing key, an empty number or a number that does not convert
-// (or does not fit its field) leaves that field as it was; an empty "Month" empties the
-// month. Returns the keys, in file order, whose value is there but could not be taken.
-std::vector<std::string> readCalculation(const ProfileFile& file, CalculationRecord& record,
-                                         const LocaleFormat& format);
+// Reads the 21 keys into record. A missing key, an empty number or a number that does not
+// convert (or does not fit its field) leaves that field as it was; an empty "Month"
+// empties the month. Numbers written under a locale with the other decimal separator
+// read too (readStoredNumber).
+void readCalculation(const ProfileFile& file, CalculationRecord& record,
+                     const LocaleFormat& format);
 
 // The number text of a currency amount, in currency units; where fifteen significant
 // digits would not read back as the same amount, all of its digits.
@@ -38,5 +38,10 @@ bool hasCalculationExtension(std::string_view path);
 
 // The file name without its folder.
 std::string fileNameOf(std::string_view path);
+
+// The number keys, in file order, whose value is there (not empty) but that reading does
+// not take: text that is no number, or a number that does not fit its field.
+std::vector<std::string> keysWithUnreadableValues(const ProfileFile& file,
+                                                  const LocaleFormat& format);
 
 } // namespace norvat

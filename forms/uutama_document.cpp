@@ -236,7 +236,8 @@ void TfrmUtama::LoadCalculation() {
     removeDeadTemporaries(local(CurrentFileName));
     const ProfileFile file(local(CurrentFileName));
     CalculationRecord record = currentRecord();
-    const std::vector<std::string> unread = readCalculation(file, record, activeLocaleFormat());
+    readCalculation(file, record, activeLocaleFormat());
+    const std::vector<std::string> unread = keysWithUnreadableValues(file, activeLocaleFormat());
     setRecord(record);
     loadedMonthBytes_ = record.month;
 

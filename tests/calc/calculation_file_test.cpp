@@ -114,10 +114,9 @@ TEST(CalculationFile, ReadsTheSameUnderEitherSeparator) {
         ProfileFile file(folder.path("a.nvt"));
         writeCalculation(file, sampleRecord(), writer);
         file.save();
-        CalculationRecord record = previousRecord();
-        EXPECT_EQ(readCalculation(ProfileFile(folder.path("a.nvt")), record, reader),
+        EXPECT_EQ(readFile(folder.path("a.nvt"), previousRecord(), reader), sampleRecord());
+        EXPECT_EQ(keysWithUnreadableValues(ProfileFile(folder.path("a.nvt")), reader),
                   std::vector<std::string>{});
-        EXPECT_EQ(record, sampleRecord());
     }
 }
 
@@ -134,13 +133,12 @@ TEST(CalculationFile, NamesTheKeysWhoseValuesKeptTheirFields) {
                                                    "Water=sembilan\r\n"
                                                    "NetSalary=1E5000\r\n"
                                                    "ZakatRate=2.5\r\n");
-    CalculationRecord record = previousRecord();
-    EXPECT_EQ(readCalculation(ProfileFile(path), record, testing_support::indonesianFormat()),
+    EXPECT_EQ(keysWithUnreadableValues(ProfileFile(path), testing_support::indonesianFormat()),
               (std::vector<std::string>{"Year", "PureGoldPrice", "Foods", "Water", "NetSalary"}));
     CalculationRecord expected = previousRecord();
     expected.clothings = 7.5L;
     expected.zakatRate = 2.5L;
-    EXPECT_EQ(record, expected);
+    EXPECT_EQ(readFile(path, previousRecord(), testing_support::indonesianFormat()), expected);
 }
 
 TEST(CalculationFile, MissingKeysKeepTheirFields) {
