@@ -1,15 +1,25 @@
 #include "forms/uutama.h"
 
 #include "controls/spin_edit.h"
-#include "forms/dialog_folder.h"
 #include "forms/urecap.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStandardPaths>
 
 namespace norvat {
 
 // The yearly recap, opened from the Tools menu.
+
+namespace {
+
+QString documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+} // namespace
 
 void TfrmUtama::ToolsRecapClick() {
     const QString folder =
