@@ -57,7 +57,7 @@ std::optional<long double> readNumberKey(const ProfileFile& file, const char* ke
     const std::optional<std::string> text = file.value(calculationSection, key);
     if (!text || text->empty())
         return std::nullopt;
-    return readNumber(*text, format);
+    return readStoredNumber(*text, format);
 }
 
 // The key's number when it can stand in a field (a double holds it).
@@ -168,6 +168,36 @@ bool hasCalculationExtension(std::string_view path) {
 
 std::string fileNameOf(std::string_view path) {
     return std::string(path.substr(nameStart(path)));
+}
+
+std::vector<std::string> keysWithUnreadableValues(const ProfileFile& file,
+                                                  const LocaleFormat& format) {
+    // Read over two records that differ in every number: a value taken from the file is
+    // the same in both, one that was not taken keeps each record's own.
+    CalculationRecord first;
+    CalculationRecord second;
+    second.year = first.year + 1;
+    second.goldPrice = first.goldPrice + 1;
+    for (const NumberKey& number : numberKeys())
+        second.*number.field = first.*number.field + 1;
+    second.zakatRate = first.zakatRate + 1;
+    readCalculation(file, first, format);
+    readCalculation(file, second, format);
+
+    std::vector<std::pair<const char*, bool>> taken{
+        {"Year", first.year == second.year},
+        {"PureGoldPrice", first.goldPrice == second.goldPrice}};
+    for (const NumberKey& number : numberKeys())
+        taken.emplace_back(number.key, first.*number.field == second.*number.field);
+    taken.emplace_back(zakatRateKey, first.zakatRate == second.zakatRate);
+
+    std::vector<std::string> unreadable;
+    for (const auto& [key, read] : taken) {
+        const std::optional<std::string> text = file.value(calculationSection, key);
+        if (!read && text && !text->empty())
+            unreadable.emplace_back(key);
+    }
+    return unreadable;
 }
 
 } // namespace norvat

@@ -20,7 +20,8 @@ void writeCalculation(ProfileFile& file, const CalculationRecord& record,
 
 // Reads the 21 keys into record. A missing key, an empty number or a number that does not
 // convert (or does not fit its field) leaves that field as it was; an empty "Month"
-// empties the month.
+// empties the month. Numbers written under a locale with the other decimal separator
+// read too (readStoredNumber).
 void readCalculation(const ProfileFile& file, CalculationRecord& record,
                      const LocaleFormat& format);
 
@@ -41,5 +42,10 @@ bool hasCalculationExtension(std::string_view path);
 
 // The file name without its folder.
 std::string fileNameOf(std::string_view path);
+
+// The number keys, in file order, whose value is there (not empty) but that reading does
+// not take: text that is no number, or a number that does not fit its field.
+std::vector<std::string> keysWithUnreadableValues(const ProfileFile& file,
+                                                  const LocaleFormat& format);
 
 } // namespace norvat

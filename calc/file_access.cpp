@@ -8,9 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,9 +78,35 @@ std::string temporaryPrefix(const std::string& targetName) {
     return "." + targetName + ".norvat-";
 }
 
+// A writer holds an exclusive lock on its temporary file from its birth until the file has
+// replaced its target. A lock the system releases when the writer ends, however it ends: a
+// temporary whose lock can be taken belongs to no live writer.
+bool lockTemporary(int fd) {
+    while (flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            return false;
+    return true;
+}
+
+// Removes the temporary `name` in the folder when no writer holds it any more. The lock is
+// taken on the file the name leads to, and the name removed only while it still leads there.
+void removeIfDead(int folderFd, const char* name) {
+    const int fd = openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat locked {};
+    struct stat named {};
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && fstat(fd, &locked) == 0 &&
+        fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(named.st_mode) &&
+        named.st_dev == locked.st_dev && named.st_ino == locked.st_ino)
+        unlinkat(folderFd, name, 0);
+    close(fd);
+}
+
 // A save that was killed after its temporary file got a name leaves that file behind;
-// nothing else would ever remove it.
-void removeStaleTemporaries(const std::string& folder, const std::string& targetName) {
+// nothing else would ever remove it. Those of live writers, another copy of Norvat saving
+// the same file at this moment, stay.
+void removeDeadTemporariesOf(const std::string& folder, const std::string& targetName) {
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr)
         return;
@@ -86,9 +114,18 @@ void removeStaleTemporaries(const std::string& folder, const std::string& target
     while (const dirent* entry = readdir(dir)) {
         const std::string_view name(entry->d_name);
         if (name.size() == prefix.size() + temporarySuffixLength && name.starts_with(prefix))
-            unlinkat(dirfd(dir), entry->d_name, 0);
+            removeIfDead(dirfd(dir), entry->d_name);
     }
     closedir(dir);
+}
+
+// The folder and name of the file a path leads to, links followed.
+std::pair<std::string, std::string> folderAndName(const std::string& path) {
+    const std::filesystem::path target(resolveLinks(path));
+    std::string folder = target.parent_path().string();
+    if (folder.empty())
+        folder = ".";
+    return {folder, target.filename().string()};
 }
 
 std::string randomSuffix() {
@@ -129,14 +166,14 @@ int writeNewContent(const std::string& folder, const std::string& targetName,
     int fd = unnamed ? open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
     unnamed = fd >= 0;
     if (fd < 0) {
-        // The file system has no unnamed files: a named one, removed on failure here and by
-        // the next save after a kill.
+        // The file system has no unnamed files: a named one, removed on failure here and,
+        // after a kill, by the next open or save of the target.
         temporary = folder + "/" + temporaryPrefix(targetName) + "XXXXXX";
         fd = mkostemp(temporary.data(), O_CLOEXEC);
         if (fd < 0)
             return -1;
     }
-    bool ok = writeAll(fd, content);
+    bool ok = lockTemporary(fd) && writeAll(fd, content);
     if (ok && old && fchown(fd, old->st_uid, old->st_gid) != 0) {
         // Only root may give the file away; keeping our own ownership is fine.
     }
@@ -162,12 +199,8 @@ bool replaceFile(const std::string& path, std::string_view content) {
     if (exists && (!S_ISREG(old.st_mode) || !mayWrite(target, old)))
         return false;
 
-    const std::filesystem::path targetPath(target);
-    std::string folder = targetPath.parent_path().string();
-    if (folder.empty())
-        folder = ".";
-    const std::string targetName = targetPath.filename().string();
-    removeStaleTemporaries(folder, targetName);
+    const auto [folder, targetName] = folderAndName(target);
+    removeDeadTemporariesOf(folder, targetName);
 
     // First as an unnamed file; where that cannot be had or named, as a named one.
     for (bool unnamed : {true, false}) {
@@ -177,15 +210,19 @@ bool replaceFile(const std::string& path, std::string_view content) {
         if (fd < 0)
             return false;
         const bool named = !unnamed || nameUnnamedFile(fd, folder, targetName, temporary);
-        const bool closed = close(fd) == 0;
-        if (unnamed && !named)
+        if (unnamed && !named) {
+            close(fd);
             continue;
-        if (closed && rename(temporary.c_str(), target.c_str()) == 0) {
-            syncFolder(folder);
-            return true;
         }
-        unlink(temporary.c_str());
-        return false;
+        // The lock is held until the rename is done, so the temporary is never taken for
+        // a dead one.
+        const bool renamed = rename(temporary.c_str(), target.c_str()) == 0;
+        if (!renamed)
+            unlink(temporary.c_str());
+        close(fd);
+        if (renamed)
+            syncFolder(folder);
+        return renamed;
     }
     return false;
 }
@@ -296,6 +333,11 @@ void failWritesBeyondTheFileSizeLimit() {
         return sigaction(SIGXFSZ, &action, nullptr) == 0;
     }();
     (void)caught;
+}
+
+void removeDeadTemporaries(const std::string& path) {
+    const auto [folder, name] = folderAndName(path);
+    removeDeadTemporariesOf(folder, name);
 }
 
 void writeFileAtomically(const std::string& path, std::string_view bytes) {

@@ -37,11 +37,16 @@ std::string readWholeFile(const std::string& path);
 
 // Replaces the file with bytes, all or nothing: the target ends up holding either its old
 // bytes or all of the new ones, keeping its permissions, and a symbolic link is written
-// through. No temporary file outlives a save, even one that was killed: the new bytes go
-// to a file without a name where the system allows it, and temporary files left by an
-// earlier killed save of the same target are removed. Throws "Unable to write to <path>"
-// and leaves the old file untouched.
+// through. The new bytes go to a file without a name where the system allows it; the
+// writer holds a lock on its temporary file while it works, and the temporary files that
+// killed saves of the same target left are removed (see removeDeadTemporaries). Throws
+// "Unable to write to <path>" and leaves the old file untouched.
 void writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// Removes the temporary files beside path (".<name>.norvat-XXXXXX") that saves of it left
+// when they were killed. A temporary that a live writer holds, another copy of Norvat
+// saving the same file at this moment, stays. Called when a file is opened; never throws.
+void removeDeadTemporaries(const std::string& path);
 
 // A write beyond the process's file size limit (ulimit -f) then fails like a full disk
 // instead of ending the program with a signal. writeFileAtomically calls it itself; the

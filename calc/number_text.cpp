@@ -285,4 +285,21 @@ std::optional<long double> readNumber(std::string_view text, const LocaleFormat&
     return value;
 }
 
+std::optional<long double> readStoredNumber(std::string_view text, const LocaleFormat& format) {
+    if (const auto number = readNumber(text, format))
+        return number;
+    const std::string& own = format.decimalSeparator;
+    if (!own.empty() && text.find(own) != std::string_view::npos)
+        return std::nullopt;
+    for (const char* other : {",", "."}) {
+        if (own == other)
+            continue;
+        LocaleFormat written = format;
+        written.decimalSeparator = other;
+        if (const auto number = readNumber(text, written))
+            return number;
+    }
+    return std::nullopt;
+}
+
 } // namespace norvat

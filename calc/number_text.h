@@ -34,4 +34,10 @@ std::string positionalNumberText(double value, const LocaleFormat& format);
 // exponent, optional blanks. Anything else is no value (nullopt), never 0 by accident.
 std::optional<long double> readNumber(std::string_view text, const LocaleFormat& format);
 
+// Reads a number text from a file that may have been written under another locale: by the
+// locale's rules, else, when the locale's own decimal separator does not occur in it, with
+// the other one ("," or "."). Norvat writes no thousands separators, so its own files are
+// never misread: "450000,5" is 450000.5 under either separator.
+std::optional<long double> readStoredNumber(std::string_view text, const LocaleFormat& format);
+
 } // namespace norvat

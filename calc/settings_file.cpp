@@ -19,7 +19,7 @@ std::optional<long double> readNumberKey(const ProfileFile& file, const char* ke
     const std::optional<std::string> text = file.value(settingsSection, key);
     if (!text || text->empty())
         return std::nullopt;
-    return readNumber(*text, format);
+    return readStoredNumber(*text, format);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "calc/app_error.h"
 #include "calc/printer_text_device.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -10,10 +11,13 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace norvat {
 
@@ -103,6 +107,47 @@ private:
     int end_ = -1;
 };
 
+// Qt's print dialog offers a page range and a page set wherever CUPS is installed, whatever
+// its options say, and printing to a file ignores both: the report always prints whole, so
+// those choices stay disabled however the dialog changes them.
+class WholeReportPrintDialog : public QPrintDialog {
+public:
+    WholeReportPrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+        for (const char* name : {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+                                 "printCurrentPage", "printSelection", "pageSetCombo"})
+            if (auto* choice = findChild<QWidget*>(QLatin1String(name))) {
+                rangeChoices_.push_back(choice);
+                choice->installEventFilter(this);
+            }
+    }
+
+    void setVisible(bool visible) override {
+        QPrintDialog::setVisible(visible);
+        if (visible)
+            keepAllPages();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange && static_cast<QWidget*>(watched)->isEnabled())
+            QMetaObject::invokeMethod(
+                this, [this] { keepAllPages(); }, Qt::QueuedConnection);
+        return QPrintDialog::eventFilter(watched, event);
+    }
+
+private:
+    void keepAllPages() {
+        if (auto* all = findChild<QRadioButton*>(QStringLiteral("printAll")))
+            all->setChecked(true);
+        if (auto* pageSet = findChild<QComboBox*>(QStringLiteral("pageSetCombo")))
+            pageSet->setCurrentIndex(0);
+        for (QWidget* choice : rangeChoices_)
+            choice->setEnabled(false);
+    }
+
+    std::vector<QWidget*> rangeChoices_;
+};
+
 } // namespace
 
 QPrinter& keptPrinter() {
@@ -139,7 +184,7 @@ void printLines(QPrinter& printer, const QString& jobTitle, const std::vector<st
 bool printTextLines(QWidget* parent, const QString& jobTitle,
                     const std::vector<std::string>& lines) {
     QPrinter& printer = keptPrinter();
-    QPrintDialog dialog(&printer, parent);
+    WholeReportPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printdlg"));
     // Always the whole report. Printing to a file stays: it is how this desktop offers
     // its PDF printer.
@@ -151,6 +196,7 @@ bool printTextLines(QWidget* parent, const QString& jobTitle,
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    printer.setPrintRange(QPrinter::AllPages);
     printLines(printer, jobTitle, lines);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace norvat {
@@ -22,18 +23,28 @@ std::optional<bool>& writableOverride() {
     return writable;
 }
 
-// A missing folder is no installed copy: writing there fails and says so.
+// Whether the program's folder is the user's own to write: a copy unpacked by another user
+// is theirs, even for root, who may write it. A missing folder is no installed copy:
+// writing there fails and says so.
 bool programDirectoryWritable() {
     if (writableOverride())
         return *writableOverride();
     const QByteArray folder = QFile::encodeName(programDirectory());
-    return !QFileInfo(programDirectory()).isDir() || ::access(folder.constData(), W_OK) == 0;
+    struct stat info {};
+    if (::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return true;
+    return info.st_uid == ::geteuid() && ::access(folder.constData(), W_OK) == 0;
 }
 
 SettingsLocation currentSettingsLocation() {
     const QString userCopy = userSettingsPath();
-    return settingsLocation(programSettingsPath(), programDirectoryWritable(), userCopy,
+    const bool besideProgram = !isInstalledIn(programDirectory()) && programDirectoryWritable();
+    return settingsLocation(programSettingsPath(), besideProgram, userCopy,
                             QFileInfo::exists(userCopy));
+}
+
+QString installedDataDirectoryOf(const QString& programFolder) {
+    return QDir::cleanPath(programFolder + QStringLiteral("/../share/norvat"));
 }
 } // namespace
 
@@ -56,15 +67,25 @@ void setProgramDirectoryWritable(std::optional<bool> writable) {
     writableOverride() = writable;
 }
 
-SettingsLocation settingsLocation(const QString& programFolderFile, bool programFolderWritable,
+bool isInstalledIn(const QString& programFolder) {
+    return QFileInfo(programFolder).fileName() == QLatin1String("bin") &&
+           QFileInfo(installedDataDirectoryOf(programFolder)).isDir();
+}
+
+QString dataDirectoryOf(const QString& programFolder) {
+    return isInstalledIn(programFolder) ? installedDataDirectoryOf(programFolder) : programFolder;
+}
+
+SettingsLocation settingsLocation(const QString& shippedFile, bool keptBesideProgram,
                                   const QString& userCopy, bool userCopyExists) {
-    if (programFolderWritable)
-        return {programFolderFile, programFolderFile};
-    return {userCopyExists ? userCopy : programFolderFile, userCopy};
+    if (keptBesideProgram)
+        return {shippedFile, shippedFile};
+    return {userCopyExists ? userCopy : shippedFile, userCopy};
 }
 
 QString programSettingsPath() {
-    return QString::fromStdString(norvat::settingsFilePath(programDirectory().toStdString()));
+    const QString folder = dataDirectoryOf(programDirectory());
+    return QString::fromStdString(norvat::settingsFilePath(folder.toStdString()));
 }
 
 QString userSettingsPath() {

@@ -8,6 +8,7 @@
 #include "controls/help_context.h"
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
+#include "forms/dialog_folder.h"
 #include "forms/print_text_lines.h"
 
 #include <QDir>
@@ -377,8 +378,7 @@ void TfrmRecap::showFolderError(const QString& message) {
 }
 
 void TfrmRecap::btnFolderClick() {
-    if (QDir(edtFolder->text()).exists())
-        FolderDlg->setDirectory(edtFolder->text());
+    startFileDialog(FolderDlg, edtFolder->text());
     if (FolderDlg->exec() != QDialog::Accepted || FolderDlg->selectedFiles().isEmpty())
         return;
     edtFolder->setText(FolderDlg->selectedFiles().constFirst());
@@ -394,8 +394,7 @@ void TfrmRecap::btnEksporCsvClick() {
             ? QDir(edtFolder->text())
                   .filePath(QStringLiteral("Rekap Zakat %1.csv").arg(recap_.year))
             : lastCsvPath_;
-    CsvDlg->setDirectory(QFileInfo(suggested).absolutePath());
-    CsvDlg->selectFile(suggested);
+    startFileDialog(CsvDlg, QString(), suggested);
     if (CsvDlg->exec() != QDialog::Accepted || CsvDlg->selectedFiles().isEmpty())
         return;
     lastCsvPath_ = CsvDlg->selectedFiles().constFirst();

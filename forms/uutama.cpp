@@ -142,11 +142,11 @@ QFileDialog* TfrmUtama::openDialog() {
 }
 
 void TfrmUtama::FormCreate() {
-    // The help file lies beside the program and bears its base name.
+    // The help file lies among the program's own files and bears its base name.
     const QString program = QCoreApplication::applicationFilePath();
     if (!program.isEmpty()) {
         const QFileInfo info(program);
-        qApp->setProperty("helpFile", info.absolutePath() + QLatin1Char('/') +
+        qApp->setProperty("helpFile", dataDirectoryOf(info.absolutePath()) + QLatin1Char('/') +
                                           info.completeBaseName() + QStringLiteral(".HLP"));
     }
     runCommand(this, [this] { LoadRecentFiles(); });

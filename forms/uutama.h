@@ -164,6 +164,8 @@ private:
     enum class PromptAnswer { Yes, No, Cancel };
     PromptAnswer askSavePrompt();
     bool askResetQuestion();
+    // Says which keys of the opened file kept their fields' old values.
+    void tellUnreadValues(const std::vector<std::string>& keys);
     // The shared file dialogs, built on first use.
     QFileDialog* saveDialog();
     QFileDialog* openDialog();
@@ -199,6 +201,7 @@ private:
     RecentFiles MRU;
     QString lastSavePath_;
     QString lastOpenPath_;
+    QString lastDialogFolder_; // where any of the file dialogs was last confirmed
     // The month as the last opened file held it, so that bytes that are not UTF-8 are
     // saved as they were.
     std::string loadedMonthBytes_;

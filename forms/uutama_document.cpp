@@ -1,6 +1,7 @@
 #include "forms/uutama.h"
 
 #include "calc/calculation_file.h"
+#include "calc/file_access.h"
 #include "calc/file_text.h"
 #include "calc/profile_file.h"
 #include "calc/settings_file.h"
@@ -14,6 +15,7 @@
 #include "controls/page_colours.h"
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
+#include "forms/dialog_folder.h"
 #include "forms/program_files.h"
 #include "forms/upilihan.h"
 
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <algorithm>
+#include <map>
 
 namespace norvat {
 
@@ -54,15 +57,42 @@ QStringList qtFilters(const QString& filter) {
     return filters;
 }
 
-// Shows a file dialog with the last confirmed name; true when the user confirmed.
-bool runFileDialog(QFileDialog* dialog, QString& lastPath) {
-    if (!lastPath.isEmpty()) {
-        dialog->setDirectory(QFileInfo(lastPath).absolutePath());
-        dialog->selectFile(lastPath);
-    }
+// The caption of the input field that a number key of a calculation file fills.
+QString fieldCaptionOfKey(const std::string& key) {
+    static const std::map<std::string, const char*> captions{
+        {"Year", "Tahun"},
+        {"PureGoldPrice", "Harga emas murni"},
+        {"MinimumGoldWeight", "Berat minimum emas murni"},
+        {"Foods", "Pangan"},
+        {"Clothings", "Pakaian"},
+        {"Housing", "Tempat tinggal"},
+        {"Supports", "Tunjangan"},
+        {"Educations", "Pendidikan"},
+        {"Transportations", "Transportasi"},
+        {"Medications", "Pengobatan"},
+        {"Telephone", "Telepon"},
+        {"Water", "Air"},
+        {"Gas", "Gas dan minyak tanah"},
+        {"Electricity", "Listrik"},
+        {"CommunityServices", "Jasa komunitas"},
+        {"Others", "Lain-lain"},
+        {"Liabilities", "Jumlah hutang"},
+        {"NetSalary", "Gaji bersih"},
+        {"OtherIncomes", "Pendapatan bersih lainnya"},
+        {"ZakatRate", "Persentase zakat"},
+    };
+    const auto found = captions.find(key);
+    return found == captions.end() ? QString() : QString::fromUtf8(found->second);
+}
+
+// Shows a file dialog with the last confirmed name, in the folder where the window's file
+// dialogs were last used; true when the user confirmed.
+bool runFileDialog(QFileDialog* dialog, QString& lastPath, QString& lastFolder) {
+    startFileDialog(dialog, lastFolder, lastPath);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return false;
     lastPath = dialog->selectedFiles().constFirst();
+    lastFolder = QFileInfo(lastPath).absolutePath();
     return true;
 }
 
@@ -203,9 +233,12 @@ void TfrmUtama::saveAs(const QString& fileName) {
 }
 
 void TfrmUtama::LoadCalculation() {
+    // What killed saves of this file left beside it goes when it is opened.
+    removeDeadTemporaries(local(CurrentFileName));
     const ProfileFile file(local(CurrentFileName));
     CalculationRecord record = currentRecord();
     readCalculation(file, record, activeLocaleFormat());
+    const std::vector<std::string> unread = keysWithUnreadableValues(file, activeLocaleFormat());
     setRecord(record);
     loadedMonthBytes_ = record.month;
 
@@ -226,6 +259,9 @@ void TfrmUtama::LoadCalculation() {
         SaveRecentFiles();
         Month->setFocus(Qt::OtherFocusReason);
     }
+    // A value that silently kept what the field held would change the result unseen.
+    if (!unread.empty())
+        tellUnreadValues(unread);
 }
 
 // --- Recent files ---------------------------------------------------------------------
@@ -321,6 +357,23 @@ bool TfrmUtama::askResetQuestion() {
     return box.exec() == QMessageBox::Yes;
 }
 
+void TfrmUtama::tellUnreadValues(const std::vector<std::string>& keys) {
+    QString list;
+    for (const std::string& key : keys) {
+        const QString caption = fieldCaptionOfKey(key);
+        list += QStringLiteral("\n\u2022 ") + QString::fromStdString(key);
+        if (!caption.isEmpty())
+            list += QStringLiteral(" (") + caption + QLatin1Char(')');
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"),
+                    QStringLiteral("Beberapa nilai dalam file \"%1\" tidak dapat dibaca. Isian "
+                                   "berikut tetap berisi nilai sebelumnya:\n%2")
+                        .arg(QFileInfo(CurrentFileName).fileName(), list),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("UnreadValuesMessage"));
+    box.exec();
+}
+
 void TfrmUtama::prepareSaveDialog(const QString& title, const QString& filter) {
     saveDialog()->setWindowTitle(title);
     SaveDlg->setDefaultSuffix(QStringLiteral("nvt"));
@@ -328,13 +381,13 @@ void TfrmUtama::prepareSaveDialog(const QString& title, const QString& filter) {
 }
 
 bool TfrmUtama::confirmSaveDialog() {
-    return runFileDialog(saveDialog(), lastSavePath_);
+    return runFileDialog(saveDialog(), lastSavePath_, lastDialogFolder_);
 }
 
 bool TfrmUtama::confirmOpenDialog() {
     openDialog()->setWindowTitle(QStringLiteral("Buka"));
     opendlg->setNameFilters(qtFilters(nvtFilter));
-    return runFileDialog(opendlg, lastOpenPath_);
+    return runFileDialog(opendlg, lastOpenPath_, lastDialogFolder_);
 }
 
 bool TfrmUtama::AskSaveFileName() {

@@ -1,19 +1,23 @@
-# `cpack -G DEB`: one package holding the program folder, the links and the desktop files.
+# `cpack -G DEB`: one package holding the programs, their help, manual pages and
+# documentation, and the desktop files, installed under /usr as Debian packages are.
 set(CPACK_PACKAGE_NAME norvat)
 set(CPACK_PACKAGE_VENDOR Norvat)
 set(CPACK_PACKAGE_CONTACT "Norvat <norvat@norvat.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Kalkulator zakat gaji bulanan")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Norvat menghitung zakat penghasilan dari gaji sebulan: harga dan berat emas menentukan\
- nisab, kebutuhan pokok dan hutang mengurangi gaji bersih, dan Norvat menyatakan apakah zakat\
- wajib dibayar dan berapa.")
+# The summary comes first; then lines of at most 80 characters, as Debian's tools show them.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Norvat menghitung zakat penghasilan dari gaji sebulan: harga dan berat emas
+menentukan nisab, kebutuhan pokok dan hutang mengurangi gaji bersih, dan Norvat
+menyatakan apakah zakat wajib dibayar dan berapa. Perhitungan disimpan ke file
+Norvat (.nvt); hasilnya dapat diekspor sebagai laporan teks dan dicetak.
+Program norvat-report menulis laporan dan rekap tahunan tanpa jendela.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://norvat.org/)
-set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
-# The desktop files and links lie outside the prefix: stage the whole tree under DESTDIR.
-set(CPACK_SET_DESTDIR ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The first packaging of this version: 2.0-1, whose changelog is changelog.Debian.gz.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link come from dpkg-shlibdeps (Qt's X11 platform plugin ships
 # with its Gui library). The pictures are SVG files drawn by Qt's SVG plugins, which no
 # program links: name their package.

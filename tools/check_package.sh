@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a built tree, unpacks it into a scratch root and checks it
-# as a desktop would see it: the desktop entry, the AppStream metainfo, the file type of a
-# ".nvt", the icons and the program links. Then checks that another CMake project can add
-# Norvat with add_subdirectory. Usage: tools/check_package.sh [build folder]
+# as Debian and a desktop would see it: its layout under /usr, lintian, the desktop entry,
+# the AppStream metainfo, the file type of a ".nvt" and the icons. Then checks that another
+# CMake project can add Norvat with add_subdirectory. Usage: tools/check_package.sh [build folder]
 set -euo pipefail
 
 root_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -26,22 +26,36 @@ for needed in libqt6core6 libqt6widgets6 libqt6svg6; do
 done
 
 system="$scratch/root"
-# /opt/norvat unless the build chose another folder (a build folder configured before the
-# default was set keeps /usr/local).
-prefix="$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")"
 dpkg-deb -x "$deb" "$system"
 share="$system/usr/share"
-[ -x "$system$prefix/norvat" ] || fail "no program in $prefix"
-[ "$(readlink "$system/usr/bin/norvat")" = "$prefix"/norvat ] ||
-    fail "/usr/bin/norvat does not lead to $prefix/norvat"
-# The report program and the help file travel along.
-[ -x "$system$prefix/norvat-report" ] || fail "no norvat-report in $prefix"
-[ "$(readlink "$system/usr/bin/norvat-report")" = "$prefix"/norvat-report ] ||
-    fail "/usr/bin/norvat-report does not lead to $prefix/norvat-report"
-[ -s "$system$prefix/norvat.HLP" ] || fail "no help file beside the program"
+# Everything under /usr, as Debian packages are.
+outside="$(cd "$system" && find . -mindepth 1 -maxdepth 1 ! -name usr)"
+[ -z "$outside" ] || fail "the package installs outside /usr: $outside"
+for program in norvat norvat-report; do
+    [ -x "$system/usr/bin/$program" ] || fail "no $program in /usr/bin"
+    [ -s "$share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
+done
+# The help file lies where the installed program looks for it.
+[ -s "$share/norvat/norvat.HLP" ] || fail "no help file in /usr/share/norvat"
+[ -s "$share/doc/norvat/copyright" ] || fail "no copyright file"
+[ -s "$share/doc/norvat/changelog.Debian.gz" ] || fail "no changelog.Debian.gz"
 for icon in scalable/apps/org.norvat.Norvat.svg 48x48/apps/org.norvat.Norvat.png \
     256x256/apps/org.norvat.Norvat.png scalable/mimetypes/application-x-norvat.svg; do
     [ -s "$share/icons/hicolor/$icon" ] || fail "icon $icon missing"
+done
+
+echo "== lintian"
+# Debian's own checker: no error and no warning (notes and hints are allowed).
+command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh installs it)"
+lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+
+echo "== cmake --install"
+# The same layout under any prefix, so the installed program finds its help file.
+cmake --install "$build" --prefix "$scratch/local" >"$scratch/install.log" 2>&1 ||
+    { cat "$scratch/install.log" >&2; fail "cmake --install failed"; }
+for file in bin/norvat bin/norvat-report share/norvat/norvat.HLP share/man/man1/norvat.1.gz \
+    share/applications/org.norvat.Norvat.desktop; do
+    [ -s "$scratch/local/$file" ] || fail "cmake --install put no $file under its prefix"
 done
 
 echo "== Desktop entry and metainfo"

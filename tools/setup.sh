@@ -14,6 +14,10 @@ packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev xvfb xauth xdotoo
 packages+=(poppler-utils)
 # lrelease compiles the translation catalogues of Qt's own texts.
 packages+=(qt6-l10n-tools)
+# Debian's own checker of the package.
+packages+=(lintian)
+# strace kills a save at its rename, where a killed save leaves a copy behind.
+packages+=(strace)
 locales_needed=(id_ID en_US de_DE fr_FR ms_MY)
 
 missing_packages() {

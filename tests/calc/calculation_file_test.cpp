@@ -103,21 +103,42 @@ TEST(CalculationFile, RoundTripsEveryFieldUnderEitherSeparator) {
     }
 }
 
-TEST(CalculationFile, AnotherSeparatorReadsOnlyTheWholeNumbers) {
+// A file written under Indonesian settings and opened under English ones (or the other
+// way round) keeps every value, fractions included, and reports nothing unread.
+TEST(CalculationFile, ReadsTheSameUnderEitherSeparator) {
+    for (const auto& [writer, reader] :
+         {std::pair{testing_support::indonesianFormat(), testing_support::englishFormat()},
+          std::pair{testing_support::englishFormat(), testing_support::indonesianFormat()}}) {
+        SCOPED_TRACE("written with \"" + writer.decimalSeparator + "\"");
+        TempFolder folder;
+        ProfileFile file(folder.path("a.nvt"));
+        writeCalculation(file, sampleRecord(), writer);
+        file.save();
+        EXPECT_EQ(readFile(folder.path("a.nvt"), previousRecord(), reader), sampleRecord());
+        EXPECT_EQ(keysWithUnreadableValues(ProfileFile(folder.path("a.nvt")), reader),
+                  std::vector<std::string>{});
+    }
+}
+
+// Values that are there but cannot be taken keep their fields, and their keys are named in
+// file order; missing and empty ones are no news.
+TEST(CalculationFile, NamesTheKeysWhoseValuesKeptTheirFields) {
     TempFolder folder;
-    const std::string path = folder.write("a.nvt", sampleSection);
+    const std::string path = folder.write("a.nvt", "[Norvat]\r\n"
+                                                   "Year=1E20\r\n"
+                                                   "PureGoldPrice=1E300\r\n"
+                                                   "MinimumGoldWeight=\r\n"
+                                                   "Foods=1.500,5\r\n"
+                                                   "Clothings=7,5\r\n"
+                                                   "Water=sembilan\r\n"
+                                                   "NetSalary=1E5000\r\n"
+                                                   "ZakatRate=2.5\r\n");
+    EXPECT_EQ(keysWithUnreadableValues(ProfileFile(path), testing_support::indonesianFormat()),
+              (std::vector<std::string>{"Year", "PureGoldPrice", "Foods", "Water", "NetSalary"}));
     CalculationRecord expected = previousRecord();
-    expected.month = "Ramadhan";
-    expected.year = 1427;
-    expected.foods = 1500000;
-    expected.houseRent = 3;
-    expected.educations = 5;
-    expected.medications = 7;
-    expected.water = 9;
-    expected.electricity = 11;
-    expected.others = 13;
-    expected.netSalary = 15000000;
-    EXPECT_EQ(readFile(path, previousRecord(), testing_support::englishFormat()), expected);
+    expected.clothings = 7.5L;
+    expected.zakatRate = 2.5L;
+    EXPECT_EQ(readFile(path, previousRecord(), testing_support::indonesianFormat()), expected);
 }
 
 TEST(CalculationFile, MissingKeysKeepTheirFields) {
@@ -148,7 +169,7 @@ TEST(CalculationFile, ValuesThatDoNotConvertOrFitLeaveTheirFields) {
                                                    "Clothings=abc\r\n"
                                                    "Housing=1,5,5\r\n"
                                                    "Supports=12 34\r\n"
-                                                   "ZakatRate=2.5\r\n");
+                                                   "ZakatRate=2.500,5\r\n");
     EXPECT_EQ(readFile(path, previousRecord(), testing_support::indonesianFormat()),
               previousRecord());
 }

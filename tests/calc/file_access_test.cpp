@@ -7,11 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <functional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using norvat::FileRead;
@@ -148,6 +153,99 @@ TEST(FileAccess, ASaveRemovesTheTemporaryFilesOfAKilledOne) {
     EXPECT_EQ(names, (std::vector<std::string>{".a.nvt.backup", ".a.nvt.norvat-toolong",
                                                ".b.nvt.norvat-Ab12Cd", "a.nvt"}));
     EXPECT_EQ(TempFolder::read(target), "new");
+}
+
+// A live writer: another process that holds its temporary file as a save does, until it
+// is killed.
+class LiveWriter {
+public:
+    explicit LiveWriter(const std::string& temporary) {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        child_ = fork();
+        if (child_ == 0) {
+            const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            const bool locked = fd >= 0 && flock(fd, LOCK_EX) == 0 && write(fd, "half", 4) == 4;
+            if (write(ready[1], locked ? "y" : "n", 1) != 1 || !locked)
+                _exit(1);
+            for (;;)
+                pause();
+        }
+        close(ready[1]);
+        char answer = 0;
+        ready_ = read(ready[0], &answer, 1) == 1 && answer == 'y';
+        close(ready[0]);
+    }
+    ~LiveWriter() { kill(); }
+    LiveWriter(const LiveWriter&) = delete;
+    LiveWriter& operator=(const LiveWriter&) = delete;
+
+    bool ready() const { return ready_; }
+    void kill() {
+        if (child_ <= 0)
+            return;
+        ::kill(child_, SIGKILL);
+        waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+
+private:
+    pid_t child_ = -1;
+    bool ready_ = false;
+};
+
+// Two copies of Norvat saving the same file at once never remove each other's temporary
+// file: a live writer's stays through a save and an open, and goes once the writer died.
+TEST(FileAccess, TheTemporaryFileOfALiveWriterStaysUntilItDies) {
+    using Cleanup = std::function<void(const std::string&)>;
+    const std::pair<const char*, Cleanup> cleanups[] = {
+        {"save",
+         [](const std::string& target) {
+             norvat::writeFileAtomically(target, "new");
+         }},
+        {"open",
+         [](const std::string& target) {
+             norvat::removeDeadTemporaries(target);
+         }},
+    };
+    for (const auto& [what, cleanup] : cleanups) {
+        SCOPED_TRACE(what);
+        TempFolder folder;
+        const std::string target = folder.write("a.nvt", "old");
+        const std::string live = folder.path(".a.nvt.norvat-Live12");
+        folder.write(".a.nvt.norvat-Dead12", "half");
+        LiveWriter writer(live);
+        ASSERT_TRUE(writer.ready());
+
+        cleanup(target);
+        std::vector<std::string> names = folder.names();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{".a.nvt.norvat-Live12", "a.nvt"}));
+
+        writer.kill();
+        cleanup(target);
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"a.nvt"});
+    }
+}
+
+// Opening a file reached through a link cleans beside the file it leads to, and leaves
+// other targets' temporaries and the user's own files alone.
+TEST(FileAccess, OpeningRemovesOnlyTheDeadTemporariesOfThatFile) {
+    TempFolder folder;
+    folder.write("a.nvt", "old");
+    folder.write(".a.nvt.norvat-Ab12Cd", "half");
+    folder.write(".b.nvt.norvat-Ab12Cd", "another target's");
+    folder.write(".a.nvt.norvat-toolong", "not ours");
+    ASSERT_EQ(symlink(folder.path("a.nvt").c_str(), folder.path("link.nvt").c_str()), 0);
+
+    norvat::removeDeadTemporaries(folder.path("link.nvt"));
+    norvat::removeDeadTemporaries(folder.path("missing.nvt"));
+
+    std::vector<std::string> names = folder.names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".a.nvt.norvat-toolong", ".b.nvt.norvat-Ab12Cd",
+                                               "a.nvt", "link.nvt"}));
 }
 
 } // namespace

@@ -249,6 +249,41 @@ TEST(ReadNumber, RefusesAnythingElse) {
                          {"2.5", std::nullopt}});
 }
 
+// A file written under a locale with the other decimal separator reads the same; text
+// that holds the reader's own separator where it does not fit is no number.
+TEST(ReadStoredNumber, TakesTheOtherSeparatorOnlyWhereTheOwnOneIsAbsent) {
+    struct StoredCase {
+        const LocaleFormat& format;
+        const char* text;
+        std::optional<long double> expected;
+    };
+    const LocaleFormat arabic = makeFormat("", "", "\u066B");
+    const StoredCase cases[] = {
+        {dotFormat, "450000,5", 450000.5L},
+        {dotFormat, "1750000,25", 1750000.25L},
+        {dotFormat, "-1,5E-5", -1.5e-5L},
+        {dotFormat, "2.5", 2.5L},
+        {dotFormat, "1500000", 1500000.0L},
+        {commaFormat, "450000.5", 450000.5L},
+        {commaFormat, "2,5", 2.5L},
+        {arabic, "2.5", 2.5L},
+        {arabic, "2,5", 2.5L},
+        {arabic, "2\u066B5", 2.5L},
+        // Grouped texts are not Norvat's: never guessed at.
+        {dotFormat, "1.500,5", std::nullopt},
+        {commaFormat, "1.500,5", std::nullopt},
+        {commaFormat, "1,500.5", std::nullopt},
+        {dotFormat, "1,500,000", std::nullopt},
+        {dotFormat, "abc", std::nullopt},
+        {commaFormat, "", std::nullopt},
+    };
+    for (const StoredCase& c : cases) {
+        const std::optional<long double> read = norvat::readStoredNumber(c.text, c.format);
+        EXPECT_EQ(read, c.expected)
+            << "\"" << c.text << "\" with separator \"" << c.format.decimalSeparator << "\"";
+    }
+}
+
 // The C library's own decimal point must not leak into the texts or the reading.
 TEST(NumberText, IgnoresTheCLibraryLocale) {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);

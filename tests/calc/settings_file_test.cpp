@@ -51,7 +51,7 @@ TEST(SettingsFile, WritesTheFourKeysAndReadsThemBackExactly) {
 TEST(SettingsFile, BadNumbersGiveTheirDefaultsAndColourTextsStayAsRead) {
     TempFolder folder;
     const std::string path = folder.write("Norvat.ini", "[norvat]\r\n"
-                                                        "goldprice=150000.25\r\n"
+                                                        "goldprice=150.000,25\r\n"
                                                         "GoldWeight=berat\r\n"
                                                         "LabelBg= CLRED \r\n"
                                                         "FontCl=\r\n"
@@ -62,6 +62,16 @@ TEST(SettingsFile, BadNumbersGiveTheirDefaultsAndColourTextsStayAsRead) {
     EXPECT_EQ(settings.goldWeight, 94);
     EXPECT_EQ(settings.labelBg, "CLRED");
     EXPECT_EQ(settings.fontCl, ""); // empty is not missing: it fails when converted
+}
+
+// Settings written under English settings keep their fractions under Indonesian ones.
+TEST(SettingsFile, NumbersWrittenWithTheOtherSeparatorRead) {
+    TempFolder folder;
+    const std::string path =
+        folder.write("Norvat.ini", "[Norvat]\r\nGoldPrice=150000.25\r\nGoldWeight=93.5\r\n");
+    const StoredSettings settings = readFrom(path);
+    EXPECT_EQ(settings.goldPrice, 1500002500);
+    EXPECT_EQ(settings.goldWeight, 93.5);
 }
 
 TEST(SettingsFile, AGoldPriceBeyondTheCurrencyRangeIsIgnored) {

@@ -14,8 +14,11 @@
 #include "main_window_fixture.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -119,17 +122,115 @@ private slots:
         QVERIFY(window->FileOpened);
     }
 
-    void aFileFromAnotherLocaleKeepsTheFractions() {
-        writeFile(workFile("dot.nvt"), "[Norvat]\r\nFoods=1500.5\r\nClothings=200\r\n"
-                                       "ZakatRate=2.5\r\nNetSalary=3000000\r\n");
+    // Saved under Indonesian settings, opened under English ones: every fraction reads, so
+    // the result is the one the file was saved with, and nothing needs saying.
+    void aFileFromAnotherLocaleReadsTheSame() {
+        writeFile(workFile("koma.nvt"), "[Norvat]\r\nPureGoldPrice=450000,5\r\n"
+                                        "MinimumGoldWeight=85\r\nFoods=1750000,25\r\n"
+                                        "NetSalary=5000000\r\nZakatRate=2,5\r\n");
+        norvat::setActiveLocaleFormat(englishFormat());
+        openWindow();
+        window->CurrentFileName = workFile("koma.nvt");
+        window->LoadCalculation();
+        QCOMPARE(window->puregoldprice->value(), 4500005000);
+        QCOMPARE(window->foods->value(), 1750000.25L);
+        QCOMPARE(window->zakatrate->text(), QString("2.5"));
+        QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
+        // 5000000 - 1750000.25 lies above the monthly nisab of 3187503.54.
+        QCOMPARE(window->ZakatObligation->text(), QString("Ya"));
+    }
+
+    // What still cannot be read keeps the field's value, and the window says so once,
+    // naming the keys and their fields.
+    void unreadableValuesAreNamedOnceAfterOpening() {
+        writeFile(workFile("rusak.nvt"), "[Norvat]\r\nFoods=1.500,5\r\nClothings=200\r\n"
+                                         "NetSalary=tiga juta\r\nOthers=\r\n");
         openWindow();
         enter(window->foods, "99");
-        window->CurrentFileName = workFile("dot.nvt");
+        enter(window->netsalary, "123");
+        QStringList messages;
+        whenModalShown("UnreadValuesMessage", [&messages](QWidget* widget) {
+            auto* box = static_cast<QMessageBox*>(widget);
+            messages << box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        window->CurrentFileName = workFile("rusak.nvt");
         window->LoadCalculation();
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains("rusak.nvt"), qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains("Foods (Pangan)"), qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains("NetSalary (Gaji bersih)"), qPrintable(messages[0]));
+        QVERIFY2(!messages[0].contains("Others"), qPrintable(messages[0]));
         QCOMPARE(window->foods->value(), 99.0L);
         QCOMPARE(window->clothings->value(), 200.0L);
-        QCOMPARE(window->zakatrate->text(), QString("2,5"));
-        QCOMPARE(window->netsalary->value(), 3000000.0L);
+        QCOMPARE(window->netsalary->value(), 123.0L);
+        QVERIFY(!window->Modified);
+        QVERIFY(window->HasFileName);
+
+        // A file whose values all read opens without a word.
+        writeFile(workFile("baik.nvt"), "[Norvat]\r\nFoods=1500,5\r\n");
+        window->CurrentFileName = workFile("baik.nvt");
+        window->LoadCalculation();
+        QCOMPARE(window->foods->value(), 1500.5L);
+    }
+
+    // The file dialogs start in the user's documents folder, never in the folder the
+    // program runs from; then in the folder last used, while the user may write there.
+    void fileDialogsStartInTheDocumentsOrTheLastUsedFolder() {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+        const QString documents = home.filePath("Documents");
+        QVERIFY(QDir().mkpath(documents));
+        const QString startedIn = QDir::currentPath();
+        QDir::setCurrent(programDir->path());
+        const QString shared = workFile("bersama");
+        QVERIFY(QDir().mkpath(shared));
+
+        openWindow();
+        // Each step: the dialog it shows, where it starts and the name it offers, and how
+        // the user answers it.
+        struct Step {
+            const char* command;
+            const char* dialog;
+            QString folder;
+            QString offered;
+            QString chosen;
+        };
+        const Step steps[] = {
+            {"FileSaveAs", "SaveDlg", documents, "", ""},
+            {"TBItem1", "opendlg", documents, "", ""},
+            {"FileSaveAs", "SaveDlg", documents, "", workFile("a.nvt")},
+            {"TBItem1", "opendlg", work->path(), "", ""},
+            {"FileSaveAs", "SaveDlg", work->path(), "a.nvt", shared + "/b.nvt"},
+            // A folder nobody may write, as an installed program's: not even for root.
+            {"chmod", "", "", "", ""},
+            {"FileSaveAs", "SaveDlg", documents, "b.nvt", ""},
+            {"TBItem1", "opendlg", documents, "", ""},
+        };
+        for (const Step& step : steps) {
+            if (QString(step.command) == "chmod") {
+                QVERIFY(QFile::setPermissions(shared, QFile::ReadOwner | QFile::ExeOwner));
+                continue;
+            }
+            QString folder, offered;
+            whenModalShown(step.dialog, [&](QWidget* widget) {
+                auto* dialog = static_cast<QFileDialog*>(widget);
+                folder = dialog->directory().absolutePath();
+                if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+                    offered = name->text();
+            });
+            answerFileDialog(step.dialog, step.chosen);
+            action(step.command)->trigger();
+            QCOMPARE(folder, step.folder);
+            QCOMPARE(offered, step.offered);
+        }
+        QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir::setCurrent(startedIn);
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
     }
 
     void aFileWithoutSomeKeysKeepsThoseFields() {

@@ -238,6 +238,19 @@ private slots:
         QCOMPARE(window->recentFiles().entries().size(), std::size_t(1));
         QVERIFY(!readAll(settingsPath()).contains("new"));
     }
+
+    // A save killed between naming its copy and the rename left a full hidden copy; opening
+    // the file removes it, and leaves the copies of other files.
+    void openingAFileRemovesWhatItsKilledSavesLeft() {
+        writeFile(workFile("A.nvt"), "[Norvat]\r\nNetSalary=5\r\n");
+        writeFile(workFile(".A.nvt.norvat-Ab12Cd"), "[Norvat]\r\nNetSalary=5\r\n");
+        writeFile(workFile(".B.nvt.norvat-Ab12Cd"), "[Norvat]\r\n");
+        openWindow();
+        openFile(workFile("A.nvt"));
+        QVERIFY(!QFile::exists(workFile(".A.nvt.norvat-Ab12Cd")));
+        QVERIFY(QFile::exists(workFile(".B.nvt.norvat-Ab12Cd")));
+        QCOMPARE(window->netsalary->value(), 5.0L);
+    }
 };
 
 QTEST_MAIN(FileEdgeTest)

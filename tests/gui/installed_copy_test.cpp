@@ -1,5 +1,7 @@
-// An installed copy lies in a folder its users cannot write: their settings go to a copy
-// of their own, while a writable folder keeps the settings beside the program.
+// An installed copy (program in <prefix>/bin, its files in <prefix>/share/norvat) keeps
+// each user's settings in a copy of their own, whoever runs it, and never writes its own
+// folders; a copy run from a folder of its own keeps them beside itself while it may write
+// there.
 
 #include "main_window_fixture.h"
 
@@ -12,10 +14,13 @@
 #include "forms/uutama.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+
+#include <unistd.h>
 
 using testing_support::readAll;
 
@@ -42,20 +47,46 @@ const QByteArray userCopy = "[MRUList]\r\nMRU1=/data/b.nvt\r\n[Norvat]\r\nGoldPr
 class InstalledCopyTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> programDir;
+    std::unique_ptr<QTemporaryDir> root;
     std::unique_ptr<QTemporaryDir> configHome;
 
-    QString programFile() const { return programDir->filePath("Norvat.ini"); }
+    // The program's folder: the root itself for a copy of its own, root/bin when installed.
+    QString programFolder(bool installed) const {
+        return installed ? root->filePath("bin") : root->path();
+    }
+    QString dataFolder(bool installed) const {
+        return installed ? root->filePath("share/norvat") : root->path();
+    }
+    QString programFile() const { return norvat::programSettingsPath(); }
     QString userFile() const { return configHome->filePath("Norvat/Norvat.ini"); }
+
+    // Lays out a copy of the program, with the settings file it ships, and runs from it.
+    void useCopy(bool installed, bool writable) {
+        QDir().mkpath(programFolder(installed));
+        QDir().mkpath(dataFolder(installed));
+        norvat::setProgramDirectory(programFolder(installed));
+        norvat::setProgramDirectoryWritable(writable);
+        writeBytes(dataFolder(installed) + "/Norvat.ini", programCopy);
+    }
+
+    // Every file under the program's root, the settings file it shipped with excepted.
+    QStringList writtenBesideTheProgram() const {
+        QStringList written;
+        QDirIterator files(root->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            if (!file.endsWith("/Norvat.ini") || readAll(file) != programCopy)
+                written << file;
+        }
+        return written;
+    }
 
 private slots:
     void init() {
-        programDir = std::make_unique<QTemporaryDir>();
+        root = std::make_unique<QTemporaryDir>();
         configHome = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome->path()));
-        norvat::setProgramDirectory(programDir->path());
         norvat::setActiveLocaleFormat(testing_support::englishFormat());
-        writeBytes(programFile(), programCopy);
     }
 
     void cleanup() { QCOMPARE(testing_support::dropPendingAnswers(), 0); }
@@ -64,24 +95,60 @@ private slots:
         QCOMPARE(norvat::userSettingsPath(), userFile());
     }
 
-    void optionsReadAndWriteWhereTheFolderAllows_data() {
+    void theProgramFindsItsFilesInItsLayout_data() {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("data");
+        QTest::newRow("build folder")
+            << QStringList{"build/app"} << "build/app" << false << "build/app";
+        QTest::newRow("installed under a prefix") << QStringList{"usr/bin", "usr/share/norvat"}
+                                                  << "usr/bin" << true << "usr/share/norvat";
+        QTest::newRow("a bin folder without the installed files")
+            << QStringList{"usr/bin", "usr/share/other"} << "usr/bin" << false << "usr/bin";
+        QTest::newRow("beside an installed layout, not in its bin")
+            << QStringList{"usr/app", "usr/share/norvat"} << "usr/app" << false << "usr/app";
+    }
+
+    void theProgramFindsItsFilesInItsLayout() {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, program);
+        QFETCH(bool, installed);
+        QFETCH(QString, data);
+        for (const QString& folder : folders)
+            QVERIFY(QDir().mkpath(root->filePath(folder)));
+        QCOMPARE(norvat::isInstalledIn(root->filePath(program)), installed);
+        QCOMPARE(norvat::dataDirectoryOf(root->filePath(program)), root->filePath(data));
+    }
+
+    void optionsReadAndWriteWhereTheCopyAllows_data() {
+        QTest::addColumn<bool>("installed");
         QTest::addColumn<bool>("writable");
         QTest::addColumn<bool>("hasUserCopy");
         QTest::addColumn<int>("shownPrice");
         QTest::addColumn<bool>("writtenToUserCopy");
-        QTest::newRow("portable copy") << true << false << 1000 << false;
-        QTest::newRow("portable copy ignores a user copy") << true << true << 1000 << false;
+        QTest::newRow("own copy") << false << true << false << 1000 << false;
+        QTest::newRow("own copy ignores a user copy") << false << true << true << 1000 << false;
+        QTest::newRow("copy in a folder it may not write, first save copies the shipped file")
+            << false << false << false << 1000 << true;
+        QTest::newRow("copy in a folder it may not write, the user copy wins")
+            << false << false << true << 2000 << true;
         QTest::newRow("installed, first save copies the shipped file")
-            << false << false << 1000 << true;
-        QTest::newRow("installed, the user copy wins") << false << true << 2000 << true;
+            << true << false << false << 1000 << true;
+        QTest::newRow("installed, the user copy wins") << true << false << true << 2000 << true;
+        // Root may write the installed folders, and must not: its settings are its own.
+        QTest::newRow("installed, run by root") << true << true << false << 1000 << true;
+        QTest::newRow("installed, run by root with a copy of its own")
+            << true << true << true << 2000 << true;
     }
 
-    void optionsReadAndWriteWhereTheFolderAllows() {
+    void optionsReadAndWriteWhereTheCopyAllows() {
+        QFETCH(bool, installed);
         QFETCH(bool, writable);
         QFETCH(bool, hasUserCopy);
         QFETCH(int, shownPrice);
         QFETCH(bool, writtenToUserCopy);
-        norvat::setProgramDirectoryWritable(writable);
+        useCopy(installed, writable);
         if (hasUserCopy)
             writeBytes(userFile(), userCopy);
 
@@ -102,14 +169,52 @@ private slots:
                  readAll(written).constData());
         QVERIFY(readAll(written).contains("GoldPrice=3000\r\n"));
         if (written != programFile())
-            QCOMPARE(readAll(programFile()), programCopy);
+            QCOMPARE(writtenBesideTheProgram(), QStringList());
         if (written != userFile())
             QCOMPARE(readAll(userFile()), hasUserCopy ? userCopy : QByteArray());
     }
 
+    // A copy that another user unpacked is theirs: whoever else runs it, root included,
+    // keeps settings of their own and leaves the folder as it was.
+    void aCopyInAnotherUsersFolderKeepsSettingsPerUser() {
+        useCopy(false, true);
+        norvat::setProgramDirectory(programFolder(false)); // the system decides again
+        const QByteArray folder = QFile::encodeName(programFolder(false));
+        if (geteuid() != 0 || chown(folder.constData(), 65534, 65534) != 0)
+            QSKIP("only root can give a folder to another user");
+        IgnoredTarget target;
+        norvat::TfrmOptions dialog(nullptr, &target);
+        dialog.show();
+        dialog.findChild<norvat::CurrencyEdit*>("PureGoldPriceX")
+            ->setValue(norvat::CurrencyAmount(3000) * 10000);
+        dialog.findChild<QPushButton*>("Button1")->click();
+        QVERIFY(readAll(userFile()).contains("GoldPrice=3000\r\n"));
+        QCOMPARE(writtenBesideTheProgram(), QStringList());
+
+        // Given back to its user, the copy keeps them beside itself again.
+        QCOMPARE(chown(folder.constData(), 0, 0), 0);
+        QFile::remove(userFile());
+        norvat::setProgramDirectory(programFolder(false));
+        norvat::TfrmOptions own(nullptr, &target);
+        own.show();
+        own.findChild<QPushButton*>("Button1")->click();
+        QVERIFY(!QFile::exists(userFile()));
+    }
+
+    void theMainWindowKeepsItsRecentFilesInTheUserCopy_data() {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("writable");
+        QTest::newRow("copy in a folder it may not write") << false << false;
+        QTest::newRow("installed") << true << false;
+        QTest::newRow("installed, run by root") << true << true;
+    }
+
     void theMainWindowKeepsItsRecentFilesInTheUserCopy() {
-        norvat::setProgramDirectoryWritable(false);
+        QFETCH(bool, installed);
+        QFETCH(bool, writable);
+        useCopy(installed, writable);
         writeBytes(userFile(), userCopy);
+        QTemporaryDir work;
         norvat::TfrmUtama window;
         window.setClock([] { return QDate(2004, 3, 5); });
         window.show();
@@ -117,9 +222,9 @@ private slots:
         QCOMPARE(window.recentFiles().entries(), std::vector<std::string>{"/data/b.nvt"});
         QCOMPARE(window.puregoldprice->value(), norvat::CurrencyAmount(2000) * 10000);
 
-        window.CurrentFileName = programDir->filePath("saved.nvt");
+        window.CurrentFileName = work.filePath("saved.nvt");
         window.SaveCalculation();
-        QCOMPARE(readAll(programFile()), programCopy);
+        QCOMPARE(writtenBesideTheProgram(), QStringList());
         QVERIFY(readAll(userFile()).contains("saved.nvt"));
         QVERIFY(!readAll(userFile()).contains("GoldPrice=1000"));
     }

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -448,6 +449,50 @@ private slots:
         recap.btnEksporCsv->click();
         QCOMPARE(readAll(target),
                  QByteArray(indonesian ? expectedRecapCsvIndonesian() : expectedRecapCsvEnglish()));
+    }
+
+    // The folder of a recap that nobody may write (a shared, read-only one) is no place to
+    // start the CSV dialog or the folder dialog: they start in the documents folder, the
+    // CSV dialog still offering its name; a folder of the user's own is kept.
+    void dialogsStartWhereTheUserMayWrite() {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
+        const QString documents = home.filePath("Documents");
+        QVERIFY(QDir().mkpath(documents));
+        writeFixture(",");
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        recap.show();
+
+        const auto startFolder = [&recap](const char* dialogName, QPushButton* button,
+                                          QString* offered) {
+            QString folder;
+            whenModalShown(dialogName, [&folder, offered](QWidget* widget) {
+                auto* dialog = static_cast<QFileDialog*>(widget);
+                folder = dialog->directory().absolutePath();
+                if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"); name && offered)
+                    *offered = name->text();
+                dialog->reject();
+            });
+            button->click();
+            return folder;
+        };
+        QString offered;
+        QCOMPARE(startFolder("CsvDlg", recap.btnEksporCsv, &offered), fixtureFolder());
+        QCOMPARE(offered, QString("Rekap Zakat %1.csv").arg(recapYear));
+        QCOMPARE(startFolder("FolderDlg", recap.btnFolder, nullptr), fixtureFolder());
+
+        QVERIFY(QFile::setPermissions(fixtureFolder(), QFile::ReadOwner | QFile::ExeOwner));
+        QCOMPARE(startFolder("CsvDlg", recap.btnEksporCsv, &offered), documents);
+        QCOMPARE(offered, QString("Rekap Zakat %1.csv").arg(recapYear));
+        QCOMPARE(startFolder("FolderDlg", recap.btnFolder, nullptr), documents);
+
+        QFile::setPermissions(fixtureFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
     }
 };
 

@@ -16,12 +16,14 @@
 #include "main_window_fixture.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -309,6 +311,49 @@ private slots:
         action("tlbCetak")->trigger();
         QCOMPARE(dropPendingAnswers(), 0);
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The report prints whole: no page range, current page, selection or page set can be
+    // chosen, even once the dialog has switched printers; what is printed is every page.
+    void thePrintDialogOffersOnlyAllPages() {
+        fillAndCalculate();
+        const QString pdf = workFile("semua.pdf");
+        norvat::keptPrinter().setPageOrientation(QPageLayout::Landscape);
+        norvat::keptPrinter().setOutputFormat(QPrinter::PdfFormat);
+        norvat::keptPrinter().setOutputFileName(pdf);
+        QStringList choosable;
+        bool allPages = false;
+        {
+            whenModalShown("printdlg", [&](QWidget* dialog) {
+                const auto inspect = [&] {
+                    for (const char* name :
+                         {"printRange", "from", "to", "pagesRadioButton", "pagesLineEdit",
+                          "printCurrentPage", "printSelection", "pageSetCombo"})
+                        if (auto* choice = dialog->findChild<QWidget*>(name);
+                            choice && choice->isEnabled() && !choice->isHidden())
+                            choosable << name;
+                    auto* all = dialog->findChild<QRadioButton*>("printAll");
+                    allPages = all && all->isChecked();
+                };
+                inspect();
+                // Another printer makes Qt set the choices up again.
+                if (auto* printers = dialog->findChild<QComboBox*>("printers");
+                    printers && printers->count() > 1) {
+                    printers->setCurrentIndex((printers->currentIndex() + 1) % printers->count());
+                    QTest::qWait(50);
+                    printers->setCurrentIndex((printers->currentIndex() + 1) % printers->count());
+                    QTest::qWait(50);
+                    inspect();
+                }
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            action("tlbCetak")->trigger();
+        }
+        QCOMPARE(dropPendingAnswers(), 0);
+        QCOMPARE(choosable, QStringList());
+        QVERIFY(allPages);
+        QCOMPARE(norvat::keptPrinter().printRange(), QPrinter::AllPages);
+        QCOMPARE(pdfInfo(pdf, "Pages"), QString("2"));
     }
 
     void printedReportMatchesThePrinterVariantLineByLine_data() {

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <random>
 #include <set>
@@ -15,6 +17,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,6 +151,54 @@ TEST_F(KillDuringSave, EveryFileIsOldOrNewAndNoTemporaryFileIsLeft) {
     for (const TempFolder* folder : {&folders.program, &folders.work})
         for (const std::string& name : folder->names())
             EXPECT_FALSE(isTemporary(name)) << name << " was left behind";
+}
+
+// A save killed exactly between naming its copy and the rename, as strace can make it,
+// leaves a full hidden copy of the new bytes. Opening the file removes it, and so does
+// saving it; the file itself keeps its old bytes.
+TEST(KilledBetweenLinkAndRename, OpeningOrSavingTheFileRemovesTheCopyItLeft) {
+    const char* strace = "/usr/bin/strace";
+    if (access(strace, X_OK) != 0)
+        GTEST_SKIP() << "strace is needed to kill the save at its rename";
+    using Cleanup = std::function<void(const std::string&)>;
+    const std::pair<const char*, Cleanup> cleanups[] = {
+        {"open",
+         [](const std::string& path) {
+             norvat::removeDeadTemporaries(path);
+         }},
+        {"save",
+         [](const std::string& path) {
+             norvat::writeFileAtomically(path, "new");
+         }},
+    };
+    for (const auto& [what, cleanup] : cleanups) {
+        SCOPED_TRACE(what);
+        Folders folders;
+        prepare(folders);
+        const std::string before = TempFolder::read(folders.work.path("a.nvt"));
+        const pid_t child = fork();
+        if (child == 0) {
+            const int null = open("/dev/null", O_WRONLY);
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+            execl(strace, strace, "-f", "-qq", "-o", "/dev/null", "-e",
+                  "trace=rename,renameat,renameat2", "-e",
+                  "inject=rename,renameat,renameat2:signal=SIGKILL", helper.c_str(),
+                  folders.program.path("").c_str(), folders.work.path("").c_str(), "1",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        ASSERT_GT(child, 0);
+        waitFor(child);
+        const std::vector<std::string> left = folders.work.names();
+        ASSERT_EQ(std::count_if(left.begin(), left.end(), isTemporary), 1)
+            << "the killed save left no copy";
+        EXPECT_EQ(TempFolder::read(folders.work.path("a.nvt")), before);
+
+        cleanup(folders.work.path("a.nvt"));
+        for (const std::string& name : folders.work.names())
+            EXPECT_FALSE(isTemporary(name)) << name << " was left behind";
+    }
 }
 
 } // namespace
