@@ -9,7 +9,7 @@
 #include "controls/balloon_hint.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/uutama.h"
 
 #include <QEvent>

@@ -12,7 +12,7 @@
 #include "controls/help_context.h"
 #include "forms/command_guard.h"
 #include "forms/options_target.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 
 #include <QComboBox>
 #include <QFrame>

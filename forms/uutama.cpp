@@ -8,7 +8,7 @@
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
 #include "forms/menu_keys.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -16,7 +16,7 @@
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
 #include "forms/dialog_folder.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/upilihan.h"
 
 #include <QAction>

@@ -14,7 +14,7 @@
 #include "controls/pictures.h"
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,29 +1,19 @@
 #include "forms/uutama.h"
 
 #include "calc/new_calculation.h"
+#include "calc/program_files.h"
 #include "calc/settings_file.h"
 #include "controls/active_locale.h"
 #include "controls/spin_edit.h"
-#include "forms/program_files.h"
+#include "forms/dialog_folder.h"
 #include "forms/urecap.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QStandardPaths>
 
 namespace norvat {
 
 // The yearly recap, opened from the Tools menu.
-
-namespace {
-
-QString documentsFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
-}
-
-} // namespace
 
 CalculationRecord TfrmUtama::newCalculationRecord() const {
     const QDate today = clock_();

@@ -5,7 +5,7 @@
 #include "controls/address_opener.h"
 #include "controls/link_label.h"
 #include "controls/scrolling_text.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/program_links.h"
 #include "forms/uabout.h"
 #include "forms/uutama.h"

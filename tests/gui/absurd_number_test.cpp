@@ -5,7 +5,7 @@
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"
 #include "controls/float_edit.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 

@@ -8,7 +8,7 @@
 #include "controls/calc_edit.h"
 #include "controls/month_box.h"
 #include "forms/options_target.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/upilihan.h"
 #include "forms/uutama.h"
 

@@ -7,7 +7,7 @@
 #include "controls/calculator_dialog.h"
 #include "controls/contrast.h"
 #include "forms/help_viewer.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "controls/month_calendar.h"
 #include "forms/help_key.h"
 #include "forms/help_viewer.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/ukalender.h"
 #include "forms/uutama.h"
 #include "gui_test_support.h"

@@ -5,7 +5,7 @@
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "forms/command_guard.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 

@@ -11,7 +11,7 @@
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"
 #include "controls/month_box.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/uutama.h"
 
 #include <QDir>

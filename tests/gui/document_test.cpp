@@ -9,7 +9,7 @@
 #include "controls/float_edit.h"
 #include "controls/month_box.h"
 #include "controls/spin_edit.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 

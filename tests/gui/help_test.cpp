@@ -6,7 +6,7 @@
 #include "controls/calc_edit.h"
 #include "controls/float_edit.h"
 #include "forms/help_viewer.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/program_links.h"
 #include "forms/uutama.h"
 #include "gui_test_support.h"

@@ -9,7 +9,7 @@
 #include "controls/active_locale.h"
 #include "controls/currency_edit.h"
 #include "forms/options_target.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/upilihan.h"
 #include "forms/uutama.h"
 

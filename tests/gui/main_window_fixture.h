@@ -5,7 +5,7 @@
 
 #include "calc/profile_file.h"
 #include "controls/active_locale.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "gui_test_support.h"
 

@@ -9,7 +9,7 @@
 #include "controls/currency_edit.h"
 #include "controls/float_edit.h"
 #include "forms/options_target.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/upilihan.h"
 
 #include <QColorDialog>

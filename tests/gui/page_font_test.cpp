@@ -2,7 +2,7 @@
 // measured in the font they are painted in, so they sit in the same places.
 
 #include "controls/active_locale.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "gui_test_support.h"
 

@@ -6,7 +6,7 @@
 #include "controls/float_edit.h"
 #include "controls/spin_edit.h"
 #include "forms/help_viewer.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/urecap.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"

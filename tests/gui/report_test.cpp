@@ -11,7 +11,7 @@
 #include "controls/month_box.h"
 #include "controls/spin_edit.h"
 #include "forms/print_text_lines.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 

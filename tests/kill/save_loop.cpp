@@ -10,7 +10,7 @@
 #include "controls/currency_edit.h"
 #include "controls/float_edit.h"
 #include "controls/month_box.h"
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 #include "forms/uutama.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "forms/program_files.h"
+#include "calc/program_files.h"
 
 #include "calc/settings_file.h"
 
@@ -55,7 +55,10 @@ QString applicationTitle() {
 QString programDirectory() {
     if (!directoryOverride().isEmpty())
         return directoryOverride();
-    return QCoreApplication::applicationDirPath();
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // A command-line tool runs without an application object.
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
 }
 
 void setProgramDirectory(const QString& directory) {

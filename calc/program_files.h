@@ -10,7 +10,8 @@ namespace norvat {
 // "Norvat 2.0 - Kalkulator Zakat Gaji"
 QString applicationTitle();
 
-// The folder of the running program; tests may point it elsewhere.
+// The folder of the running program, with or without an application object; tests may
+// point it elsewhere.
 QString programDirectory();
 void setProgramDirectory(const QString& directory);
 // Whether the program's folder is the user's own and can be written, as the system says
