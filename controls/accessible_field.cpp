@@ -1,8 +1,27 @@
 #include "controls/accessible_field.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
 
 namespace norvat {
+
+namespace {
+
+// Only the role differs from a plain label.
+class AccessibleMessage : public QAccessibleWidget {
+public:
+    explicit AccessibleMessage(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* messageFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("norvat::MessageLabel"))
+        return new AccessibleMessage(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
 
 void describeField(QLabel* caption, QWidget* field, const QString& hint) {
     caption->setBuddy(field);
@@ -18,6 +37,52 @@ void describeField(QLabel* caption, QWidget* field, const QString& hint) {
     field->setAccessibleName(name);
     field->setToolTip(hint);
     field->setAccessibleDescription(hint);
+}
+
+void reportFocusFirst(QWidget* field) {
+    if (!QAccessible::isActive())
+        return;
+    // The toolkit reports the focus again once the field has it; a reader ignores that.
+    QAccessibleEvent event(field, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void captionValue(QLabel* caption, QLabel* value) {
+    // The toolkit reports a label as labelling the sibling it is the buddy of.
+    caption->setBuddy(value);
+}
+
+MessageLabel::MessageLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(messageFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+FieldError::FieldError(MessageLabel* message, QWidget* field) : message_(message), field_(field) {
+    message_->setAccessibleName(spokenText());
+}
+
+void FieldError::show() {
+    field_->setAccessibleDescription(spokenText());
+    message_->show();
+}
+
+void FieldError::hide() {
+    message_->hide();
+    field_->setAccessibleDescription(field_->toolTip());
+}
+
+bool FieldError::isShown() const {
+    return !message_->isHidden();
+}
+
+QString FieldError::spokenText() const {
+    QString text = message_->text();
+    if (text.startsWith(QLatin1String("<-")))
+        text.remove(0, 2);
+    return text.trimmed();
 }
 
 } // namespace norvat

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QLabel>
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 namespace norvat {
@@ -12,5 +12,41 @@ namespace norvat {
 // description. Set outright, since a combo box would otherwise be named by its current
 // item.
 void describeField(QLabel* caption, QWidget* field, const QString& hint);
+
+// Tells a screen reader that `field` has the focus, before the field rewrites or selects
+// its text on entry. A reader takes the first event of a newly focused field as the move
+// of the focus; were that the caret moving, it would go there silently and speak only
+// the selected text, never the caption.
+void reportFocusFirst(QWidget* field);
+
+// Makes `value` a label read with its caption: the caption is reported as the label of
+// the value (a labelled-by relation), so a screen reader can say which number it reads.
+void captionValue(QLabel* caption, QLabel* value);
+
+// A message that a screen reader speaks as soon as it appears: reported with the
+// notification role and named by its accessible name.
+class MessageLabel : public QLabel {
+    Q_OBJECT
+public:
+    MessageLabel(const QString& text, QWidget* parent);
+};
+
+// A check's message beside `field`. While it shows, the field carries the message as its
+// accessible description, and the message is reported as a notification, which a screen
+// reader speaks as soon as it appears; hidden, the field is described by its hint again.
+class FieldError {
+public:
+    FieldError(MessageLabel* message, QWidget* field);
+
+    void show();
+    void hide();
+    bool isShown() const;
+    // The message without the arrow that points at the field on screen.
+    QString spokenText() const;
+
+private:
+    MessageLabel* message_;
+    QWidget* field_;
+};
 
 } // namespace norvat

@@ -1,6 +1,7 @@
 #include "controls/currency_edit.h"
 
 #include "calc/number_text.h"
+#include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/number_field.h"
 
@@ -39,9 +40,11 @@ CurrencyEdit::CurrencyEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new TypingValidator(currencyTypingRules, TypingValidator::Refusal::Silent, this));
     refreshText();
 
-    connect(this, &QLineEdit::textEdited, this, [this] { amountExact_ = false; });
+    // Any text not written by the field itself is the new value, however it arrived: typed,
+    // pasted, or set by an assistive tool through the accessible text interface.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!rewriting_) {
+            amountExact_ = false;
             emit changed();
         }
     });
@@ -66,6 +69,7 @@ void CurrencyEdit::refreshText() {
 }
 
 void CurrencyEdit::focusInEvent(QFocusEvent* event) {
+    reportFocusFirst(this);
     // Before the line edit's own handling, so that entering by Tab selects the plain number.
     if (!editing_) {
         editing_ = true;

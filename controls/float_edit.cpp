@@ -1,6 +1,7 @@
 #include "controls/float_edit.h"
 
 #include "calc/number_text.h"
+#include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/number_field.h"
 
@@ -61,6 +62,12 @@ bool FloatEdit::setValue(long double value) {
     valueExact_ = true;
     emit changed();
     return true;
+}
+
+void FloatEdit::focusInEvent(QFocusEvent* event) {
+    // Entering by Tab selects the text; the reader hears of the focus first.
+    reportFocusFirst(this);
+    QLineEdit::focusInEvent(event);
 }
 
 void FloatEdit::focusOutEvent(QFocusEvent* event) {
