@@ -12,6 +12,8 @@ packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev xvfb xauth xdotoo
           libx11-dev clang libclang-rt-14-dev)
 # pdftotext and pdfinfo read back what the print test printed.
 packages+=(poppler-utils)
+# The accessibility bus and its Python client drive the program as a screen reader does.
+packages+=(at-spi2-core python3-pyatspi dbus)
 locales_needed=(id_ID en_US de_DE fr_FR ms_MY)
 
 missing_packages() {
