@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QTimer>
 
 namespace norvat {
 
@@ -39,12 +40,21 @@ void describeField(QLabel* caption, QWidget* field, const QString& hint) {
     field->setAccessibleDescription(hint);
 }
 
-void reportFocusFirst(QWidget* field) {
-    if (!QAccessible::isActive())
+bool selectsOnEntry(const QFocusEvent& event) {
+    return event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason ||
+           event.reason() == Qt::ShortcutFocusReason;
+}
+
+void afterFocusReported(QWidget* field, std::function<void()> change) {
+    if (!QAccessible::isActive()) {
+        change();
         return;
-    // The toolkit reports the focus again once the field has it; a reader ignores that.
-    QAccessibleEvent event(field, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    }
+    // The toolkit reports the focus right after the field's focus-in handler.
+    QTimer::singleShot(0, field, [field, change = std::move(change)] {
+        if (field->hasFocus())
+            change();
+    });
 }
 
 void captionValue(QLabel* caption, QLabel* value) {

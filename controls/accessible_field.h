@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QFocusEvent>
 #include <QLabel>
 #include <QString>
+
+#include <functional>
 
 class QWidget;
 
@@ -13,11 +16,15 @@ namespace norvat {
 // item.
 void describeField(QLabel* caption, QWidget* field, const QString& hint);
 
-// Tells a screen reader that `field` has the focus, before the field rewrites or selects
-// its text on entry. A reader takes the first event of a newly focused field as the move
-// of the focus; were that the caret moving, it would go there silently and speak only
-// the selected text, never the caption.
-void reportFocusFirst(QWidget* field);
+// True when a line edit entered this way selects its whole text (Tab, Shift+Tab, a
+// mnemonic).
+bool selectsOnEntry(const QFocusEvent& event);
+
+// Runs `change`, a field's own rewriting or selecting of its text as it gains the focus,
+// at once; or, while a screen reader listens, once the focus has been reported to it. A
+// reader takes the first caret move of a newly focused field as the move of the focus
+// itself: it would go there silently and speak only the selection, never the caption.
+void afterFocusReported(QWidget* field, std::function<void()> change);
 
 // Makes `value` a label read with its caption: the caption is reported as the label of
 // the value (a labelled-by relation), so a screen reader can say which number it reads.

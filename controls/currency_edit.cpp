@@ -69,13 +69,18 @@ void CurrencyEdit::refreshText() {
 }
 
 void CurrencyEdit::focusInEvent(QFocusEvent* event) {
-    reportFocusFirst(this);
-    // Before the line edit's own handling, so that entering by Tab selects the plain number.
-    if (!editing_) {
-        editing_ = true;
-        rewriteText(plainNumber(text()));
-    }
-    QLineEdit::focusInEvent(event);
+    // Entering shows the plain number, all of it selected when entered by key.
+    const bool entering = !editing_;
+    editing_ = true;
+    const bool select = selectsOnEntry(*event);
+    QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(select ? &unselecting : event);
+    afterFocusReported(this, [this, entering, select] {
+        if (entering)
+            rewriteText(plainNumber(text()));
+        if (select && !hasSelectedText())
+            selectAll();
+    });
 }
 
 void CurrencyEdit::focusOutEvent(QFocusEvent* event) {

@@ -65,9 +65,16 @@ bool FloatEdit::setValue(long double value) {
 }
 
 void FloatEdit::focusInEvent(QFocusEvent* event) {
-    // Entering by Tab selects the text; the reader hears of the focus first.
-    reportFocusFirst(this);
-    QLineEdit::focusInEvent(event);
+    // Entered by key, the whole text is selected.
+    const bool select = selectsOnEntry(*event);
+    QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(select ? &unselecting : event);
+    if (select) {
+        afterFocusReported(this, [this] {
+            if (!hasSelectedText())
+                selectAll();
+        });
+    }
 }
 
 void FloatEdit::focusOutEvent(QFocusEvent* event) {
