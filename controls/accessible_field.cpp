@@ -1,5 +1,7 @@
 #include "controls/accessible_field.h"
 
+#include "controls/accessible_number_field.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
@@ -25,6 +27,7 @@ QAccessibleInterface* messageFactory(const QString& className, QObject* object) 
 } // namespace
 
 void describeField(QLabel* caption, QWidget* field, const QString& hint) {
+    installAccessibleNumberFields();
     caption->setBuddy(field);
     // "&&" stands for an ampersand, a lone "&" marks the mnemonic.
     const QString text = caption->text();

@@ -245,9 +245,14 @@ def check_fields_speak_caption_first(s):
                  name)
         wait_for(lambda: any(e[2] == name for e in s.events), "events of " + name)
         settle()
-        first = next(e[0] for e in s.events if e[2] == name)
-        check(first in ("focus:", "object:state-changed:focused"),
-              "%s first reported %s (events: %r)" % (name, first, s.events))
+        # A reader drops a focus event repeated later as a duplicate, so every report of
+        # the focus must come before the first caret or selection move.
+        own = [e[0] for e in s.events if e[2] == name]
+        focus = [i for i, kind in enumerate(own)
+                 if kind in ("focus:", "object:state-changed:focused")]
+        moves = [i for i, kind in enumerate(own) if kind.startswith("object:text-")]
+        check(focus and (not moves or max(focus) < min(moves)),
+              "%s reported %r" % (name, own))
         s.leave(field)
 
 

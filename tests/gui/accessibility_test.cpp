@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -290,6 +291,36 @@ private slots:
         QCOMPARE(edit->text(), shown);
         if (!inOptions && field == "puregoldprice")
             QCOMPARE(window->nisabyear->text(), QString("Rp141.000.000,00"));
+    }
+
+    // A screen reader joins the runs of text attributes into the line it speaks; a run that
+    // misses its own character loses the last one ("9" for "94", "2," for "2,5").
+    void fieldTextIsReadWhole() {
+        openWindow();
+        window->zakatrate->setValue(2.5);
+        int fields = 0;
+        for (QWidget* field : inputFields(window.get())) {
+            auto* edit = qobject_cast<QLineEdit*>(field);
+            if (!edit)
+                continue;
+            ++fields;
+            QAccessibleTextInterface* text =
+                QAccessible::queryAccessibleInterface(edit)->textInterface();
+            QVERIFY2(text, qPrintable(field->objectName()));
+            const int count = text->characterCount();
+            QCOMPARE(text->text(0, count), edit->text());
+            for (int offset = 0; offset < count; ++offset) {
+                int start = -1;
+                int end = -1;
+                text->attributes(offset, &start, &end);
+                QVERIFY2(start <= offset && offset < end, qPrintable(QString("%1 at %2: %3-%4")
+                                                                         .arg(field->objectName())
+                                                                         .arg(offset)
+                                                                         .arg(start)
+                                                                         .arg(end)));
+            }
+        }
+        QVERIFY(fields > 0);
     }
 
     // Every stop of the Tab key shows the focus; a page's scroll area would show none.
