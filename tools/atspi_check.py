@@ -253,6 +253,12 @@ def check_fields_speak_caption_first(s):
         moves = [i for i, kind in enumerate(own) if kind.startswith("object:text-")]
         check(focus and (not moves or max(focus) < min(moves)),
               "%s reported %r" % (name, own))
+        # A reader builds the line it speaks from the runs of text attributes.
+        text = field.queryText()
+        last = text.characterCount - 1
+        _, start, end = text.getAttributeRun(last, False)
+        check(start <= last < end, "%s: the attribute run at %d is %d-%d"
+              % (name, last, start, end))
         s.leave(field)
 
 
