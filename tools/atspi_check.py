@@ -140,6 +140,10 @@ class Session:
                 return node
         return None
 
+    def focused_named(self, name):
+        node = self.focused()
+        return node if node is not None and node.name == name else None
+
     def text_of(self, node):
         text = node.queryText()
         return text.getText(0, text.characterCount)
@@ -214,8 +218,8 @@ def check_calculation_is_spoken(s):
     wait_for(lambda: calculate.getState().contains(s.pyatspi.STATE_SENSITIVE),
              "the calculate button to be enabled")
     s.press(calculate)
-    new = wait_for(lambda: (lambda f: f if f is not None and f.name == "Kalkulasi Zakat Baru"
-                            else None)(s.focused()), "the focus on the new-calculation button")
+    new = wait_for(lambda: s.focused_named("Kalkulasi Zakat Baru"),
+                   "the focus on the new-calculation button")
     check(new.description == "Kewajiban zakat: Ya. Besarnya zakat: Rp250.000,00.",
           "the outcome is spoken with the focus: %r" % new.description)
     results = s.find(s.frame, "filler", "Halaman hasil")
@@ -263,7 +267,8 @@ def check_fields_speak_caption_first(s):
 
 
 def check_no_phantom_chevrons(s):
-    """After the result page, no toolbar offers a chevron that is not on the screen."""
+    """On the result page (where the check before leaves the program), no toolbar offers a
+    chevron that is not on the screen."""
     for bar in s.find_all(s.frame, role="tool bar"):
         check(bar.name and not bar.name.startswith("TBToolbar"), "toolbar named %r" % bar.name)
         for chevron in s.find_all(bar, role="check box", showing=True):
@@ -297,10 +302,17 @@ def open_and_close(s, menu, item, title, close):
     wait_for(lambda: s.window(title) is None, "the %s window to close" % title)
 
 
-def press_button(name):
-    def close(s, dialog):
-        s.press(s.find(dialog, "push button", name))
-    return close
+# Buttons that close a dialog, in the order they are tried.
+CLOSING_BUTTONS = ("Cancel", "Batal", "Tutup", "OK")
+
+
+def press_closing_button(s, dialog):
+    for name in CLOSING_BUTTONS:
+        found = s.find_all(dialog, "push button", name, showing=True)
+        if found:
+            s.press(found[0])
+            return
+    raise AssertionError("no closing button in %s" % dialog.name)
 
 
 def press_escape(s, dialog):
@@ -311,10 +323,10 @@ def press_escape(s, dialog):
 def check_dialogs_open_and_close(s):
     """Every dialog of the menus opens after the press has returned, and closes again."""
     dialogs = [
-        ("Peralatan", "Kalkulator", "Kalkulator", press_button("Cancel")),
-        ("Peralatan", "Kalender", "Kalender", press_button("OK")),
-        ("Peralatan", "Pilihan...", "Pilihan", press_button("Cancel")),
-        ("Bantuan", "Tentang...", "Tentang", press_button("OK")),
+        ("Peralatan", "Kalkulator", "Kalkulator", press_closing_button),
+        ("Peralatan", "Kalender", "Kalender", press_closing_button),
+        ("Peralatan", "Pilihan...", "Pilihan", press_closing_button),
+        ("Bantuan", "Tentang...", "Tentang", press_closing_button),
     ]
     for menu, item, title, close in dialogs:
         open_and_close(s, menu, item, title, close)
@@ -332,7 +344,7 @@ def check_options_dialog(s):
     price.queryEditableText().setTextContents("1500000")
     s.find(dialog, "text", "Berat minimum emas murni").queryComponent().grabFocus()
     wait_for(lambda: s.text_of(price) == "Rp1.500.000,00", "the default gold price kept")
-    s.press(s.find(dialog, "push button", "Cancel"))
+    press_closing_button(s, dialog)
     wait_for(lambda: s.window("Pilihan") is None, "the options dialog to close")
 
 
