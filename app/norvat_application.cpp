@@ -5,6 +5,7 @@
 
 #include "calc/file_access.h"
 #include "calc/locale_format.h"
+#include "controls/accessibility_call.h"
 #include "controls/active_locale.h"
 #include "controls/balloon_hint.h"
 #include "controls/pictures.h"
@@ -56,6 +57,10 @@ TfrmUtama* NorvatApplication::start() {
 bool NorvatApplication::notify(QObject* receiver, QEvent* event) {
     // Commands run inside their own guard; this one catches whatever slipped past it.
     try {
+        if (isAccessibilityBusCall(receiver, event)) {
+            const AccessibilityCall answering;
+            return QApplication::notify(receiver, event);
+        }
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
         showErrorBox(activeWindow(), QString::fromUtf8(error.what()));

@@ -1,10 +1,33 @@
 #include "controls/accessible_field.h"
 
+#include "controls/accessible_number_field.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLabel>
+#include <QTimer>
 
 namespace norvat {
 
+namespace {
+
+// Only the role differs from a plain label.
+class AccessibleMessage : public QAccessibleWidget {
+public:
+    explicit AccessibleMessage(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* messageFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("norvat::MessageLabel"))
+        return new AccessibleMessage(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 void describeField(QLabel* caption, QWidget* field, const QString& hint) {
+    installAccessibleNumberFields();
     caption->setBuddy(field);
     // "&&" stands for an ampersand, a lone "&" marks the mnemonic.
     const QString text = caption->text();
@@ -18,6 +41,61 @@ void describeField(QLabel* caption, QWidget* field, const QString& hint) {
     field->setAccessibleName(name);
     field->setToolTip(hint);
     field->setAccessibleDescription(hint);
+}
+
+bool selectsOnEntry(const QFocusEvent& event) {
+    return event.reason() == Qt::TabFocusReason || event.reason() == Qt::BacktabFocusReason ||
+           event.reason() == Qt::ShortcutFocusReason;
+}
+
+void afterFocusReported(QWidget* field, std::function<void()> change) {
+    if (!QAccessible::isActive()) {
+        change();
+        return;
+    }
+    // The toolkit reports the focus right after the field's focus-in handler.
+    QTimer::singleShot(0, field, [field, change = std::move(change)] {
+        if (field->hasFocus())
+            change();
+    });
+}
+
+void captionValue(QLabel* caption, QLabel* value) {
+    // The toolkit reports a label as labelling the sibling it is the buddy of.
+    caption->setBuddy(value);
+}
+
+MessageLabel::MessageLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(messageFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+FieldError::FieldError(MessageLabel* message, QWidget* field) : message_(message), field_(field) {
+    message_->setAccessibleName(spokenText());
+}
+
+void FieldError::show() {
+    field_->setAccessibleDescription(spokenText());
+    message_->show();
+}
+
+void FieldError::hide() {
+    message_->hide();
+    field_->setAccessibleDescription(field_->toolTip());
+}
+
+bool FieldError::isShown() const {
+    return !message_->isHidden();
+}
+
+QString FieldError::spokenText() const {
+    QString text = message_->text();
+    if (text.startsWith(QLatin1String("<-")))
+        text.remove(0, 2);
+    return text.trimmed();
 }
 
 } // namespace norvat

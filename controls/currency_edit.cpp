@@ -1,6 +1,7 @@
 #include "controls/currency_edit.h"
 
 #include "calc/number_text.h"
+#include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/number_field.h"
 
@@ -39,9 +40,11 @@ CurrencyEdit::CurrencyEdit(QWidget* parent) : QLineEdit(parent) {
     setValidator(new TypingValidator(currencyTypingRules, TypingValidator::Refusal::Silent, this));
     refreshText();
 
-    connect(this, &QLineEdit::textEdited, this, [this] { amountExact_ = false; });
+    // Any text not written by the field itself is the new value, however it arrived: typed,
+    // pasted, or set by an assistive tool through the accessible text interface.
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!rewriting_) {
+            amountExact_ = false;
             emit changed();
         }
     });
@@ -66,12 +69,18 @@ void CurrencyEdit::refreshText() {
 }
 
 void CurrencyEdit::focusInEvent(QFocusEvent* event) {
-    // Before the line edit's own handling, so that entering by Tab selects the plain number.
-    if (!editing_) {
-        editing_ = true;
-        rewriteText(plainNumber(text()));
-    }
-    QLineEdit::focusInEvent(event);
+    // Entering shows the plain number, all of it selected when entered by key.
+    const bool entering = !editing_;
+    editing_ = true;
+    const bool select = selectsOnEntry(*event);
+    QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(select ? &unselecting : event);
+    afterFocusReported(this, [this, entering, select] {
+        if (entering)
+            rewriteText(plainNumber(text()));
+        if (select && !hasSelectedText())
+            selectAll();
+    });
 }
 
 void CurrencyEdit::focusOutEvent(QFocusEvent* event) {

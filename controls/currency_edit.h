@@ -7,7 +7,7 @@
 namespace norvat {
 
 // The currency field: shows the money text while unfocused and a plain number while
-// edited. The value is exact when the program set it and nothing was typed since.
+// edited. The value is exact when the program set it and the text has not changed since.
 class CurrencyEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -35,7 +35,7 @@ private:
 
     CurrencyAmount amount_ = 0;
     // The amount above stands for the text: set by the program (or fixed on leaving)
-    // and nothing typed since.
+    // and the text unchanged since.
     bool amountExact_ = true;
     // Between entering and leaving: the text is a plain number.
     bool editing_ = false;

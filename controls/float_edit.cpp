@@ -1,6 +1,7 @@
 #include "controls/float_edit.h"
 
 #include "calc/number_text.h"
+#include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/number_field.h"
 
@@ -61,6 +62,19 @@ bool FloatEdit::setValue(long double value) {
     valueExact_ = true;
     emit changed();
     return true;
+}
+
+void FloatEdit::focusInEvent(QFocusEvent* event) {
+    // Entered by key, the whole text is selected.
+    const bool select = selectsOnEntry(*event);
+    QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(select ? &unselecting : event);
+    if (select) {
+        afterFocusReported(this, [this] {
+            if (!hasSelectedText())
+                selectAll();
+        });
+    }
 }
 
 void FloatEdit::focusOutEvent(QFocusEvent* event) {

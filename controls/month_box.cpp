@@ -2,12 +2,61 @@
 
 #include "calc/month_names.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 namespace norvat {
 
+namespace {
+
+// What a screen reader hears of the month box: its caption as the name and the month as
+// the value. The toolkit's own combo box on Linux is named by its current item instead.
+class AccessibleMonthBox : public QAccessibleWidget {
+public:
+    explicit AccessibleMonthBox(MonthBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            return box()->accessibleName();
+        case QAccessible::Value:
+            return box()->text();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override {
+        return QStringList(showMenuAction()) + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == showMenuAction())
+            box()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    MonthBox* box() const { return static_cast<MonthBox*>(widget()); }
+};
+
+QAccessibleInterface* monthBoxFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("norvat::MonthBox"))
+        return new AccessibleMonthBox(static_cast<MonthBox*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 MonthBox::MonthBox(QWidget* parent) : QComboBox(parent) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(monthBoxFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setEditable(true);
     // Typed text is the month as it stands; it never becomes a list entry.
     setInsertPolicy(QComboBox::NoInsert);

@@ -115,6 +115,8 @@ void TfrmOptions::createControls() {
     Label3 = caption(this, "Label3", QStringLiteral("gram"), 353, 60);
     btnDefault = button(this, "btnDefault", QStringLiteral("Awal"), QRect(404, 55, 75, 22));
     btnDefault->setToolTip(defaultsHint);
+    // Both default buttons read "Awal"; by ear they are told apart by their group.
+    btnDefault->setAccessibleName(QStringLiteral("Awal nisab"));
 
     JvGroupHeader2 = place(new GroupHeader(QStringLiteral("Warna Judul"), this), "JvGroupHeader2",
                            QRect(18, 104, 482, 17));
@@ -126,6 +128,7 @@ void TfrmOptions::createControls() {
     describeField(Label5, ColorBx2, QStringLiteral("Warna huruf judul"));
     Button3 = button(this, "Button3", QStringLiteral("Awal"), QRect(404, 148, 75, 22));
     Button3->setToolTip(defaultsHint);
+    Button3->setAccessibleName(QStringLiteral("Awal warna judul"));
 
     JvGroupHeader3 = place(new GroupHeader(QStringLiteral("Kalender Hijriah"), this),
                            "JvGroupHeader3", QRect(18, 192, 482, 17));

@@ -1,6 +1,7 @@
 #include "forms/uutama.h"
 
 #include "calc/calculation_file.h"
+#include "controls/accessible_field.h"
 #include "controls/calculator_dialog.h"
 #include "controls/enter_as_tab.h"
 #include "controls/file_dialog_fit.h"
@@ -19,6 +20,8 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace norvat {
@@ -103,10 +106,15 @@ void TfrmUtama::buildFrame() {
         // window-text colour role, so the colours set on a label are the ones painted.
         keepPageColours(box);
         box->setAutoFillBackground(true);
+        // The fields on the page take the focus; the page itself is no Tab stop, for it
+        // would show no focus (and a screen reader would find an unnamed stop).
+        box->setFocusPolicy(Qt::NoFocus);
         nbZakat->addWidget(box);
     }
     ScrollBox1 = static_cast<QScrollArea*>(nbZakat->widget(0));
     ScrollBox2 = static_cast<QScrollArea*>(nbZakat->widget(1));
+    ScrollBox1->setAccessibleName(QStringLiteral("Halaman masukan"));
+    ScrollBox2->setAccessibleName(QStringLiteral("Halaman hasil"));
 
     QFrame* bevel3 = raisedLine(central);
     bevel3->setObjectName(QStringLiteral("Bevel3"));
@@ -198,6 +206,14 @@ bool TfrmUtama::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
+    case QEvent::Resize:
+    case QEvent::LayoutRequest:
+        // Once the toolbar has laid its buttons out again.
+        if (watched == TBToolbar2 || watched == TBToolbar3) {
+            auto* bar = static_cast<QToolBar*>(watched);
+            QTimer::singleShot(0, bar, [this, bar] { hideIdleChevron(bar); });
+        }
+        break;
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
         // The program becomes idle once this input is handled: look at the edit actions then.
@@ -208,6 +224,15 @@ bool TfrmUtama::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmUtama::hideIdleChevron(QToolBar* bar) {
+    // The toolbar hides its chevron once every button fits again, but after the standard
+    // toolbar has grown (its print button shown) the chevron can stay marked visible
+    // though hidden, under the buttons, where a screen reader still finds it.
+    auto* chevron = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    if (chevron && chevron->isHidden() && chevron->isVisible())
+        chevron->setAttribute(Qt::WA_WState_Visible, false);
 }
 
 } // namespace norvat

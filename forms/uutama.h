@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QPalette>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -27,6 +28,7 @@ namespace norvat {
 
 class CalcEdit;
 class CurrencyEdit;
+class FieldError;
 class FloatEdit;
 class MenuKeys;
 class MonthBox;
@@ -190,6 +192,8 @@ private:
     void rebuildRecentMenu();
     bool openRecentFile(const QString& path);
     void updateSeparators();
+    // Hides a toolbar's chevron that stayed up although every button fits again.
+    void hideIdleChevron(QToolBar* bar);
 
     void setLabelText(QLabel* label, const QString& text);
     // Keeps the columns of a row of captions and values apart after their texts change.
@@ -210,6 +214,9 @@ private:
     // The nisab row of the input page and the top row of the result page.
     std::vector<PageSurface::Column> nisabRow_;
     std::vector<PageSurface::Column> resultRow_;
+    // The two checks' messages, spoken when they appear.
+    std::unique_ptr<FieldError> netSalaryError_;
+    std::unique_ptr<FieldError> zakatRateError_;
 
 public:
     // Frame.

@@ -1,5 +1,6 @@
 #include "forms/uutama.h"
 
+#include "controls/accessibility_call.h"
 #include "controls/help_context.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
@@ -61,8 +62,11 @@ QAction* TfrmUtama::makeCommand(const char* name, const QString& text, int pictu
 }
 
 std::function<void()> TfrmUtama::guarded(void (TfrmUtama::*handler)()) {
+    // A command chosen through the accessibility bus runs after the call has returned, so
+    // that a dialog it opens does not hold up the caller's reply.
     return [this, handler] {
-        runCommand(this, [this, handler] { (this->*handler)(); });
+        runOutsideAccessibilityCall(
+            this, [this, handler] { runCommand(this, [this, handler] { (this->*handler)(); }); });
     };
 }
 
@@ -140,7 +144,8 @@ void TfrmUtama::buildMenus() {
     FileCetak = command("FileCetak", QStringLiteral("Cetak"), 14,
                         QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmUtama::FileCetakClick);
     FileExit = command("FileExit", QStringLiteral("Keluar"), -1, {}, nullptr);
-    connect(FileExit, &QAction::triggered, this, &QWidget::close);
+    connect(FileExit, &QAction::triggered, this,
+            [this] { runOutsideAccessibilityCall(this, [this] { close(); }); });
     // The recent files appear in the menu in place of this marker.
     TBMRUListItem1 = new QAction(this);
     TBMRUListItem1->setObjectName(QStringLiteral("TBMRUListItem1"));
@@ -226,10 +231,11 @@ void TfrmUtama::buildToolbars() {
         linkToAction(action, target);
         return action;
     };
-    const auto toolbar = [this](const char* name) {
+    // The title is what a screen reader calls the toolbar.
+    const auto toolbar = [this](const char* name, const QString& title) {
         auto* bar = new QToolBar(this);
         bar->setObjectName(QString::fromLatin1(name));
-        bar->setWindowTitle(QString::fromLatin1(name));
+        bar->setWindowTitle(title);
         bar->setAllowedAreas(Qt::TopToolBarArea);
         bar->setFloatable(false);
         bar->setMovable(true);
@@ -244,7 +250,7 @@ void TfrmUtama::buildToolbars() {
     };
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    TBToolbar2 = toolbar("TBToolbar2");
+    TBToolbar2 = toolbar("TBToolbar2", QStringLiteral("Toolbar standar"));
     tlbNewCalculation = button("tlbNewCalculation", QStringLiteral("Kalkulasi Zakat Baru"), 0,
                                &TfrmUtama::tlbNewCalculationClick);
     tlbOpen = button("tlbOpen", QStringLiteral("Buka"), 13, &TfrmUtama::tlbOpenClick);
@@ -276,7 +282,7 @@ void TfrmUtama::buildToolbars() {
     TBToolbar2->addAction(TBItem25);
     tlbCetak->setVisible(false);
 
-    TBToolbar3 = toolbar("TBToolbar3");
+    TBToolbar3 = toolbar("TBToolbar3", QStringLiteral("Toolbar navigasi"));
     TlbPrevious = button("TlbPrevious", QStringLiteral("Kembali"), 11, &TfrmUtama::btnKembaliClick);
     tlbNext =
         button("tlbNext", QStringLiteral("Hitung Zakat"), 12, &TfrmUtama::btnHitungZakatClick);

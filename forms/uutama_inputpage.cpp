@@ -155,6 +155,8 @@ void TfrmUtama::buildInputPage() {
     nisabmonth = addLabel(page, QStringLiteral("???"), 284, 354);
     nisabmonth->setObjectName(QStringLiteral("nisabmonth"));
     nisabRow_ = {{76, {yearCaption, nisabyear}}, {284, {monthCaption, nisabmonth}}};
+    captionValue(yearCaption, nisabyear);
+    captionValue(monthCaption, nisabmonth);
 
     const auto expense = [page](const char* name, const char* caption, int captionX, int captionY,
                                 int fieldY, const char* hint) {
@@ -187,9 +189,10 @@ void TfrmUtama::buildInputPage() {
                     "Pengeluaran untuk jasa komunitas di bulan pembayaran zakat");
     others = expense("others", "Lain-lain", 217, 631, 647,
                      "Pengeluaran lainnya di bulan pembayaran zakat");
-    addLabel(page, QStringLiteral("Jumlah pengeluaran"), 361, 631);
+    QLabel* expensesCaption = addLabel(page, QStringLiteral("Jumlah pengeluaran"), 361, 631);
     TotalExpenses = addLabel(page, QStringLiteral("0"), 361, 652);
     TotalExpenses->setObjectName(QStringLiteral("TotalExpenses"));
+    captionValue(expensesCaption, TotalExpenses);
 
     liabilities =
         makeField<CalcEdit>(page, "liabilities",
@@ -202,28 +205,32 @@ void TfrmUtama::buildInputPage() {
         makeField<CalcEdit>(page, "OtherIncomes",
                             {"Pendapatan bersih lainnya", 76, 958, 76, 974,
                              "Jumlah pendapatan bersih lainnya di bulan pembayaran zakat", 11});
-    addLabel(page, QStringLiteral("Jumlah pendapatan bersih"), 76, 1018);
+    QLabel* incomesCaption = addLabel(page, QStringLiteral("Jumlah pendapatan bersih"), 76, 1018);
     TotalIncomes = addLabel(page, QStringLiteral("0"), 76, 1036);
     TotalIncomes->setObjectName(QStringLiteral("TotalIncomes"));
+    captionValue(incomesCaption, TotalIncomes);
     zakatrate =
         makeField<FloatEdit>(page, "zakatrate",
                              {"Persentase zakat", 76, 1135, 76, 1151,
                               "Persentase zakat untuk menentukan besarnya bagian zakat", 12});
     addLabel(page, QStringLiteral("%"), 200, 1153);
 
-    const auto errorLabel = [this, page](const char* name, const QString& text, int y) {
-        QLabel* label = addLabel(page, text, 228, y);
+    const auto errorLabel = [page](QWidget* field, const char* name, const QString& text, int y) {
+        auto* label = new MessageLabel(text, page);
+        label->move(228, y);
         label->setObjectName(QString::fromLatin1(name));
         setFixedTextColour(label, Qt::red);
         label->hide();
-        return label;
+        return std::make_unique<FieldError>(label, field);
     };
-    NetSalaryError = errorLabel(
-        "NetSalaryError",
+    netSalaryError_ = errorLabel(
+        netsalary, "NetSalaryError",
         QStringLiteral("<- Gaji bersih tidak boleh kosong atau mempunyai nilai nol."), 919);
-    ZakatRateError = errorLabel(
-        "ZakatRateError",
+    zakatRateError_ = errorLabel(
+        zakatrate, "ZakatRateError",
         QStringLiteral("<- Persentase zakat tidak boleh kosong atau mempunyai nilai nol."), 1153);
+    NetSalaryError = page->findChild<QLabel*>(QStringLiteral("NetSalaryError"));
+    ZakatRateError = page->findChild<QLabel*>(QStringLiteral("ZakatRateError"));
 
     btnHitungZakat = new QPushButton(picture(QStringLiteral("button-calculate")),
                                      QStringLiteral("Hitung Zakat"), page);
@@ -354,21 +361,21 @@ void TfrmUtama::setCalculateEnabled(bool enabled) {
 
 void TfrmUtama::CheckNetSalary() {
     if (netsalary->value() > 0) {
-        NetSalaryError->hide();
+        netSalaryError_->hide();
         setCalculateEnabled(zakatrate->value() > 0);
     } else {
-        NetSalaryError->show();
+        netSalaryError_->show();
         setCalculateEnabled(false);
     }
 }
 
 void TfrmUtama::CheckZakatRate() {
     if (!(zakatrate->value() > 0)) {
-        ZakatRateError->show();
+        zakatRateError_->show();
         setCalculateEnabled(false);
         return;
     }
-    ZakatRateError->hide();
+    zakatRateError_->hide();
     setCalculateEnabled(netsalary->value() > 0);
     if (btnHitungZakat->isEnabled())
         moveFocus(btnHitungZakat);
@@ -406,8 +413,8 @@ void TfrmUtama::ResetCalculation() {
     for (QLabel* label : {nisabyear, nisabmonth})
         setPageTextColour(label);
     // A reset leaves every field valid, so a stale error label would contradict it.
-    NetSalaryError->hide();
-    ZakatRateError->hide();
+    netSalaryError_->hide();
+    zakatRateError_->hide();
 
     Modified = false;
     HasFileName = false;

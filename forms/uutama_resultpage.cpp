@@ -1,5 +1,6 @@
 #include "forms/uutama.h"
 
+#include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/float_edit.h"
@@ -75,19 +76,22 @@ void TfrmUtama::buildResultPage() {
                   {520, {obligationCaption, ZakatObligation}}};
 
     page->stretchRight(topLine(page, 131));
-    addLabel(page, QStringLiteral("Gaji bersih dan pendapatan bersih lainnya"), 77, 148);
+    QLabel* netCaption =
+        addLabel(page, QStringLiteral("Gaji bersih dan pendapatan bersih lainnya"), 77, 148);
     NetSalaryResult = result("NetSalaryResult", "Net Salary:", 389, 148);
 
     const QColor olive(128, 128, 0);
-    setFixedTextColour(
-        addLabel(page, QStringLiteral("Kurangi pengeluaran kebutuhan dasar"), 77, 175), olive);
+    QLabel* expensesCaption =
+        addLabel(page, QStringLiteral("Kurangi pengeluaran kebutuhan dasar"), 77, 175);
+    setFixedTextColour(expensesCaption, olive);
     LessTotalExpenses = result("LessTotalExpenses", "LessTotalExpenses", 389, 175);
     setFixedTextColour(LessTotalExpenses, olive);
-    setFixedTextColour(addLabel(page, QStringLiteral("Kurangi hutang"), 77, 202), olive);
+    QLabel* debtsCaption = addLabel(page, QStringLiteral("Kurangi hutang"), 77, 202);
+    setFixedTextColour(debtsCaption, olive);
     LessTotalLiabilities = result("LessTotalLiabilities", "LessTotalLiabilities", 389, 202);
     setFixedTextColour(LessTotalLiabilities, olive);
 
-    addLabel(page, QStringLiteral("Sisa pendapatan bersih"), 77, 238);
+    QLabel* remainingCaption = addLabel(page, QStringLiteral("Sisa pendapatan bersih"), 77, 238);
     RemainingNetSalary = result("RemainingNetSalary", "RemainingNetSalary", 389, 238);
     page->stretchRight(topLine(page, 261));
 
@@ -95,6 +99,17 @@ void TfrmUtama::buildResultPage() {
     setPixelSize(amountCaption, 19);
     ZakatPortionResult = result("ZakatPortionResult", "ZakatPortionResult", 389, 278);
     setPixelSize(ZakatPortionResult, 19);
+    const std::pair<QLabel*, QLabel*> captioned[] = {{monthCaption, MonthYear},
+                                                     {nisabCaption, NisabMonthResult},
+                                                     {rateCaption, ZakatRateResult},
+                                                     {obligationCaption, ZakatObligation},
+                                                     {netCaption, NetSalaryResult},
+                                                     {expensesCaption, LessTotalExpenses},
+                                                     {debtsCaption, LessTotalLiabilities},
+                                                     {remainingCaption, RemainingNetSalary},
+                                                     {amountCaption, ZakatPortionResult}};
+    for (const auto& [caption, value] : captioned)
+        captionValue(caption, value);
 
     btnUlangi = new QPushButton(picture(QStringLiteral("button-new")),
                                 QStringLiteral("Kalkulasi Zakat &Baru"), page);
@@ -127,6 +142,11 @@ void TfrmUtama::CalculateZakat() {
     for (const auto& [label, text] : placed)
         setLabelText(label, QString::fromStdString(*text));
     spreadRow(ScrollBox2, resultRow_);
+    // The result page opens with the focus on this button, so a screen reader speaks the
+    // outcome with it, and the user need not look for it on the page.
+    btnUlangi->setAccessibleDescription(
+        QStringLiteral("Kewajiban zakat: %1. Besarnya zakat: %2.")
+            .arg(ZakatObligation->text(), ZakatPortionResult->text()));
 }
 
 void TfrmUtama::btnHitungZakatClick() {

@@ -18,6 +18,8 @@ packages+=(qt6-l10n-tools)
 packages+=(lintian)
 # strace kills a save at its rename, where a killed save leaves a copy behind.
 packages+=(strace)
+# The accessibility bus and its Python client drive the program as a screen reader does.
+packages+=(at-spi2-core python3-pyatspi dbus)
 locales_needed=(id_ID en_US de_DE fr_FR ms_MY)
 
 missing_packages() {

@@ -482,15 +482,38 @@ private slots:
         QVERIFY(!window->Modified);
     }
 
+    // The result page's new-calculation button has the focus there, so Enter presses it as
+    // readily as the mouse (Alt+B too: menu_keys_test); none drops unsaved work unasked.
+    void newCalculationButtonAsksBeforeDroppingChanges_data() {
+        QTest::addColumn<QString>("press");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("Enter") << "Enter";
+    }
+
     void newCalculationButtonAsksBeforeDroppingChanges() {
+        QFETCH(QString, press);
         openWindow();
         enter(window->netsalary, "5000000");
         QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
         QCOMPARE(window->nbZakat->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->btnUlangi));
+        const auto pressButton = [&] {
+            if (press == "mouse")
+                QTest::mouseClick(window->btnUlangi, Qt::LeftButton);
+            else
+                QTest::keyClick(window->btnUlangi, Qt::Key_Return);
+        };
         answerMessageBox("SavePrompt", QMessageBox::Cancel);
-        QTest::mouseClick(window->btnUlangi, Qt::LeftButton);
+        pressButton();
         QCOMPARE(window->nbZakat->currentIndex(), 1);
         QCOMPARE(window->netsalary->value(), 5000000.0L);
+        QVERIFY(window->Modified);
+
+        // "No" drops the calculation and starts the next one on the input page.
+        answerMessageBox("SavePrompt", QMessageBox::No);
+        pressButton();
+        QCOMPARE(window->nbZakat->currentIndex(), 0);
+        QCOMPARE(window->netsalary->value(), 0.0L);
     }
 };
 

@@ -1,0 +1,460 @@
+#!/usr/bin/python3
+"""Drives Norvat through the AT-SPI accessibility bus, as a screen reader does.
+
+    atspi_check.py NORVAT_PROGRAM [--display N]
+
+Starts its own session bus, accessibility bus and virtual X display, runs a copy of the
+program in a scratch folder, fills a calculation through the accessible text and action
+interfaces, reads what a screen reader would speak, and opens and closes the dialogs of
+the menus. Exits 0 when every check passed, 1 when one failed, and 77 (skipped) when the
+accessibility packages or Xvfb are missing.
+
+A check is a function in CHECKS taking the Session; add one there to hold another dialog
+or field to the same bus.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+SKIPPED = 77
+# Nothing waits longer than this for the program to react; the whole run is bounded by the
+# test's own timeout as well.
+PATIENCE = 15.0
+INNER = "NORVAT_ATSPI_INNER"
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def missing_prerequisites():
+    missing = [tool for tool in ("Xvfb", "dbus-run-session") if not shutil.which(tool)]
+    if not os.path.exists(LAUNCHER):
+        missing.append("at-spi2-core")
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        missing.append("python3-pyatspi")
+    return missing
+
+
+def free_display(preferred=None):
+    candidates = [preferred] if preferred else range(150, 250)
+    for number in candidates:
+        if not os.path.exists("/tmp/.X%d-lock" % number) and \
+                not os.path.exists("/tmp/.X11-unix/X%d" % number):
+            return number
+    return None
+
+
+def wait_for(condition, what, patience=PATIENCE):
+    """Polls `condition` while letting the bus deliver events; returns its first true value."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + patience
+    while True:
+        while context.pending():
+            context.iteration(False)
+        try:
+            value = condition()
+        except Exception:  # an object that went away while we looked
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError("gave up waiting for " + what)
+        time.sleep(0.05)
+
+
+def settle():
+    """Lets the events already sent arrive."""
+    time.sleep(0.3)
+    wait_for(lambda: True, "the events")
+
+
+class Session:
+    """The running program as seen on the accessibility bus."""
+
+    def __init__(self, process):
+        import pyatspi
+        self.pyatspi = pyatspi
+        self.process = process
+        self.events = []
+        pyatspi.Registry.registerEventListener(
+            self._record, "object:state-changed:showing", "object:state-changed:focused",
+            "focus:", "object:text-caret-moved", "object:text-selection-changed")
+        self.app = wait_for(self._find_app, "Norvat on the accessibility bus")
+        self.frame = wait_for(lambda: self.window("Norvat 2.0"), "the main window")
+
+    def _record(self, event):
+        try:
+            self.events.append((event.type, event.source.getRoleName(), event.source.name,
+                                event.detail1))
+        except Exception:
+            pass
+
+    def _find_app(self):
+        for app in self.pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "Norvat" and \
+                    app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def window(self, title_start):
+        for window in self.app:
+            if window is not None and window.name.startswith(title_start) and \
+                    window.getState().contains(self.pyatspi.STATE_SHOWING):
+                return window
+        return None
+
+    def find_all(self, root, role=None, name=None, showing=None):
+        found = []
+
+        def walk(node):
+            if node is None:
+                return
+            if (role is None or node.getRoleName() == role) and \
+                    (name is None or node.name == name) and \
+                    (showing is None or
+                     node.getState().contains(self.pyatspi.STATE_SHOWING) == showing):
+                found.append(node)
+            for child in node:
+                walk(child)
+
+        walk(root)
+        return found
+
+    def find(self, root, role, name):
+        found = self.find_all(root, role, name)
+        if not found:
+            raise AssertionError("no %s named %r" % (role, name))
+        return found[0]
+
+    def focused(self):
+        found = self.find_all(self.app, showing=True)
+        for node in found:
+            if node.getState().contains(self.pyatspi.STATE_FOCUSED):
+                return node
+        return None
+
+    def focused_named(self, name):
+        node = self.focused()
+        return node if node is not None and node.name == name else None
+
+    def text_of(self, node):
+        text = node.queryText()
+        return text.getText(0, text.characterCount)
+
+    def set_text(self, field, text):
+        """Puts the text into a field as a screen reader or dictation tool does, then moves
+        the focus away so that the field's rule runs."""
+        field.queryComponent().grabFocus()
+        wait_for(lambda: field.getState().contains(self.pyatspi.STATE_FOCUSED),
+                 "the focus in " + field.name)
+        field.queryEditableText().setTextContents(text)
+        self.leave(field)
+
+    def leave(self, field):
+        other = self.find(self.frame, "spin button", "Tahun")
+        other.queryComponent().grabFocus()
+        wait_for(lambda: not field.getState().contains(self.pyatspi.STATE_FOCUSED),
+                 "the focus to leave " + field.name)
+
+    def press(self, node):
+        """Presses a button or a menu item through its action interface; returns the
+        seconds the call took to come back."""
+        action = node.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        index = names.index("press") if "press" in names else 0
+        start = time.monotonic()
+        action.doAction(index)
+        return time.monotonic() - start
+
+    def caption_of(self, node):
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == self.pyatspi.RELATION_LABELLED_BY:
+                return relation.getTarget(0).name
+        return None
+
+    def value_captioned(self, root, caption):
+        for node in self.find_all(root, role="label"):
+            if self.caption_of(node) == caption:
+                return node.name
+        raise AssertionError("no value captioned %r" % caption)
+
+    def menu_item(self, menu, item):
+        bar = self.find(self.frame, "menu bar", None)
+        title = self.find(bar, "menu item", menu)
+        return self.find(title, "menu item", item)
+
+    def press_key(self, keysym):
+        self.pyatspi.Registry.generateKeyboardEvent(keysym, None, self.pyatspi.KEY_SYM)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+# --- The checks --------------------------------------------------------------------------
+
+def check_calculation_is_spoken(s):
+    """A month's calculation filled through the bus; the outcome comes with the focus."""
+    check(s.find(s.frame, "combo box", "Bulan") is not None, "the month box is named Bulan")
+    price = s.find(s.frame, "text", "Harga emas murni")
+    s.set_text(price, "1200000")
+    check(s.text_of(price) == "Rp1.200.000,00",
+          "the gold price keeps text set through the bus: %r" % s.text_of(price))
+    page = s.find(s.frame, "filler", "Halaman masukan")
+    nisab = s.value_captioned(page, "Nisab untuk 1 bulan")
+    check(nisab == "Rp9.400.000,00", "the monthly nisab follows the gold price: %r" % nisab)
+    s.set_text(s.find(s.frame, "text", "Gaji bersih"), "10000000")
+    s.set_text(s.find(s.frame, "text", "Persentase zakat"), "2,5")
+
+    calculate = s.find(page, "push button", "Hitung Zakat")
+    wait_for(lambda: calculate.getState().contains(s.pyatspi.STATE_SENSITIVE),
+             "the calculate button to be enabled")
+    s.press(calculate)
+    new = wait_for(lambda: s.focused_named("Kalkulasi Zakat Baru"),
+                   "the focus on the new-calculation button")
+    check(new.description == "Kewajiban zakat: Ya. Besarnya zakat: Rp250.000,00.",
+          "the outcome is spoken with the focus: %r" % new.description)
+    results = s.find(s.frame, "filler", "Halaman hasil")
+    check(s.value_captioned(results, "Besarnya zakat") == "Rp250.000,00",
+          "the zakat amount reads with its caption")
+    check(s.value_captioned(results, "Kewajiban zakat") == "Ya",
+          "the obligation reads with its caption")
+
+
+def check_fields_speak_caption_first(s):
+    """Tab into a field: the reader hears of the focus before the caret or the selection
+    moves, so it speaks the caption and then the whole value, not only the selection."""
+    tab = 0xff09
+    steps = [("spin button", "Tahun", "Harga emas murni"),
+             ("text", "Harga emas murni", "Berat minimum emas murni"),
+             ("text", "Pendapatan bersih lainnya", "Persentase zakat")]
+    for role, before, name in steps:
+        start = s.find(s.frame, role, before)
+        start.queryComponent().grabFocus()
+        wait_for(lambda: start.getState().contains(s.pyatspi.STATE_FOCUSED), "the focus in " +
+                 before)
+        field = s.find(s.frame, "text", name)
+        settle()  # the events of the focus move above are in
+        s.events.clear()
+        s.press_key(tab)
+        wait_for(lambda: field.getState().contains(s.pyatspi.STATE_FOCUSED), "the focus in " +
+                 name)
+        wait_for(lambda: any(e[2] == name for e in s.events), "events of " + name)
+        settle()
+        # A reader drops a focus event repeated later as a duplicate, so every report of
+        # the focus must come before the first caret or selection move.
+        own = [e[0] for e in s.events if e[2] == name]
+        focus = [i for i, kind in enumerate(own)
+                 if kind in ("focus:", "object:state-changed:focused")]
+        moves = [i for i, kind in enumerate(own) if kind.startswith("object:text-")]
+        check(focus and (not moves or max(focus) < min(moves)),
+              "%s reported %r" % (name, own))
+        # A reader builds the line it speaks from the runs of text attributes.
+        text = field.queryText()
+        last = text.characterCount - 1
+        _, start, end = text.getAttributeRun(last, False)
+        check(start <= last < end, "%s: the attribute run at %d is %d-%d"
+              % (name, last, start, end))
+        s.leave(field)
+
+
+def check_no_phantom_chevrons(s):
+    """On the result page (where the check before leaves the program), no toolbar offers a
+    chevron that is not on the screen."""
+    for bar in s.find_all(s.frame, role="tool bar"):
+        check(bar.name and not bar.name.startswith("TBToolbar"), "toolbar named %r" % bar.name)
+        for chevron in s.find_all(bar, role="check box", showing=True):
+            extent = chevron.queryComponent().getExtents(s.pyatspi.DESKTOP_COORDS)
+            check(False, "chevron showing in %s at %s" % (bar.name, extent))
+
+
+def check_check_messages_are_spoken(s):
+    """Leaving an empty net salary shows its message as a notification, and the field
+    describes itself by it."""
+    back = s.find(s.frame, "push button", "Kembali")
+    s.press(back)
+    salary = wait_for(lambda: s.find_all(s.frame, "text", "Gaji bersih", showing=True),
+                      "the input page")[0]
+    s.events.clear()
+    s.set_text(salary, "0")
+    message = "Gaji bersih tidak boleh kosong atau mempunyai nilai nol."
+    wait_for(lambda: ("object:state-changed:showing", "notification", message, 1)
+             in s.events, "the message shown as a notification")
+    check(salary.description == message, "the field carries its message: %r"
+          % salary.description)
+    s.set_text(salary, "10000000")
+    check(salary.description != message, "the message leaves the field when mended")
+
+
+def open_and_close(s, menu, item, title, close):
+    took = s.press(s.menu_item(menu, item))
+    check(took < 5, "pressing %s returned after %.1f s" % (item, took))
+    dialog = wait_for(lambda: s.window(title), "the %s window" % title)
+    close(s, dialog)
+    wait_for(lambda: s.window(title) is None, "the %s window to close" % title)
+
+
+# Buttons that close a dialog, in the order they are tried.
+CLOSING_BUTTONS = ("Cancel", "Batal", "Tutup", "OK")
+
+
+def press_closing_button(s, dialog):
+    for name in CLOSING_BUTTONS:
+        found = s.find_all(dialog, "push button", name, showing=True)
+        if found:
+            s.press(found[0])
+            return
+    raise AssertionError("no closing button in %s" % dialog.name)
+
+
+def press_escape(s, dialog):
+    dialog.queryComponent().grabFocus()
+    s.press_key(0xff1b)
+
+
+def check_dialogs_open_and_close(s):
+    """Every dialog of the menus opens after the press has returned, and closes again."""
+    dialogs = [
+        ("Peralatan", "Kalkulator", "Kalkulator", press_closing_button),
+        ("Peralatan", "Kalender", "Kalender", press_closing_button),
+        ("Peralatan", "Pilihan...", "Pilihan", press_closing_button),
+        ("Bantuan", "Tentang...", "Tentang", press_closing_button),
+    ]
+    for menu, item, title, close in dialogs:
+        open_and_close(s, menu, item, title, close)
+
+
+def check_options_dialog(s):
+    """The options dialog's fields take text set through the bus, and its two default
+    buttons are told apart by ear."""
+    s.press(s.menu_item("Peralatan", "Pilihan..."))
+    dialog = wait_for(lambda: s.window("Pilihan"), "the options dialog")
+    names = [button.name for button in s.find_all(dialog, role="push button")]
+    check(len(names) == len(set(names)), "buttons of the options dialog: %r" % names)
+    price = s.find(dialog, "text", "Harga emas murni")
+    price.queryComponent().grabFocus()
+    price.queryEditableText().setTextContents("1500000")
+    s.find(dialog, "text", "Berat minimum emas murni").queryComponent().grabFocus()
+    wait_for(lambda: s.text_of(price) == "Rp1.500.000,00", "the default gold price kept")
+    press_closing_button(s, dialog)
+    wait_for(lambda: s.window("Pilihan") is None, "the options dialog to close")
+
+
+def check_help_viewer(s):
+    """The help contents open in their own window and close."""
+    took = s.press(s.menu_item("Bantuan", "Bantuan Norvat"))
+    check(took < 5, "pressing Bantuan Norvat returned after %.1f s" % took)
+    viewer = wait_for(lambda: s.window("Bantuan") or s.window("Norvat Help")
+                      or s.window("Norvat -"), "the help viewer")
+    press_escape(s, viewer)
+    wait_for(lambda: s.window(viewer.name) is None, "the help viewer to close")
+
+
+CHECKS = [
+    check_fields_speak_caption_first,
+    check_calculation_is_spoken,
+    check_no_phantom_chevrons,
+    check_check_messages_are_spoken,
+    check_dialogs_open_and_close,
+    check_options_dialog,
+    check_help_viewer,
+]
+
+
+# --- Running -----------------------------------------------------------------------------
+
+def start(command, **options):
+    return subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                            start_new_session=True, **options)
+
+
+def stop(process):
+    if process and process.poll() is None:
+        os.killpg(process.pid, signal.SIGTERM)
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+
+
+def run_inside_session(program, display):
+    scratch = tempfile.mkdtemp(prefix="norvat-atspi-")
+    started = []
+    try:
+        env = dict(os.environ, DISPLAY=":%d" % display, HOME=scratch,
+                   XDG_CONFIG_HOME=os.path.join(scratch, "config"),
+                   XDG_RUNTIME_DIR=scratch, LANG="id_ID.UTF-8", LC_ALL="id_ID.UTF-8",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   QT_QPA_PLATFORM="xcb")
+        os.environ.update(env)
+        started.append(start(["Xvfb", ":%d" % display, "-screen", "0", "1280x800x24",
+                              "-nolisten", "tcp"]))
+        wait_for(lambda: os.path.exists("/tmp/.X11-unix/X%d" % display), "Xvfb", 10)
+        if shutil.which("matchbox-window-manager"):
+            started.append(start(["matchbox-window-manager", "-use_titlebar", "no"], env=env))
+        started.append(start([LAUNCHER, "--launch-immediately"], env=env))
+        # A copy of its own, so the settings file beside it is the run's own.
+        folder = os.path.join(scratch, "program")
+        os.mkdir(folder)
+        for name in os.listdir(os.path.dirname(program)):
+            path = os.path.join(os.path.dirname(program), name)
+            if os.path.isfile(path) and (name == os.path.basename(program) or
+                                         name.endswith(".HLP")):
+                shutil.copy2(path, folder)
+        norvat = start([os.path.join(folder, os.path.basename(program))], env=env)
+        started.append(norvat)
+
+        session = Session(norvat)
+        failures = 0
+        for each in CHECKS:
+            try:
+                each(session)
+                print("PASS  %s" % each.__name__)
+            except Exception:
+                failures += 1
+                print("FAIL  %s" % each.__name__)
+                traceback.print_exc(file=sys.stdout)
+            if norvat.poll() is not None:
+                print("FAIL  the program ended (%s)" % norvat.returncode)
+                return 1
+        return 1 if failures else 0
+    finally:
+        for process in reversed(started):
+            stop(process)
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+def main(argv):
+    if len(argv) < 2:
+        print(__doc__)
+        return 2
+    program = os.path.abspath(argv[1])
+    display = int(argv[argv.index("--display") + 1]) if "--display" in argv else None
+    if os.environ.get(INNER):
+        return run_inside_session(program, display)
+    missing = missing_prerequisites()
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIPPED
+    number = free_display(display)
+    if number is None:
+        print("skipped: no free display number")
+        return SKIPPED
+    # A session bus of its own, ended with the run.
+    env = dict(os.environ, **{INNER: "1"})
+    command = ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), program,
+               "--display", str(number)]
+    return subprocess.call(command, env=env)
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
