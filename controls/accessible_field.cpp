@@ -78,13 +78,17 @@ FieldError::FieldError(MessageLabel* message, QWidget* field) : message_(message
 }
 
 void FieldError::show() {
+    if (!isShown())
+        standingDescription_ = field_->accessibleDescription();
     field_->setAccessibleDescription(spokenText());
     message_->show();
 }
 
 void FieldError::hide() {
+    if (!isShown())
+        return;
     message_->hide();
-    field_->setAccessibleDescription(field_->toolTip());
+    field_->setAccessibleDescription(standingDescription_);
 }
 
 bool FieldError::isShown() const {

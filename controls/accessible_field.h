@@ -40,7 +40,8 @@ public:
 
 // A check's message beside `field`. While it shows, the field carries the message as its
 // accessible description, and the message is reported as a notification, which a screen
-// reader speaks as soon as it appears; hidden, the field is described by its hint again.
+// reader speaks as soon as it appears; hidden, the field has the description it had before
+// (its hint, and whatever else it tells, such as the key of its calculator).
 class FieldError {
 public:
     FieldError(MessageLabel* message, QWidget* field);
@@ -54,6 +55,7 @@ public:
 private:
     MessageLabel* message_;
     QWidget* field_;
+    QString standingDescription_;
 };
 
 } // namespace norvat

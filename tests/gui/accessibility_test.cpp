@@ -218,7 +218,8 @@ private slots:
         auto* input = window->findChild<QWidget*>(field);
         auto* label = window->findChild<QLabel*>(message);
         QVERIFY(input && label);
-        const QString hint = input->toolTip();
+        const QString standing = accessibleText(input, QAccessible::Description);
+        QVERIFY(standing.startsWith(input->toolTip()));
         const QString spoken = label->text().mid(2).trimmed(); // without the arrow
 
         enter(input, "0");
@@ -233,7 +234,8 @@ private slots:
 
         enter(input, "5");
         QVERIFY(!label->isVisible());
-        QCOMPARE(accessibleText(input, QAccessible::Description), hint);
+        // Mended, it is described as before, the key of its calculator included.
+        QCOMPARE(accessibleText(input, QAccessible::Description), standing);
     }
 
     // Screen readers, dictation and automation tools set a field's text through its
