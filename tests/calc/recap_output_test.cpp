@@ -233,6 +233,22 @@ TEST(RecapLines, WideAndCombiningCharactersKeepTheColumnsInLine) {
     }
 }
 
+TEST(RecapLines, ControlCharactersShowAsQuestionMarks) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"dua\nbaris\x1b[2J\x7f", "dua?baris?[2J?"},
+        {"a\xc2\x9b"
+         "31mb\xc2\x85",
+         "a?31mb?"}, // the controls above U+007F
+        {"S\xc3\xa9la\xc2\xa0\xe6\xbc\xa2",
+         "S\xc3\xa9la\xc2\xa0\xe6\xbc\xa2"}, // é, no-break space, 漢
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(printable(c.text), c.shown);
+}
+
 TEST(RecapLines, AYearWithoutFilesSaysSo) {
     YearlyRecap recap;
     recap.folder = "/tmp";
