@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cwchar>
+#include <locale.h>
 
 namespace norvat {
 
@@ -63,33 +65,81 @@ std::string joined(const std::vector<std::string>& names) {
     return text;
 }
 
+// Visits the characters of a UTF-8 text with the columns each takes in a terminal, as the
+// C library's Unicode tables give them whatever the user's locale: wide East Asian
+// characters two, combining marks none. A byte that starts no character counts as one.
+// The visit returns whether to go on.
+template <typename Visit> void forEachCharacter(const std::string& text, Visit visit) {
+    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+    struct UsedLocale {
+        locale_t previous;
+        ~UsedLocale() { uselocale(previous); }
+    } used{utf8 ? uselocale(utf8) : uselocale(locale_t(nullptr))};
+    std::mbstate_t state{};
+    for (std::size_t at = 0; at < text.size();) {
+        wchar_t character = 0;
+        std::size_t length = std::mbrtowc(&character, text.data() + at, text.size() - at, &state);
+        int columns = 1;
+        if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2)) {
+            length = 1;
+            state = {};
+        } else if (length == 0) {
+            length = 1;
+        } else {
+            // A character the tables give no width (a control) still shows as one.
+            const int shown = wcwidth(character);
+            columns = shown < 0 ? 1 : shown;
+        }
+        if (!visit(at, length, static_cast<std::size_t>(columns)))
+            break;
+        at += length;
+    }
+}
+
 } // namespace
 
 std::string printable(std::string text) {
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            c = '?';
-    return text;
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+        if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            // U+0080 to U+009F, the second set of controls: a terminal may take U+009B
+            // for the start of an escape sequence.
+            shown += '?';
+            ++i;
+        } else {
+            shown += byte < 0x20 || byte == 0x7F ? '?' : text[i];
+        }
+    }
+    return shown;
 }
 
 std::string shortened(const std::string& text, std::size_t width) {
     if (width == 0 || displayWidth(text) <= width)
         return text;
-    // Cut before the code point that would be the width-th, so "…" ends the text there.
-    std::size_t kept = 0;
+    // Keep what fits in one column less, so "…" ends the text there; marks that combine
+    // with the last character kept stay with it.
+    std::size_t usedColumns = 0;
     std::size_t end = 0;
-    for (; end < text.size(); ++end) {
-        const bool starts = (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
-        if (starts && kept++ == width - 1)
-            break;
-    }
+    forEachCharacter(text, [&](std::size_t at, std::size_t length, std::size_t columns) {
+        if (usedColumns + columns > width - 1)
+            return false;
+        usedColumns += columns;
+        end = at + length;
+        return true;
+    });
     return text.substr(0, end) + "\u2026";
 }
 
 std::size_t displayWidth(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    std::size_t width = 0;
+    forEachCharacter(text, [&width](std::size_t, std::size_t, std::size_t columns) {
+        width += columns;
+        return true;
+    });
+    return width;
 }
 
 std::vector<std::string> recapLines(const YearlyRecap& recap) {

@@ -17,10 +17,11 @@ std::vector<std::string> recapLines(const YearlyRecap& recap);
 // a file name or month text would break the line, or reach the terminal.
 std::string printable(std::string text);
 
-// The text cut to `width` characters, the last of them "…", when it is longer.
+// The text cut to `width` columns, the last of them "…", when it is wider.
 std::string shortened(const std::string& text, std::size_t width);
 
-// How many characters a UTF-8 text shows as (code points).
+// How many columns of a terminal a UTF-8 text takes: wide East Asian characters two,
+// combining marks none.
 std::size_t displayWidth(const std::string& text);
 
 } // namespace norvat

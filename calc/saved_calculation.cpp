@@ -5,6 +5,7 @@
 #include "calc/file_access.h"
 #include "calc/file_text.h"
 #include "calc/profile_file.h"
+#include "calc/yearly_recap.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,15 +18,16 @@ AppError unableToRead(const std::string& path, const std::string& reason) {
     return AppError("Unable to read " + path + ": " + reason);
 }
 
-// Why a calculation file could not be read, in the system's own words where it has them.
+// Why a calculation file could not be read, in the system's own words where it has them and
+// in the program's language where it has none (as the recap lists such files).
 std::string reasonOf(const FileRead& read) {
     switch (read.problem) {
     case ReadProblem::Folder:
         return std::strerror(EISDIR);
     case ReadProblem::NotAFile:
-        return "not a regular file";
+        return reasonNotAFile;
     case ReadProblem::TooLarge:
-        return "too large for a calculation file";
+        return "Terlalu besar untuk file kalkulasi";
     case ReadProblem::NoPermission:
         return std::strerror(EACCES);
     case ReadProblem::None:

@@ -2,6 +2,7 @@
 
 #include "calc/app_error.h"
 #include "calc/file_access.h"
+#include "calc/recap_lines.h"
 #include "calc/report_lines.h"
 #include "calc/saved_calculation.h"
 #include "cli/program_settings.h"
@@ -88,7 +89,8 @@ int runReportCommand(const std::vector<std::string>& args, std::ostream& out, st
         const CalculatedRecord calculated = calculateSavedFile(input, format, start);
         writeReport(output, reportFileText(reportValuesOf(calculated), format), out);
     } catch (const std::exception& error) {
-        err << reportProgram << ": " << error.what() << '\n';
+        // A name in the message may hold a line break or an escape sequence.
+        err << reportProgram << ": " << printable(error.what()) << '\n';
         return exitFailed;
     }
     return exitDone;

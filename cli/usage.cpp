@@ -1,5 +1,7 @@
 #include "cli/usage.h"
 
+#include "calc/recap_lines.h"
+
 #include <ostream>
 
 namespace norvat {
@@ -40,7 +42,9 @@ bool asksForHelp(const std::vector<std::string>& args) {
 }
 
 int usageError(std::ostream& err, const std::string& problem) {
-    err << reportProgram << ": " << problem << " (coba '" << reportProgram << " --help')\n";
+    // The problem may quote an argument, control characters and all.
+    err << reportProgram << ": " << printable(problem) << " (coba '" << reportProgram
+        << " --help')\n";
     return exitUsage;
 }
 

@@ -3,6 +3,7 @@
 #include "calc/calendar_weeks.h"
 #include "calc/hijri_date.h"
 #include "controls/active_locale.h"
+#include "controls/contrast.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -38,8 +39,25 @@ QDate firstOfMonth(QDate date) {
     return QDate(date.year(), date.month(), 1);
 }
 
-// Red like the circle drawn around today on a paper calendar.
-const QColor todayColour(0xC0, 0x00, 0x00);
+// Red like the circle drawn around today on a paper calendar; on a dark background it is
+// lightened just enough to be seen, as a line needs less than a text.
+QColor todayColourOn(const QColor& background) {
+    return lightenedFor(QColor(0xC0, 0x00, 0x00), background, 3.0);
+}
+
+// The week numbers stand back from the days in the desktop's colour for secondary text. A
+// dark scheme may leave that colour dark (or half transparent over the background), so it
+// is taken as it shows on the background and lightened where it would not read.
+QColor weekNumberColour(const QPalette& colours) {
+    const QColor background = colours.color(QPalette::Base);
+    const QColor secondary = colours.color(QPalette::PlaceholderText);
+    const float cover = secondary.alphaF();
+    const QColor shown =
+        QColor::fromRgbF(secondary.redF() * cover + background.redF() * (1 - cover),
+                         secondary.greenF() * cover + background.greenF() * (1 - cover),
+                         secondary.blueF() * cover + background.blueF() * (1 - cover));
+    return lightenedFor(shown, background);
+}
 
 QString dayMonthYear(QDate date) {
     return QStringLiteral("%1 %2 %3")
@@ -318,7 +336,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
         const QDate last = month.addMonths(1).addDays(-1);
         for (int row = 0; row < monthRowCount(month, firstDayOfWeek()); ++row) {
             const int week = weekNumberOfRow(month, row);
-            painter.setPen(colours.color(QPalette::PlaceholderText));
+            painter.setPen(weekNumberColour(colours));
             painter.drawText(QRect(left, namesTop + cellHeight_ + 2 + row * cellHeight_,
                                    weekWidth_ - 4, cellHeight_),
                              Qt::AlignRight | Qt::AlignVCenter, QString::number(week));
@@ -333,7 +351,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
             painter.setPen(text);
             painter.drawText(cell, Qt::AlignCenter, QString::number(day.day()));
             if (day == today_.date()) {
-                painter.setPen(QPen(todayColour, 1.5));
+                painter.setPen(QPen(todayColourOn(colours.color(QPalette::Base)), 1.5));
                 painter.setBrush(Qt::NoBrush);
                 painter.drawEllipse(QRectF(cell).adjusted(0.5, 0.5, -0.5, -0.5));
             }
@@ -358,7 +376,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
     const QRect foot = footRect();
     const QRect mark(foot.left() + 4, foot.top() + (foot.height() - cellHeight_) / 2, cellWidth_,
                      cellHeight_);
-    painter.setPen(QPen(todayColour, 1.5));
+    painter.setPen(QPen(todayColourOn(colours.color(QPalette::Button)), 1.5));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(QRectF(mark).adjusted(0.5, 0.5, -0.5, -0.5));
     painter.setFont(bold);

@@ -193,6 +193,62 @@ TEST(RecapLines, LongTextsAreCutAndKeysNotReadListed) {
                         "  " + cutName + ": Foods", "", "File yang tidak dapat dipakai:"}));
 }
 
+// A terminal gives a wide East Asian character two columns and a combining mark none: the
+// columns stay in line, and a cut falls between whole characters.
+TEST(RecapLines, WideAndCombiningCharactersKeepTheColumnsInLine) {
+    const std::string decomposedE = "e\u0301";
+    std::string manyE;
+    for (int i = 0; i < 50; ++i)
+        manyE += decomposedE;
+    std::string cutE;
+    for (int i = 0; i < 39; ++i)
+        cutE += decomposedE;
+    std::string manyKanji;
+    for (int i = 0; i < 30; ++i)
+        manyKanji += "漢字";
+    std::string cutKanji;
+    for (int i = 0; i < 9; ++i)
+        cutKanji += "漢字";
+    const struct {
+        std::string month;
+        std::string shown;       // the month's cell, without the blanks after it
+        std::size_t blanksAfter; // up to the obligation's column
+        std::size_t titleBlanks; // after "Bulan", up to the same column
+    } cases[] = {
+        {"漢字", "漢字", 3 + 2, 2 + 2},                     // 4 columns; "Syawwāl" is 7
+        {"Ramadha\u0304n", "Ramadha\u0304n", 0 + 2, 3 + 2}, // 8 columns
+        {manyKanji, cutKanji + "漢\u2026", 0 + 2, 34 + 2},  // 38 columns and "…"
+        {manyE, cutE + "\u2026", 0 + 2, 35 + 2},            // 39 columns and "…"
+    };
+    for (const auto& c : cases) {
+        YearlyRecap recap = edgeRecap(indonesianFormat());
+        recap.rows[0].month = c.month;
+        const std::vector<std::string> lines = recapLines(recap);
+        EXPECT_EQ(lines.at(3).substr(0, 5 + c.titleBlanks + 15),
+                  "Bulan" + std::string(c.titleBlanks, ' ') + "Kewajiban zakat")
+            << c.shown;
+        EXPECT_EQ(lines.at(5).substr(0, c.shown.size() + c.blanksAfter + 15),
+                  c.shown + std::string(c.blanksAfter, ' ') + "Tidak diketahui")
+            << c.shown;
+    }
+}
+
+TEST(RecapLines, ControlCharactersShowAsQuestionMarks) {
+    const struct {
+        std::string text;
+        std::string shown;
+    } cases[] = {
+        {"dua\nbaris\x1b[2J\x7f", "dua?baris?[2J?"},
+        {"a\xc2\x9b"
+         "31mb\xc2\x85",
+         "a?31mb?"}, // the controls above U+007F
+        {"S\xc3\xa9la\xc2\xa0\xe6\xbc\xa2",
+         "S\xc3\xa9la\xc2\xa0\xe6\xbc\xa2"}, // é, no-break space, 漢
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(printable(c.text), c.shown);
+}
+
 TEST(RecapLines, AYearWithoutFilesSaysSo) {
     YearlyRecap recap;
     recap.folder = "/tmp";

@@ -90,6 +90,8 @@ TEST(ReportCommand, ArgumentErrors) {
         {{}, "FILE.nvt diperlukan"},
         {{"a.nvt", "b.txt", "c"}, "terlalu banyak argumen: c"},
         {{"--year", "a.nvt"}, "pilihan tidak dikenal: --year"},
+        // An argument quoted back cannot break the line or reach the terminal.
+        {{"--bad\n\x1b[2J"}, "pilihan tidak dikenal: --bad??[2J"},
     };
     for (const Case& c : cases) {
         const CommandRun result = run(c.args);
@@ -183,6 +185,8 @@ TEST(ReportCommand, FailuresAreOneLineAndAFailingStatus) {
     } cases[] = {
         {{missing}, "Unable to read " + missing + ": " + std::strerror(ENOENT)},
         {{folder.path("")}, "Unable to read " + folder.path("") + ": " + std::strerror(EISDIR)},
+        {{folder.path("dua\nbaris\x1b[2J.nvt")},
+         "Unable to read " + folder.path("dua?baris?[2J.nvt") + ": " + std::strerror(ENOENT)},
         {{huge}, "Floating point overflow"},
         // Nothing to calculate: the window would not offer the calculate command.
         {{empty}, "Gaji bersih tidak boleh kosong atau mempunyai nilai nol."},

@@ -2,6 +2,7 @@
 // and the Hijri dates at the foot and in the hints.
 
 #include "calc/hijri_date.h"
+#include "colour_scheme_support.h"
 #include "controls/active_locale.h"
 #include "controls/month_calendar.h"
 #include "forms/help_key.h"
@@ -16,9 +17,11 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
+#include <climits>
 #include <memory>
 
 using namespace testing_support;
@@ -197,6 +200,47 @@ private slots:
         QTest::keyClick(months(), Qt::Key_Left);
         QCOMPARE(months()->selectedDate(), QDate(2026, 12, 13));
         QVERIFY(months()->accessibleDescription().contains("minggu 51"));
+    }
+
+    // Under a dark scheme the week numbers read as text does and today's circle, in the
+    // months and at the foot, is seen as a line must be.
+    void weekNumbersAndTodayShowUnderADarkScheme() {
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+        QApplication::setPalette(darkColourScheme());
+        openCalendar();
+        QTest::keyClick(months(), Qt::Key_Right); // the selection no longer covers today
+        const QImage picture = months()->grab().toImage();
+        const QPalette colours = months()->palette();
+
+        // The week number left of the row of the 16th, a full row whatever the first day.
+        const QRect row = months()->dateRect(QDate(2026, 12, 16));
+        int rowLeft = INT_MAX;
+        for (int day = 1; day <= 31; ++day) {
+            const QRect cell = months()->dateRect(QDate(2026, 12, day));
+            if (cell.top() == row.top())
+                rowLeft = std::min(rowLeft, cell.left());
+        }
+        const int digits = months()->fontMetrics().horizontalAdvance(QStringLiteral("00"));
+        const QRect week(rowLeft - digits - 8, row.top(), digits + 4, row.height());
+        QVERIFY(paintedTextContrast(picture.copy(week)) >= 4.5);
+
+        // The most visible red of the circle against what lies behind it.
+        const auto circleContrast = [&picture](const QRect& area, const QColor& behind) {
+            double best = 1;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QColor pixel = picture.pixelColor(x, y);
+                    if (pixel.red() > 2 * pixel.green() && pixel.red() > 2 * pixel.blue())
+                        best = std::max(best, norvat::contrastRatio(pixel, behind));
+                }
+            return best;
+        };
+        const QRect today = months()->dateRect(now.date());
+        const QRect foot = months()->footRect();
+        QVERIFY(circleContrast(today, colours.color(QPalette::Base)) >= 3);
+        QVERIFY(circleContrast(QRect(foot.left(), foot.top(), today.width() + 8, foot.height()),
+                               colours.color(QPalette::Button)) >= 3);
     }
 
     void f1ShowsTheCalendarTopic() {
