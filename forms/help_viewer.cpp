@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -207,7 +208,20 @@ HelpViewer* HelpViewer::of(QWidget* from) {
         if (auto* viewer = owner->findChild<HelpViewer*>(QString(), Qt::FindDirectChildrenOnly))
             return viewer;
     }
-    return new HelpViewer(owner);
+    auto* viewer = new HelpViewer(owner);
+    // A dialog owns the help it asked for, or its modality would block the help. When the
+    // dialog closes, help that is still open stays for the reader with the window below.
+    if (auto* dialog = qobject_cast<QDialog*>(owner); dialog && dialog->parentWidget()) {
+        connect(dialog, &QDialog::finished, viewer, [viewer, dialog] {
+            if (!viewer->isVisible())
+                return;
+            const QRect place = viewer->geometry();
+            viewer->setParent(dialog->parentWidget()->window(), Qt::Window);
+            viewer->setGeometry(place);
+            viewer->show();
+        });
+    }
+    return viewer;
 }
 
 QString HelpViewer::helpFile() const {

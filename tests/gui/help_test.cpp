@@ -1,12 +1,12 @@
 // F1 and the Help menu: which topic each control leads to, the menu rule, and the help
 // viewer with the real help file, a missing one and an odd one.
 
+#include "calc/program_files.h"
 #include "colour_scheme_support.h"
 #include "controls/address_opener.h"
 #include "controls/calc_edit.h"
 #include "controls/float_edit.h"
 #include "forms/help_viewer.h"
-#include "calc/program_files.h"
 #include "forms/program_links.h"
 #include "forms/uutama.h"
 #include "gui_test_support.h"
@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -253,10 +254,17 @@ private slots:
             }
             shown->close();
         });
+        QPointer<HelpViewer> kept;
         window->PeralatanPilihan->trigger();
+        kept = help;
         QVERIFY(help);
         QCOMPARE(anchor, QString("topik-18"));
         QVERIFY(caretAfter > caretBefore);
+        // Closing the dialog leaves the help open for reading on.
+        QVERIFY(kept);
+        QVERIFY(kept->isVisible());
+        QCOMPARE(kept->currentAnchor(), QString("topik-18"));
+        kept->close();
     }
 
     void f1InAMenuClosesItAndShowsTheCommandsTopic() {
