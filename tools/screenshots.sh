@@ -258,9 +258,9 @@ picture_opened_from_file() {
 open_print_dialog() {
     show_december_result
     keys ctrl+p
-    wait_for_window "Print"
+    wait_for_window "Cetak"
     # The output file field: replace whatever the dialog suggests.
-    keys alt+f
+    keys alt+b
     keys ctrl+a
     type_text "$1"
 }
