@@ -1,5 +1,6 @@
 #include "forms/help_viewer.h"
 
+#include "calc/interface_language_stand_in.h"
 #include "controls/page_colours.h"
 #include "controls/pictures.h"
 #include "forms/help_colours.h"
@@ -43,6 +44,16 @@ bool readable(const QString& fileName) {
         return false;
     QFile file(fileName);
     return file.open(QIODevice::ReadOnly);
+}
+
+// The document of `language` beside the Indonesian one, named with the language's code
+// before the extension: "norvat.en.HLP" beside "norvat.HLP".
+QString documentInLanguage(const QString& indonesianDocument, const QString& language) {
+    const QFileInfo info(indonesianDocument);
+    QString name = info.completeBaseName() + QLatin1Char('.') + language;
+    if (!info.suffix().isEmpty())
+        name += QLatin1Char('.') + info.suffix();
+    return info.path() + QLatin1Char('/') + name;
 }
 
 // Where the anchor of that name stands in the document; -1 when it has none.
@@ -225,7 +236,13 @@ HelpViewer* HelpViewer::of(QWidget* from) {
 }
 
 QString HelpViewer::helpFile() const {
-    return qApp->property("helpFile").toString();
+    const QString indonesian = qApp->property("helpFile").toString();
+    const QString language = interfaceLanguage();
+    if (indonesian.isEmpty() || language.isEmpty() || language == QLatin1String("id"))
+        return indonesian;
+    // A help in Indonesian serves the reader better than none.
+    const QString translated = documentInLanguage(indonesian, language);
+    return readable(translated) ? translated : indonesian;
 }
 
 QString HelpViewer::currentAnchor() const {

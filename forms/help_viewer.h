@@ -10,7 +10,10 @@ namespace norvat {
 
 // The help file as a window of the program: one HTML document (named by the application's
 // "helpFile" property, beside the executable) with a contents section and a topic for each
-// help context number. A missing or unreadable file is reported inside the viewer.
+// help context number. That file is the Indonesian help; the help of another interface
+// language lies beside it, named with the language's code before the extension
+// ("norvat.en.HLP"), and has the same anchors. A missing or unreadable file is reported
+// inside the viewer.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +25,8 @@ public:
     void showTopic(int context);
     void showContents();
 
+    // The document of the interface language, or the Indonesian one when that language's
+    // document is missing or cannot be read.
     QString helpFile() const;
     // The topic shown, by its anchor in the document ("isi" for the contents); empty when
     // the file could not be read.

@@ -35,8 +35,12 @@ for program in norvat norvat-report; do
     [ -x "$system/usr/bin/$program" ] || fail "no $program in /usr/bin"
     [ -s "$share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
 done
-# The help file lies where the installed program looks for it.
-[ -s "$share/norvat/norvat.HLP" ] || fail "no help file in /usr/share/norvat"
+# The help files, Indonesian and those of the other languages, lie where the installed
+# program looks for them.
+help_files="norvat.HLP norvat.en.HLP norvat.ms.HLP"
+for help in $help_files; do
+    [ -s "$share/norvat/$help" ] || fail "no help file $help in /usr/share/norvat"
+done
 [ -s "$share/doc/norvat/copyright" ] || fail "no copyright file"
 [ -s "$share/doc/norvat/changelog.Debian.gz" ] || fail "no changelog.Debian.gz"
 for icon in scalable/apps/org.norvat.Norvat.svg 48x48/apps/org.norvat.Norvat.png \
@@ -53,8 +57,8 @@ echo "== cmake --install"
 # The same layout under any prefix, so the installed program finds its help file.
 cmake --install "$build" --prefix "$scratch/local" >"$scratch/install.log" 2>&1 ||
     { cat "$scratch/install.log" >&2; fail "cmake --install failed"; }
-for file in bin/norvat bin/norvat-report share/norvat/norvat.HLP share/man/man1/norvat.1.gz \
-    share/applications/org.norvat.Norvat.desktop; do
+for file in bin/norvat bin/norvat-report share/man/man1/norvat.1.gz \
+    share/applications/org.norvat.Norvat.desktop $(printf 'share/norvat/%s ' $help_files); do
     [ -s "$scratch/local/$file" ] || fail "cmake --install put no $file under its prefix"
 done
 

@@ -44,16 +44,16 @@ forget_pid() {
     NORVAT_PIDS=("${kept[@]}")
 }
 
-# The program folder holds the program, its help file beside it, and its settings file
+# The program folder holds the program, its help files beside it, and its settings file
 # (Norvat.ini, read from beside the program since the folder can be written). Each scene
 # starts from this state with the settings it gives (empty unless given).
 make_program_folder() {
     program_folder="$(mktemp -d /tmp/norvat.XXXXXX)"
-    cp "$NORVAT_BUILD/app/norvat" "$NORVAT_BUILD/app/norvat.HLP" "$program_folder/"
+    cp "$NORVAT_BUILD/app/norvat" "$NORVAT_BUILD"/app/norvat*.HLP "$program_folder/"
 }
 
 reset_program_folder() {
-    find "$program_folder" -mindepth 1 -maxdepth 1 ! -name norvat ! -name norvat.HLP \
+    find "$program_folder" -mindepth 1 -maxdepth 1 ! -name norvat ! -name 'norvat*.HLP' \
         -exec rm -rf {} +
 }
 

@@ -1,6 +1,7 @@
 // F1 and the Help menu: which topic each control leads to, the menu rule, and the help
 // viewer with the real help file, a missing one and an odd one.
 
+#include "calc/interface_language_stand_in.h"
 #include "calc/program_files.h"
 #include "colour_scheme_support.h"
 #include "controls/address_opener.h"
@@ -34,6 +35,11 @@ using norvat::TfrmUtama;
 namespace {
 
 const QString sourceHelpFile = QStringLiteral(NORVAT_SOURCE_DIR "/resources/help/norvat.html");
+
+// The help in another interface language, beside the Indonesian source.
+QString sourceHelpFileIn(const QString& language) {
+    return QStringLiteral(NORVAT_SOURCE_DIR "/resources/help/norvat.%1.html").arg(language);
+}
 
 void pressF1() {
     QWidget* target = QApplication::activePopupWidget();
@@ -147,6 +153,7 @@ private slots:
         window.reset();
         norvat::setHelpRequestHandler({});
         norvat::setAddressOpener({});
+        norvat::setInterfaceLanguage(QStringLiteral("id"));
         QCOMPARE(dropPendingAnswers(), 0);
         QFile::remove(programDir.filePath("Norvat.ini"));
     }
@@ -330,10 +337,25 @@ private slots:
         QCOMPARE(help->currentAnchor(), QString("isi"));
     }
 
+    void helpFileHasATopicForEveryContext_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("backToContents");
+        QTest::newRow("Indonesian") << "id" << sourceHelpFile << "Kembali ke isi";
+        QTest::newRow("English") << "en" << sourceHelpFileIn("en") << "Back to contents";
+        QTest::newRow("Malay") << "ms" << sourceHelpFileIn("ms") << "Kembali ke kandungan";
+    }
+
     void helpFileHasATopicForEveryContext() {
+        QFETCH(QString, language);
+        QFETCH(QString, document);
+        QFETCH(QString, backToContents);
+        norvat::setInterfaceLanguage(language);
         HelpViewer* help = HelpViewer::of(window.get());
         help->showContents();
+        QCOMPARE(help->helpFile(), document);
         const QString html = help->browser()->toHtml();
+        QVERIFY(help->browser()->toPlainText().contains(backToContents));
         for (int context = 7; context <= 18; ++context)
             QVERIFY2(html.contains(QStringLiteral("name=\"topik-%1\"").arg(context)),
                      qPrintable(QString::number(context)));
@@ -343,6 +365,74 @@ private slots:
             const QString target = it.next().captured(1);
             QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(target)), qPrintable(target));
         }
+        // F1 and the links reach the same places in every language: the same anchors, in
+        // the same order, as the Indonesian source.
+        const auto anchorsOf = [](const QString& text) {
+            static const QRegularExpression anchor(QStringLiteral("name=\"([^\"]+)\""));
+            QStringList names;
+            for (auto it = anchor.globalMatch(text); it.hasNext();)
+                names << it.next().captured(1);
+            return names;
+        };
+        QFile source(sourceHelpFile);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QStringList indonesian = anchorsOf(QString::fromUtf8(source.readAll()));
+        QFile translated(document);
+        QVERIFY(translated.open(QIODevice::ReadOnly));
+        QCOMPARE(anchorsOf(QString::fromUtf8(translated.readAll())), indonesian);
+    }
+
+    void viewerShowsTheHelpOfTheInterfaceLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("documents"); // beside the program; "" is Indonesian
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("heading");
+        const QStringList all{"", "en", "ms"};
+        QTest::newRow("Indonesian") << "id" << all << "norvat.HLP"
+                                    << "Persentase zakat";
+        QTest::newRow("English") << "en" << all << "norvat.en.HLP"
+                                 << "Zakat rate";
+        QTest::newRow("Malay") << "ms" << all << "norvat.ms.HLP"
+                               << "Kadar zakat";
+        QTest::newRow("English missing") << "en" << QStringList{"", "ms"} << "norvat.HLP"
+                                         << "Persentase zakat";
+        QTest::newRow("Malay unreadable")
+            << "ms" << QStringList{"", "en", "ms as a folder"} << "norvat.HLP"
+            << "Persentase zakat";
+        QTest::newRow("English without the Indonesian")
+            << "en" << QStringList{"en"} << "norvat.en.HLP"
+            << "Zakat rate";
+    }
+
+    void viewerShowsTheHelpOfTheInterfaceLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, documents);
+        QFETCH(QString, shown);
+        QFETCH(QString, heading);
+        // The program's folder as the build and the install lay it out.
+        QTemporaryDir folder;
+        for (const QString& document : documents) {
+            if (document.endsWith(" as a folder")) {
+                const QString code = document.section(' ', 0, 0);
+                QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("norvat.%1.HLP").arg(code)));
+            } else if (document.isEmpty()) {
+                QVERIFY(QFile::copy(sourceHelpFile, folder.filePath("norvat.HLP")));
+            } else {
+                QVERIFY(
+                    QFile::copy(sourceHelpFileIn(document),
+                                folder.filePath(QStringLiteral("norvat.%1.HLP").arg(document))));
+            }
+        }
+        qApp->setProperty("helpFile", folder.filePath("norvat.HLP"));
+        norvat::setInterfaceLanguage(language);
+
+        window->zakatrate->setFocus(Qt::TabFocusReason);
+        pressF1();
+        HelpViewer* help = viewer();
+        QVERIFY(help && help->isVisible());
+        QCOMPARE(help->helpFile(), folder.filePath(shown));
+        QCOMPARE(help->currentAnchor(), QString("topik-12"));
+        QCOMPARE(topLineOf(help->browser()), heading);
     }
 
     void reopenedViewerStartsANewHistory() {
