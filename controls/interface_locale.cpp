@@ -35,4 +35,11 @@ QString shownMonthText(const QString& text) {
     return text;
 }
 
+QString monthInLanguage(const QString& text) {
+    if (interfaceIsIndonesian())
+        return text;
+    const std::optional<int> index = monthIndex(text.toStdString());
+    return index ? monthDisplayName(*index) : text;
+}
+
 } // namespace norvat

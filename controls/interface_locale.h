@@ -17,8 +17,13 @@ bool interfaceIsIndonesian();
 // under Indonesian, the interface locale's name otherwise.
 QString monthDisplayName(int index);
 
-// How a month text read from a file is shown: a month box name in the interface's
-// language, any other text as it stands.
+// How the month box shows a month text read from a file: a month box name in the
+// interface's language, any other text as it stands (and so saved again as it was).
 QString shownMonthText(const QString& text);
+
+// How a view that only shows it gives a month text read from a file: any spelling the
+// file reader knows, in the interface's language; other texts, and everything under
+// Indonesian, as they stand.
+QString monthInLanguage(const QString& text);
 
 } // namespace norvat

@@ -52,7 +52,7 @@ QString joinedMonths(const std::vector<std::string>& names) {
         return QStringLiteral("-");
     QStringList list;
     for (const std::string& name : names)
-        list << shownMonthText(qs(name));
+        list << monthInLanguage(qs(name));
     return list.join(QStringLiteral(", "));
 }
 
@@ -120,7 +120,7 @@ QString joinedKeys(const std::vector<std::string>& keys) {
 // The month is the file's own UTF-8, shown as the main window's month box shows it; a line
 // break or tab in a text would break its one-line cell, and shows as "?".
 QStringList rowTexts(const RecapRow& row) {
-    return {shownMonthText(qs(shortened(printable(row.month), widestCellText))),
+    return {monthInLanguage(qs(shortened(printable(row.month), widestCellText))),
             qs(printable(row.fileName)),
             qs(row.texts.netIncome),
             qs(row.texts.expenses),

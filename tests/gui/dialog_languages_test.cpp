@@ -425,18 +425,25 @@ private slots:
         }
     }
 
-    // The recap shows a file's month and the months without a file as the month box does.
+    // The recap names a file's month, in whichever spelling the file has it, and the months
+    // without a file in the language.
     void theRecapNamesMonthsInTheLanguage() {
         const InterfaceLanguage speaking("en");
         const QString folder = work->filePath("sebagian");
         QVERIFY(QDir().mkpath(folder));
-        QFile file(QDir(folder).filePath("augustus.nvt"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[Norvat]\r\nMonth=Augustus\r\nYear=2025\r\nNetSalary=1000\r\n");
-        file.close();
+        for (const char* month : {"Augustus", " agustus", "Ramadhan"}) {
+            QFile file(QDir(folder).filePath(QString("%1.nvt").arg(month)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("[Norvat]\r\nMonth=") + month +
+                       "\r\nYear=2025\r\nNetSalary=1000\r\n");
+        }
         norvat::TfrmRecap recap(nullptr, folder, recapYear, [](const QString&) { return false; });
-        QCOMPARE(recap.RecapTable->rowCount(), 1);
-        QCOMPARE(recap.RecapTable->item(0, 0)->text(), QString("August"));
+        QCOMPARE(recap.RecapTable->rowCount(), 3);
+        QStringList months;
+        for (int row = 0; row < recap.RecapTable->rowCount(); ++row)
+            months << recap.RecapTable->item(row, 0)->text();
+        months.sort();
+        QCOMPARE(months, QStringList({"August", "August", "Ramadhan"}));
         QVERIFY2(recap.lblMonths->text().contains("January, February, March"),
                  qPrintable(recap.lblMonths->text()));
         QVERIFY(!recap.lblMonths->text().contains("August,"));
