@@ -69,14 +69,14 @@ MonthBox::MonthBox(QWidget* parent) : QComboBox(parent) {
 }
 
 QString MonthBox::text() const {
-    // A month picked or typed in the interface's language is kept by its Indonesian name,
-    // which files hold in every language; a text the file reader knows stays as it is.
+    // A month picked or typed by a name of the interface's language is kept by its
+    // Indonesian name, which files hold in every language. Any other text, an Indonesian
+    // name typed in another case among them, stays as it is.
     const QString shown = currentText();
-    if (monthIndex(shown.toStdString()))
-        return shown;
     const QString typed = shown.trimmed();
     for (int index = 0; index < count(); ++index)
-        if (typed.compare(itemText(index), Qt::CaseInsensitive) == 0)
+        if (itemText(index) != monthNames().at(index) &&
+            typed.compare(itemText(index), Qt::CaseInsensitive) == 0)
             return monthNames().at(index);
     return shown;
 }

@@ -3,7 +3,13 @@
 // The interface's language for a test: the embedded catalogues of one language installed
 // as the program installs them at start, and removed again when the test is done.
 
+// Where the build keeps the language's functions: the window's start, or calc/ where
+// norvat-report shares them.
+#if __has_include("calc/interface_language.h")
+#include "calc/interface_language.h"
+#else
 #include "app/interface_language.h"
+#endif
 
 #include <QCoreApplication>
 #include <QTest>
