@@ -769,6 +769,22 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Bahasa</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Otomatis</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Berlaku setelah Norvat dibuka kembali</source>
+        <translation>Takes effect when Norvat is started again</translation>
+    </message>
+    <message>
+        <source>Bahasa tampilan Norvat; Otomatis mengikuti bahasa desktop</source>
+        <translation>Norvat&apos;s display language; Automatic follows the desktop&apos;s</translation>
+    </message>
 </context>
 <context>
     <name>norvat::TfrmRecap</name>

@@ -769,6 +769,22 @@
         <source>Cancel</source>
         <translation>Batal</translation>
     </message>
+    <message>
+        <source>Bahasa</source>
+        <translation>Bahasa</translation>
+    </message>
+    <message>
+        <source>Otomatis</source>
+        <translation>Automatik</translation>
+    </message>
+    <message>
+        <source>Berlaku setelah Norvat dibuka kembali</source>
+        <translation>Berkuat kuasa apabila Norvat dibuka semula</translation>
+    </message>
+    <message>
+        <source>Bahasa tampilan Norvat; Otomatis mengikuti bahasa desktop</source>
+        <translation>Bahasa paparan Norvat; Automatik mengikut bahasa desktop</translation>
+    </message>
 </context>
 <context>
     <name>norvat::TfrmRecap</name>
