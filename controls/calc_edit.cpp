@@ -98,9 +98,10 @@ void CalcEdit::setValue(long double value) {
 }
 
 void CalcEdit::describeCalculatorButton() {
-    calculatorButton_->setAccessibleName(QStringLiteral("Kalkulator untuk ") + accessibleName());
+    //: The name of a field's calculator button; %1 is the field's caption.
+    calculatorButton_->setAccessibleName(tr("Kalkulator untuk %1").arg(accessibleName()));
     calculatorButton_->setToolTip(calculatorButton_->accessibleName());
-    const QString opening = QStringLiteral("Alt+Panah Bawah membuka kalkulator.");
+    const QString opening = tr("Alt+Panah Bawah membuka kalkulator.");
     QString description = accessibleDescription();
     if (description.contains(opening))
         return;

@@ -24,7 +24,8 @@ namespace norvat {
 
 // One key of the keypad: its face, the name a screen reader says, and the key of the
 // keyboard that presses it where there is one. No text for those whose face is made
-// elsewhere.
+// elsewhere. Names and keyboard hints are marked for translation and translated where the
+// key is made; the faces of letters stay as they are, in every language.
 struct KeyFace {
     CalculatorEngine::Key key;
     const char* text;
@@ -53,43 +54,52 @@ constexpr int rows = 4;
 constexpr int calculatorHelpContext = 15;
 
 const KeyFace digitFaces[10] = {
-    {Key::Digit0, "0", "nol"},      {Key::Digit1, "1", "satu"},  {Key::Digit2, "2", "dua"},
-    {Key::Digit3, "3", "tiga"},     {Key::Digit4, "4", "empat"}, {Key::Digit5, "5", "lima"},
-    {Key::Digit6, "6", "enam"},     {Key::Digit7, "7", "tujuh"}, {Key::Digit8, "8", "delapan"},
-    {Key::Digit9, "9", "sembilan"},
+    {Key::Digit0, "0", QT_TRANSLATE_NOOP("CalculatorKeys", "nol")},
+    {Key::Digit1, "1", QT_TRANSLATE_NOOP("CalculatorKeys", "satu")},
+    {Key::Digit2, "2", QT_TRANSLATE_NOOP("CalculatorKeys", "dua")},
+    {Key::Digit3, "3", QT_TRANSLATE_NOOP("CalculatorKeys", "tiga")},
+    {Key::Digit4, "4", QT_TRANSLATE_NOOP("CalculatorKeys", "empat")},
+    {Key::Digit5, "5", QT_TRANSLATE_NOOP("CalculatorKeys", "lima")},
+    {Key::Digit6, "6", QT_TRANSLATE_NOOP("CalculatorKeys", "enam")},
+    {Key::Digit7, "7", QT_TRANSLATE_NOOP("CalculatorKeys", "tujuh")},
+    {Key::Digit8, "8", QT_TRANSLATE_NOOP("CalculatorKeys", "delapan")},
+    {Key::Digit9, "9", QT_TRANSLATE_NOOP("CalculatorKeys", "sembilan")},
 };
 
 // Seven keys a row: memory, digits, operators, the one-number functions, then the keys
 // that clear and close (OK and Cancel fill the last column's lower rows).
 const KeyFace keypad[rows][columns - 1] = {
-    {{Key::MemoryClear, "MC", "hapus memori"},
+    {{Key::MemoryClear, "MC", QT_TRANSLATE_NOOP("CalculatorKeys", "hapus memori")},
      digitFaces[7],
      digitFaces[8],
      digitFaces[9],
-     {Key::Divide, "/", "bagi", "/"},
-     {Key::SquareRoot, "sqrt", "akar kuadrat", "Q"}},
-    {{Key::MemoryRecall, "MR", "panggil memori"},
+     {Key::Divide, "/", QT_TRANSLATE_NOOP("CalculatorKeys", "bagi"), "/"},
+     {Key::SquareRoot, "sqrt", QT_TRANSLATE_NOOP("CalculatorKeys", "akar kuadrat"), "Q"}},
+    {{Key::MemoryRecall, "MR", QT_TRANSLATE_NOOP("CalculatorKeys", "panggil memori")},
      digitFaces[4],
      digitFaces[5],
      digitFaces[6],
-     {Key::Multiply, "*", "kali", "*"},
-     {Key::Percent, "%", "persen", "%"}},
-    {{Key::MemoryStore, "MS", "simpan ke memori"},
+     {Key::Multiply, "*", QT_TRANSLATE_NOOP("CalculatorKeys", "kali"), "*"},
+     {Key::Percent, "%", QT_TRANSLATE_NOOP("CalculatorKeys", "persen"), "%"}},
+    {{Key::MemoryStore, "MS", QT_TRANSLATE_NOOP("CalculatorKeys", "simpan ke memori")},
      digitFaces[1],
      digitFaces[2],
      digitFaces[3],
-     {Key::Subtract, "-", "kurang", "-"},
-     {Key::Reciprocal, "1/x", "satu per x", "R"}},
-    {{Key::MemoryPlus, "MP", "tambah ke memori"},
+     {Key::Subtract, "-", QT_TRANSLATE_NOOP("CalculatorKeys", "kurang"), "-"},
+     {Key::Reciprocal, "1/x", QT_TRANSLATE_NOOP("CalculatorKeys", "satu per x"), "R"}},
+    {{Key::MemoryPlus, "MP", QT_TRANSLATE_NOOP("CalculatorKeys", "tambah ke memori")},
      digitFaces[0],
-     {Key::ChangeSign, nullptr, "ganti tanda", "_"},
-     {Key::Decimal, nullptr, nullptr, ", atau ."},
-     {Key::Add, "+", "tambah", "+"},
-     {Key::Equals, "=", "sama dengan", "= atau Enter"}},
+     {Key::ChangeSign, nullptr, QT_TRANSLATE_NOOP("CalculatorKeys", "ganti tanda"), "_"},
+     {Key::Decimal, nullptr, nullptr, QT_TRANSLATE_NOOP("CalculatorKeys", ", atau .")},
+     {Key::Add, "+", QT_TRANSLATE_NOOP("CalculatorKeys", "tambah"), "+"},
+     {Key::Equals, "=", QT_TRANSLATE_NOOP("CalculatorKeys", "sama dengan"),
+      QT_TRANSLATE_NOOP("CalculatorKeys", "= atau Enter")}},
 };
-const KeyFace backspaceFace{Key::Backspace, "<-", "hapus satu angka", "Backspace"};
+const KeyFace backspaceFace{Key::Backspace, "<-",
+                            QT_TRANSLATE_NOOP("CalculatorKeys", "hapus satu angka"),
+                            QT_TRANSLATE_NOOP("CalculatorKeys", "Backspace")};
 // Escape clears too, but only in the dialog: the pop-up closes on it.
-const KeyFace clearFace{Key::Clear, "C", "hapus", "C"};
+const KeyFace clearFace{Key::Clear, "C", QT_TRANSLATE_NOOP("CalculatorKeys", "hapus"), "C"};
 
 // The memory keys and the clearing keys stand out in dark red and red on a light scheme.
 const QColor memoryKeyColour(0x80, 0, 0);
@@ -103,6 +113,10 @@ bool isMemoryKey(Key key) {
 bool clipboardHasText() {
     const QMimeData* data = QApplication::clipboard()->mimeData();
     return data && data->hasText();
+}
+
+QString keyText(const char* source) {
+    return source ? QCoreApplication::translate("CalculatorKeys", source) : QString();
 }
 
 // The desktop theme's picture where it has one, else our own drawing.
@@ -154,7 +168,7 @@ CalculatorPad::CalculatorPad(QWidget* parent) : QWidget(parent), engine_(activeL
     display_->setReadOnly(true);
     display_->setFocusPolicy(Qt::StrongFocus);
     display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    display_->setAccessibleName(QStringLiteral("Tampilan kalkulator"));
+    display_->setAccessibleName(tr("Tampilan kalkulator"));
     QFont displayFont = display_->font();
     displayFont.setBold(true);
     display_->setFont(displayFont);
@@ -170,21 +184,23 @@ CalculatorPad::CalculatorPad(QWidget* parent) : QWidget(parent), engine_(activeL
 CalculatorKey* CalculatorPad::makeKey(const KeyFace& face) {
     auto* key = new CalculatorKey(this);
     QString text = QString::fromLatin1(face.text ? face.text : "");
-    QString name = QString::fromUtf8(face.name ? face.name : "");
+    QString name = keyText(face.name);
     if (face.key == Key::ChangeSign) {
         text = QStringLiteral("\u00B1");
     } else if (face.key == Key::Decimal) {
         text = QString::fromStdString(engine_.format().decimalSeparator);
-        name = text == u"," ? QStringLiteral("koma") : QStringLiteral("titik desimal");
+        name = text == u"," ? keyText(QT_TRANSLATE_NOOP("CalculatorKeys", "koma"))
+                            : keyText(QT_TRANSLATE_NOOP("CalculatorKeys", "titik desimal"));
     }
     key->setText(text);
     key->setObjectName(QStringLiteral("key") + text);
     key->setAccessibleName(name);
     QString tip = name;
     if (face.keyboard) {
-        const QString keyboard = QString::fromUtf8(face.keyboard);
-        key->setAccessibleDescription(QStringLiteral("Tombol ") + keyboard);
-        tip += QStringLiteral(" (") + keyboard + u')';
+        const QString keyboard = keyText(face.keyboard);
+        key->setAccessibleDescription(tr("Tombol %1").arg(keyboard));
+        //: A key's hint: its name, then the keyboard key that presses it.
+        tip = tr("%1 (%2)").arg(name, keyboard);
     }
     key->setToolTip(tip);
     if (isMemoryKey(face.key))
@@ -202,9 +218,10 @@ CalculatorKey* CalculatorPad::makeClosingKey(bool ok) {
     key->setObjectName(ok ? QStringLiteral("okKey") : QStringLiteral("cancelKey"));
     key->setIcon(ok ? keyPicture("dialog-ok", "calculator-ok")
                     : keyPicture("dialog-cancel", "calculator-cancel"));
-    const QString name = ok ? QStringLiteral("OK") : QStringLiteral("Batal");
+    const QString name = ok ? tr("OK") : tr("Batal");
     if (key->icon().isNull())
-        key->setText(ok ? QStringLiteral("OK") : QStringLiteral("X"));
+        //: The face of the cancelling key where the desktop has no picture for it.
+        key->setText(ok ? tr("OK") : tr("X"));
     key->setToolTip(name);
     key->setAccessibleName(name);
     connect(key, &QPushButton::clicked, this,
@@ -276,8 +293,8 @@ void CalculatorPad::refresh() {
     display_->setText(QString::fromStdString(engine_.display()));
     const bool memoryHeld = engine_.memory() != 0;
     memoryIndicator_->setText(memoryHeld ? QStringLiteral("M") : QString());
-    memoryIndicator_->setAccessibleName(memoryHeld ? QStringLiteral("Memori berisi angka")
-                                                   : QStringLiteral("Memori kosong"));
+    memoryIndicator_->setAccessibleName(memoryHeld ? tr("Memori berisi angka")
+                                                   : tr("Memori kosong"));
 }
 
 bool CalculatorPad::eventFilter(QObject* watched, QEvent* event) {
@@ -422,9 +439,9 @@ void CalculatorPad::paste() {
 
 void CalculatorPad::showDisplayMenu(const QPoint& position) {
     QMenu menu(this);
-    QAction* copyItem = menu.addAction(QStringLiteral("&Copy"), this, &CalculatorPad::copy);
+    QAction* copyItem = menu.addAction(tr("&Copy"), this, &CalculatorPad::copy);
     copyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Insert));
-    QAction* pasteItem = menu.addAction(QStringLiteral("&Paste"), this, &CalculatorPad::paste);
+    QAction* pasteItem = menu.addAction(tr("&Paste"), this, &CalculatorPad::paste);
     pasteItem->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Insert));
     pasteItem->setEnabled(clipboardHasText());
     menu.exec(display_->mapToGlobal(position));
@@ -436,7 +453,7 @@ CalculatorDialog::CalculatorDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("CalculatorDialog"));
-    setWindowTitle(QStringLiteral("Kalkulator"));
+    setWindowTitle(tr("Kalkulator"));
     setHelpContext(this, calculatorHelpContext);
     pad_ = new CalculatorPad(this);
     setFixedSize(pad_->size());
@@ -466,6 +483,7 @@ void CalculatorDialog::showEvent(QShowEvent* event) {
 
 PocketCalculator::PocketCalculator(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("Kalkulator"));
+    title = tr("Kalkulator");
 }
 
 bool PocketCalculator::execute(QWidget* parent) {

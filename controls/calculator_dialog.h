@@ -101,7 +101,7 @@ class PocketCalculator : public QObject {
 public:
     explicit PocketCalculator(QObject* parent = nullptr);
 
-    QString title = QStringLiteral("Kalkulator");
+    QString title; // "Kalkulator" in the interface's language
     double value = 0;
     double memory = 0;
 

@@ -3,6 +3,7 @@
 #include "controls/colour_role.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
 
@@ -11,6 +12,67 @@ namespace norvat {
 namespace {
 
 constexpr int customEntry = 0;
+
+// The names the list shows, as calc spells them out of the colour names ("Sky Blue" for
+// "clSkyBlue"), here so that the catalogues carry them; translated where shown.
+[[maybe_unused]] const char* const shownColourNames[] = {
+    QT_TRANSLATE_NOOP("ColourNames", "Black"),
+    QT_TRANSLATE_NOOP("ColourNames", "Maroon"),
+    QT_TRANSLATE_NOOP("ColourNames", "Green"),
+    QT_TRANSLATE_NOOP("ColourNames", "Olive"),
+    QT_TRANSLATE_NOOP("ColourNames", "Navy"),
+    QT_TRANSLATE_NOOP("ColourNames", "Purple"),
+    QT_TRANSLATE_NOOP("ColourNames", "Teal"),
+    QT_TRANSLATE_NOOP("ColourNames", "Gray"),
+    QT_TRANSLATE_NOOP("ColourNames", "Silver"),
+    QT_TRANSLATE_NOOP("ColourNames", "Red"),
+    QT_TRANSLATE_NOOP("ColourNames", "Lime"),
+    QT_TRANSLATE_NOOP("ColourNames", "Yellow"),
+    QT_TRANSLATE_NOOP("ColourNames", "Blue"),
+    QT_TRANSLATE_NOOP("ColourNames", "Fuchsia"),
+    QT_TRANSLATE_NOOP("ColourNames", "Aqua"),
+    QT_TRANSLATE_NOOP("ColourNames", "White"),
+    QT_TRANSLATE_NOOP("ColourNames", "Money Green"),
+    QT_TRANSLATE_NOOP("ColourNames", "Sky Blue"),
+    QT_TRANSLATE_NOOP("ColourNames", "Cream"),
+    QT_TRANSLATE_NOOP("ColourNames", "Med Gray"),
+    QT_TRANSLATE_NOOP("ColourNames", "Active Border"),
+    QT_TRANSLATE_NOOP("ColourNames", "Active Caption"),
+    QT_TRANSLATE_NOOP("ColourNames", "App Work Space"),
+    QT_TRANSLATE_NOOP("ColourNames", "Background"),
+    QT_TRANSLATE_NOOP("ColourNames", "Btn Face"),
+    QT_TRANSLATE_NOOP("ColourNames", "Btn Highlight"),
+    QT_TRANSLATE_NOOP("ColourNames", "Btn Shadow"),
+    QT_TRANSLATE_NOOP("ColourNames", "Btn Text"),
+    QT_TRANSLATE_NOOP("ColourNames", "Caption Text"),
+    QT_TRANSLATE_NOOP("ColourNames", "Default"),
+    QT_TRANSLATE_NOOP("ColourNames", "Gradient Active Caption"),
+    QT_TRANSLATE_NOOP("ColourNames", "Gradient Inactive Caption"),
+    QT_TRANSLATE_NOOP("ColourNames", "Gray Text"),
+    QT_TRANSLATE_NOOP("ColourNames", "Highlight"),
+    QT_TRANSLATE_NOOP("ColourNames", "Highlight Text"),
+    QT_TRANSLATE_NOOP("ColourNames", "Hot Light"),
+    QT_TRANSLATE_NOOP("ColourNames", "Inactive Border"),
+    QT_TRANSLATE_NOOP("ColourNames", "Inactive Caption"),
+    QT_TRANSLATE_NOOP("ColourNames", "Inactive Caption Text"),
+    QT_TRANSLATE_NOOP("ColourNames", "Info Bk"),
+    QT_TRANSLATE_NOOP("ColourNames", "Info Text"),
+    QT_TRANSLATE_NOOP("ColourNames", "Menu"),
+    QT_TRANSLATE_NOOP("ColourNames", "Menu Bar"),
+    QT_TRANSLATE_NOOP("ColourNames", "Menu Highlight"),
+    QT_TRANSLATE_NOOP("ColourNames", "Menu Text"),
+    QT_TRANSLATE_NOOP("ColourNames", "None"),
+    QT_TRANSLATE_NOOP("ColourNames", "Scroll Bar"),
+    QT_TRANSLATE_NOOP("ColourNames", "3 D Dk Shadow"),
+    QT_TRANSLATE_NOOP("ColourNames", "3 D Light"),
+    QT_TRANSLATE_NOOP("ColourNames", "Window"),
+    QT_TRANSLATE_NOOP("ColourNames", "Window Frame"),
+    QT_TRANSLATE_NOOP("ColourNames", "Window Text"),
+};
+
+QString shownName(const NamedColour& named) {
+    return QCoreApplication::translate("ColourNames", spacedColourName(named.name).c_str());
+}
 
 // What the swatch shows: the colour itself, white for "no colour", black for "default".
 QColor swatchColour(Colour colour) {
@@ -62,10 +124,9 @@ void pickCustomColour(QComboBox& box) {
 } // namespace
 
 ColourBox::ColourBox(QWidget* parent) : QComboBox(parent) {
-    addItem(swatch(*this, clBlack), QStringLiteral("Custom..."), QVariant::fromValue(clBlack));
+    addItem(swatch(*this, clBlack), tr("Custom..."), QVariant::fromValue(clBlack));
     for (const NamedColour& named : namedColours())
-        addItem(swatch(*this, named.value), QString::fromStdString(spacedColourName(named.name)),
-                QVariant::fromValue(named.value));
+        addItem(swatch(*this, named.value), shownName(named), QVariant::fromValue(named.value));
     setValue(clBlack);
     // Only the user's choice opens the dialog, not a value set by the program.
     connect(this, &QComboBox::activated, this, [this](int index) {

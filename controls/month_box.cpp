@@ -1,6 +1,7 @@
 #include "controls/month_box.h"
 
 #include "calc/month_names.h"
+#include "controls/interface_locale.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -22,7 +23,8 @@ public:
         case QAccessible::Name:
             return box()->accessibleName();
         case QAccessible::Value:
-            return box()->text();
+            // What the box shows, in the interface's language.
+            return box()->currentText();
         default:
             return QAccessibleWidget::text(t);
         }
@@ -60,15 +62,31 @@ MonthBox::MonthBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     // Typed text is the month as it stands; it never becomes a list entry.
     setInsertPolicy(QComboBox::NoInsert);
-    addItems(monthNames());
+    for (int index = 0; index < 12; ++index)
+        addItem(monthDisplayName(index));
     setCurrentIndex(-1);
     connect(this, &QComboBox::editTextChanged, this, &MonthBox::changed);
 }
 
-void MonthBox::setText(const QString& text) {
+QString MonthBox::text() const {
+    // A month picked or typed by a name of the interface's language is kept by its
+    // Indonesian name, which files hold in every language. Any other text, an Indonesian
+    // name typed in another case among them, stays as it is.
+    const QString shown = currentText();
+    const QString typed = shown.trimmed();
+    for (int index = 0; index < count(); ++index)
+        if (itemText(index) != monthNames().at(index) &&
+            typed.compare(itemText(index), Qt::CaseInsensitive) == 0)
+            return monthNames().at(index);
+    return shown;
+}
+
+void MonthBox::setText(const QString& value) {
     // The list opens at the month the text names, in whichever spelling; the text stays as
-    // it is, and only its own change is announced.
-    const int month = monthIndex(text.toStdString()).value_or(-1);
+    // it is, but for a month's Indonesian name, shown in the interface's language. Only its
+    // own change is announced.
+    const QString text = shownMonthText(value);
+    const int month = monthIndex(value.toStdString()).value_or(-1);
     if (month != currentIndex()) {
         const QString before = currentText();
         const QSignalBlocker quiet(this);

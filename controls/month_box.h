@@ -4,16 +4,17 @@
 
 namespace norvat {
 
-// An editable drop-down of the twelve Indonesian month names; any text counts.
+// An editable drop-down of the twelve month names in the interface's language; any text
+// counts. Its value is the month's Indonesian name, whatever language it shows.
 class MonthBox : public QComboBox {
     Q_OBJECT
 public:
     explicit MonthBox(QWidget* parent = nullptr);
 
-    QString text() const { return currentText(); }
-    void setText(const QString& text);
+    QString text() const;
+    void setText(const QString& value);
 
-    static const QStringList& monthNames(); // "Januari" ... "Desember"
+    static const QStringList& monthNames(); // the values, "Januari" ... "Desember"
 
 signals:
     void changed();

@@ -4,9 +4,11 @@
 #include "calc/hijri_date.h"
 #include "controls/active_locale.h"
 #include "controls/contrast.h"
+#include "controls/interface_locale.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -29,11 +31,27 @@ constexpr int monthGapX = 8;
 constexpr int monthGapY = 6;
 constexpr int outerMargin = 6;
 
-// The calendar speaks Indonesian like the rest of the program.
-const QLocale& indonesian() {
-    static const QLocale locale(QLocale::Indonesian, QLocale::Indonesia);
-    return locale;
+// Day and month names in the language of the windows.
+QLocale names() {
+    return interfaceLocale();
 }
+
+// The Hijri months as calc names them, here so that the catalogues carry them; each
+// language writes them its own way.
+[[maybe_unused]] const char* const hijriMonthSources[] = {
+    QT_TRANSLATE_NOOP("HijriMonths", "Muharam"),
+    QT_TRANSLATE_NOOP("HijriMonths", "Safar"),
+    QT_TRANSLATE_NOOP("HijriMonths", "Rabiulawal"),
+    QT_TRANSLATE_NOOP("HijriMonths", "Rabiulakhir"),
+    QT_TRANSLATE_NOOP("HijriMonths", "Jumadilawal"),
+    QT_TRANSLATE_NOOP("HijriMonths", "Jumadilakhir"),
+    QT_TRANSLATE_NOOP("HijriMonths", "Rajab"),
+    QT_TRANSLATE_NOOP("HijriMonths", "Syakban"),
+    QT_TRANSLATE_NOOP("HijriMonths", "Ramadan"),
+    QT_TRANSLATE_NOOP("HijriMonths", "Syawal"),
+    QT_TRANSLATE_NOOP("HijriMonths", "Zulkaidah"),
+    QT_TRANSLATE_NOOP("HijriMonths", "Zulhijah"),
+};
 
 QDate firstOfMonth(QDate date) {
     return QDate(date.year(), date.month(), 1);
@@ -62,7 +80,7 @@ QColor weekNumberColour(const QPalette& colours) {
 QString dayMonthYear(QDate date) {
     return QStringLiteral("%1 %2 %3")
         .arg(date.day())
-        .arg(indonesian().standaloneMonthName(date.month()))
+        .arg(names().standaloneMonthName(date.month()))
         .arg(date.year());
 }
 
@@ -159,8 +177,8 @@ void MonthCalendar::describeForScreenReaders() {
     const bool renamed = name != accessibleName();
     setAccessibleName(name);
     setAccessibleDescription(
-        QStringLiteral("Kalender, minggu %1. Hari ini %2. Panah memindah hari, Page Up dan "
-                       "Page Down memindah bulan.")
+        tr("Kalender, minggu %1. Hari ini %2. Panah memindah hari, Page Up dan "
+           "Page Down memindah bulan.")
             .arg(weekNumberOfRow(selected_, int(gridStart(selected_).daysTo(selected_)) / 7))
             .arg(dayText(today_.date())));
     if (renamed) {
@@ -170,7 +188,7 @@ void MonthCalendar::describeForScreenReaders() {
 }
 
 QString MonthCalendar::dayText(QDate date) {
-    return indonesian().dayName(date.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ") +
+    return names().dayName(date.dayOfWeek(), QLocale::LongFormat) + QStringLiteral(", ") +
            dayMonthYear(date);
 }
 
@@ -178,8 +196,12 @@ QString MonthCalendar::hijriHint(QDate date) {
     const HijriDate hijri = hijriDate(date);
     if (hijri.month == 0)
         return {};
-    return QStringLiteral("%1 (%2)").arg(QString::fromStdString(hijriText(date)),
-                                         QString::fromStdString(hijriReckoning(hijri)));
+    const QString month =
+        QCoreApplication::translate("HijriMonths", hijriMonthName(hijri.month).c_str());
+    //: A Hijri date: day, month, year ("H" for the Hijri era).
+    const QString day = tr("%1 %2 %3 H").arg(hijri.day).arg(month).arg(hijri.year);
+    const QString reckoning = hijri.tabular ? tr("aritmetika") : tr("hisab kriteria MABIMS");
+    return QStringLiteral("%1 (%2)").arg(day, reckoning);
 }
 
 QString MonthCalendar::selectedDateText() const {
@@ -205,8 +227,8 @@ void MonthCalendar::updateGeometryCache() {
     const QFontMetrics metrics(font());
     int widest = metrics.horizontalAdvance(QStringLiteral("00"));
     for (int day = 1; day <= 7; ++day)
-        widest = std::max(
-            widest, metrics.horizontalAdvance(indonesian().dayName(day, QLocale::ShortFormat)));
+        widest =
+            std::max(widest, metrics.horizontalAdvance(names().dayName(day, QLocale::ShortFormat)));
     cellWidth_ = std::max(widest + 3, metrics.horizontalAdvance(QStringLiteral("00")) + 8);
     weekWidth_ = metrics.horizontalAdvance(QStringLiteral("00")) + 8;
     cellHeight_ = metrics.height() + 2;
@@ -286,7 +308,7 @@ QSize MonthCalendar::sizeHint() const {
 
 QString MonthCalendar::footText() const {
     const QDate day = today_.date();
-    return QStringLiteral("Hari ini: %1  \u00B7  %2").arg(dayMonthYear(day), hijriHint(day));
+    return tr("Hari ini: %1  ·  %2").arg(dayMonthYear(day), hijriHint(day));
 }
 
 // --- Painting -------------------------------------------------------------------------
@@ -313,7 +335,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
         painter.setPen(colours.color(QPalette::Text));
         painter.drawText(title, Qt::AlignCenter,
                          QStringLiteral("%1 %2")
-                             .arg(indonesian().standaloneMonthName(month.month()))
+                             .arg(names().standaloneMonthName(month.month()))
                              .arg(month.year()));
         painter.setFont(font());
 
@@ -325,7 +347,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
             painter.setPen(colours.color(QPalette::Highlight));
             painter.drawText(
                 QRect(left + weekWidth_ + column * cellWidth_, namesTop, cellWidth_, cellHeight_),
-                Qt::AlignCenter, indonesian().dayName(day, QLocale::ShortFormat));
+                Qt::AlignCenter, names().dayName(day, QLocale::ShortFormat));
         }
         painter.setPen(colours.color(QPalette::Mid));
         painter.drawLine(left + weekWidth_, namesTop + cellHeight_,

@@ -50,6 +50,8 @@ public:
     static QString hijriHint(QDate date);
     // The selected day with its Hijri date, as the window's foot and screen readers give it.
     QString selectedDateText() const;
+    // "Hari ini: " with today and its Hijri date, as the foot names it.
+    QString footText() const;
 
     QSize sizeHint() const override;
 
@@ -80,7 +82,6 @@ private:
     int firstDayOfWeek() const;
     QRect previousArrowRect() const;
     QRect nextArrowRect() const;
-    QString footText() const;
 
     QDate selectionDate_;
     QDate selected_;

@@ -159,7 +159,7 @@ private:
 
 HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     setObjectName(QStringLiteral("HelpViewer"));
-    setWindowTitle(QStringLiteral("Bantuan Norvat"));
+    setWindowTitle(tr("Bantuan Norvat"));
     setWindowIcon(commandPicture(10));
     // Closing the main window ends the program even while help is open.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -169,20 +169,19 @@ HelpViewer::HelpViewer(QWidget* owner) : QWidget(owner, Qt::Window) {
     bar->setObjectName(QStringLiteral("HelpToolbar"));
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->setIconSize(QSize(16, 16));
-    contents_ = bar->addAction(commandPicture(10), QStringLiteral("Isi"));
+    contents_ = bar->addAction(commandPicture(10), tr("Isi"));
     contents_->setObjectName(QStringLiteral("HelpContentsButton"));
-    back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Kembali"));
+    back_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Kembali"));
     back_->setObjectName(QStringLiteral("HelpBackButton"));
     back_->setShortcut(QKeySequence::Back);
-    forward_ =
-        bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Maju"));
+    forward_ = bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Maju"));
     forward_->setObjectName(QStringLiteral("HelpForwardButton"));
     forward_->setShortcut(QKeySequence::Forward);
 
     auto* text = new HelpText(this);
     browser_ = text;
     browser_->setObjectName(QStringLiteral("HelpBrowser"));
-    browser_->setAccessibleName(QStringLiteral("Bantuan Norvat"));
+    browser_->setAccessibleName(tr("Bantuan Norvat"));
     // The document links only to its own topics; nothing goes out to the network.
     browser_->setOpenExternalLinks(false);
     // A caret that the arrow keys move, so a screen reader can read the text line by line.
@@ -318,12 +317,11 @@ void HelpViewer::resizeEvent(QResizeEvent* event) {
 void HelpViewer::reportUnreadable(const QString& fileName) {
     unreadable_ = true;
     browser_->clearHistory();
-    browser_->setHtml(
-        QStringLiteral("<h3>Bantuan tidak dapat dibuka</h3>"
-                       "<p>Berkas bantuan <b>%1</b> tidak ditemukan atau tidak dapat dibaca.</p>"
-                       "<p>Berkas ini seharusnya terletak di folder yang sama dengan program "
-                       "Norvat. Pasang ulang Norvat untuk memulihkannya.</p>")
-            .arg(fileName.isEmpty() ? QStringLiteral("(tanpa nama)") : fileName.toHtmlEscaped()));
+    browser_->setHtml(tr("<h3>Bantuan tidak dapat dibuka</h3>"
+                         "<p>Berkas bantuan <b>%1</b> tidak ditemukan atau tidak dapat dibaca.</p>"
+                         "<p>Berkas ini seharusnya terletak di folder yang sama dengan program "
+                         "Norvat. Pasang ulang Norvat untuk memulihkannya.</p>")
+                          .arg(fileName.isEmpty() ? tr("(tanpa nama)") : fileName.toHtmlEscaped()));
 }
 
 void HelpViewer::bringToFront() {

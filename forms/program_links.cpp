@@ -1,5 +1,7 @@
 #include "forms/program_links.h"
 
+#include <QCoreApplication>
+
 namespace norvat {
 
 namespace {
@@ -30,7 +32,7 @@ QUrl messengerProfileAddress() {
 }
 
 QString aboutNote() {
-    return QStringLiteral("Hak cipta \u00A9 Tim Pengembang Norvat");
+    return QCoreApplication::translate("ProgramLinks", "Hak cipta © Tim Pengembang Norvat");
 }
 
 } // namespace norvat

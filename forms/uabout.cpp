@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 namespace norvat {
 
@@ -41,8 +42,12 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     return caption;
 }
 
+// A link beside its caption, at `left` unless a longer caption (in another language) would
+// run into it.
 LinkLabel* link(QWidget* parent, const char* name, const QString& text, const QUrl& address,
-                int left, int top) {
+                const QLabel* caption, int left, int top) {
+    constexpr int captionGap = 4;
+    left = std::max(left, caption->geometry().right() + 1 + captionGap);
     auto* hotLink = named(new LinkLabel(text, address, parent), name);
     // The text stands at its place; the room for the focus frame lies around it.
     hotLink->move(left - LinkLabel::focusMargin, top - LinkLabel::focusMargin);
@@ -64,7 +69,7 @@ QLabel* picturePlace(QWidget* parent, const char* name, const QString& picture,
 
 TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Tentang Norvat"));
+    setWindowTitle(tr("Tentang Norvat"));
     setFont(verdana());
     setFixedSize(clientWidth, clientHeight);
     createControls();
@@ -74,18 +79,18 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
 
 QStringList TfrmAbout::verseLines() {
     return {
-        QStringLiteral("\"...maka bacalah apa yang mudah (bagimu) dari Al-Qur'an dan dirikanlah "
-                       "salat, tunaikanlah zakat,"),
-        QStringLiteral("dan berikanlah pinjaman kepada Allah pinjaman yang baik. Dan kebaikan apa "
-                       "saja yang kamu perbuat untuk dirimu niscaya kamu memperoleh (balasan)nya "
-                       "di sisi Allah"),
-        QStringLiteral("sebagai balasan yang paling baik dan yang paling besar pahalanya."),
-        QStringLiteral("Dan mohonlah ampunan kepada Allah; sesungguhnya Allah Maha Pengampun lagi "
-                       "Maha Penyayang.\""),
+        tr("\"...maka bacalah apa yang mudah (bagimu) dari Al-Qur'an dan dirikanlah "
+           "salat, tunaikanlah zakat,"),
+        tr("dan berikanlah pinjaman kepada Allah pinjaman yang baik. Dan kebaikan apa "
+           "saja yang kamu perbuat untuk dirimu niscaya kamu memperoleh (balasan)nya "
+           "di sisi Allah"),
+        tr("sebagai balasan yang paling baik dan yang paling besar pahalanya."),
+        tr("Dan mohonlah ampunan kepada Allah; sesungguhnya Allah Maha Pengampun lagi "
+           "Maha Penyayang.\""),
         QString(),
-        QStringLiteral("(Al-Qur'an - Surah Al-Muzzammil (73) Ayat 20)."),
+        tr("(Al-Qur'an - Surah Al-Muzzammil (73) Ayat 20)."),
         QString(),
-        QStringLiteral("Maha Benar Allah dengan segala Firman-Nya."),
+        tr("Maha Benar Allah dengan segala Firman-Nya."),
     };
 }
 
@@ -105,19 +110,21 @@ void TfrmAbout::createControls() {
     sctZakat->setGeometry(20, 52, 373, 85);
     sctZakat->setLines(verseLines());
 
-    Label1 = label(this, "Label1", QStringLiteral("Kalkulator Zakat Gaji"), 17, 152);
-    Label6 = label(this, "Label6", QStringLiteral("Versi 2.0.1"), 17, 169);
+    Label1 = label(this, "Label1", tr("Kalkulator Zakat Gaji"), 17, 152);
+    Label6 = label(this, "Label6", tr("Versi %1").arg(QStringLiteral("2.0.1")), 17, 169);
     Label2 = label(this, "Label2", aboutNote(), 17, 185);
     NamaUser = label(this, "NamaUser", QString(), 17, 235);
     NamaUser->setFont(verdana(true));
     NamaUser->setFixedWidth(300);
 
-    Label4 = label(this, "Label4", QStringLiteral("Homepage"), 17, 265);
-    JvHotLink1 = link(this, "JvHotLink1", homePageAddress().toString(), homePageAddress(), 82, 265);
-    Label3 = label(this, "Label3", QStringLiteral("E-mail"), 18, 285);
-    JvHotLink2 = link(this, "JvHotLink2", authorEmail(), authorEmailAddress(), 58, 285);
-    Label7 = label(this, "Label7", QStringLiteral("Yahoo Messenger"), 18, 305);
-    JvHotLink3 = link(this, "JvHotLink3", messengerId(), messengerProfileAddress(), 123, 305);
+    Label4 = label(this, "Label4", tr("Homepage"), 17, 265);
+    JvHotLink1 =
+        link(this, "JvHotLink1", homePageAddress().toString(), homePageAddress(), Label4, 82, 265);
+    Label3 = label(this, "Label3", tr("E-mail"), 18, 285);
+    JvHotLink2 = link(this, "JvHotLink2", authorEmail(), authorEmailAddress(), Label3, 58, 285);
+    Label7 = label(this, "Label7", tr("Yahoo Messenger"), 18, 305);
+    JvHotLink3 =
+        link(this, "JvHotLink3", messengerId(), messengerProfileAddress(), Label7, 123, 305);
 
     Bevel1 = named(new QFrame(this), "Bevel1");
     Bevel1->setGeometry(329, 159, 67, 99);
@@ -133,7 +140,7 @@ void TfrmAbout::createFooter() {
     line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     line->setGeometry(0, 0, clientWidth, 2);
 
-    JvFooterBtn1 = named(new QPushButton(QStringLiteral("OK"), JvFooter1), "JvFooterBtn1");
+    JvFooterBtn1 = named(new QPushButton(tr("OK"), JvFooter1), "JvFooterBtn1");
     JvFooterBtn1->setGeometry(clientWidth - 5 - 74, 7, 74, 23);
     JvFooterBtn1->setDefault(true);
     connect(JvFooterBtn1, &QPushButton::clicked, this, &TfrmAbout::JvFooterBtn1Click);

@@ -15,7 +15,7 @@ TfrmCalendar::TfrmCalendar(QWidget* parent, std::function<QDateTime()> clock)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       clock_(std::move(clock)) {
     setObjectName(QStringLiteral("frmCalendar"));
-    setWindowTitle(QStringLiteral("Kalender"));
+    setWindowTitle(tr("Kalender"));
     QFont verdana(QStringLiteral("Verdana"));
     verdana.setPixelSize(11);
     setFont(verdana);
@@ -25,11 +25,11 @@ TfrmCalendar::TfrmCalendar(QWidget* parent, std::function<QDateTime()> clock)
     Kalender->setObjectName(QStringLiteral("Kalender"));
     Kalender->setGeometry(0, 0, 688, 310);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(600, 315, 75, 25);
     Button1->setDefault(true);
-    Button2 = new QPushButton(QStringLiteral("&Hari ini"), this);
+    Button2 = new QPushButton(tr("&Hari ini"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
     Button2->setGeometry(9, 315, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TfrmCalendar::Button1Click);

@@ -2,6 +2,7 @@
 
 #include "calc/hijri_date.h"
 #include "calc/profile_file.h"
+#include "calc/program_files.h"
 #include "calc/settings_file.h"
 #include "controls/accessible_field.h"
 #include "controls/active_locale.h"
@@ -12,7 +13,6 @@
 #include "controls/help_context.h"
 #include "forms/command_guard.h"
 #include "forms/options_target.h"
-#include "calc/program_files.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -26,8 +26,6 @@
 namespace norvat {
 
 namespace {
-
-const QString defaultsHint = QStringLiteral("Kembali ke seting standar");
 
 // The Hijri calendar's group sits below the colours and pushes the buttons down by this.
 constexpr int hijriGroupHeight = 58;
@@ -87,7 +85,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
 TfrmOptions::TfrmOptions(QWidget* parent, OptionsTarget* target)
     : QDialog(parent), target_(target) {
     setObjectName(QStringLiteral("frmOptions"));
-    setWindowTitle(QStringLiteral("Pilihan..."));
+    setWindowTitle(tr("Pilihan..."));
     setFont(pixelFont(QStringLiteral("Verdana"), 11));
     setFixedSize(518, 235 + hijriGroupHeight);
     createControls();
@@ -99,54 +97,51 @@ TfrmOptions::TfrmOptions(QWidget* parent, OptionsTarget* target)
 }
 
 void TfrmOptions::createControls() {
-    JvGroupHeader1 = place(new GroupHeader(QStringLiteral("Nisab"), this), "JvGroupHeader1",
-                           QRect(18, 16, 482, 17));
-    Label1 = caption(this, "Label1", QStringLiteral("Harga emas murni"), 29, 40);
+    const QString defaultsHint = tr("Kembali ke seting standar");
+    JvGroupHeader1 =
+        place(new GroupHeader(tr("Nisab"), this), "JvGroupHeader1", QRect(18, 16, 482, 17));
+    Label1 = caption(this, "Label1", tr("Harga emas murni"), 29, 40);
     PureGoldPriceX = place(new CurrencyEdit(this), "PureGoldPriceX", QRect(29, 56, 121, 21));
     PureGoldPriceX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    describeField(Label1, PureGoldPriceX,
-                  QStringLiteral("Harga emas murni di hari pembayaran zakat"));
-    Label6 = caption(this, "Label6", QStringLiteral("per gram"), 153, 60);
-    Label2 = caption(this, "Label2", QStringLiteral("Berat minimum emas murni"), 225, 40);
+    describeField(Label1, PureGoldPriceX, tr("Harga emas murni di hari pembayaran zakat"));
+    Label6 = caption(this, "Label6", tr("per gram"), 153, 60);
+    Label2 = caption(this, "Label2", tr("Berat minimum emas murni"), 225, 40);
     goldweightX = place(new FloatEdit(this), "goldweightX", QRect(225, 56, 121, 21));
     goldweightX->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    describeField(Label2, goldweightX,
-                  QStringLiteral("Berat minimum emas murni untuk menentukan nisab"));
-    Label3 = caption(this, "Label3", QStringLiteral("gram"), 353, 60);
-    btnDefault = button(this, "btnDefault", QStringLiteral("Awal"), QRect(404, 55, 75, 22));
+    describeField(Label2, goldweightX, tr("Berat minimum emas murni untuk menentukan nisab"));
+    Label3 = caption(this, "Label3", tr("gram"), 353, 60);
+    btnDefault = button(this, "btnDefault", tr("Awal"), QRect(404, 55, 75, 22));
     btnDefault->setToolTip(defaultsHint);
     // Both default buttons read "Awal"; by ear they are told apart by their group.
-    btnDefault->setAccessibleName(QStringLiteral("Awal nisab"));
+    btnDefault->setAccessibleName(tr("Awal nisab"));
 
-    JvGroupHeader2 = place(new GroupHeader(QStringLiteral("Warna Judul"), this), "JvGroupHeader2",
-                           QRect(18, 104, 482, 17));
-    Label4 = caption(this, "Label4", QStringLiteral("Latar belakang"), 29, 128);
+    JvGroupHeader2 =
+        place(new GroupHeader(tr("Warna Judul"), this), "JvGroupHeader2", QRect(18, 104, 482, 17));
+    Label4 = caption(this, "Label4", tr("Latar belakang"), 29, 128);
     colorbx1 = place(new ColourBox(this), "colorbx1", QRect(29, 148, 145, 22));
-    describeField(Label4, colorbx1, QStringLiteral("Warna latar belakang judul"));
-    Label5 = caption(this, "Label5", QStringLiteral("Huruf"), 225, 128);
+    describeField(Label4, colorbx1, tr("Warna latar belakang judul"));
+    Label5 = caption(this, "Label5", tr("Huruf"), 225, 128);
     ColorBx2 = place(new ColourBox(this), "ColorBx2", QRect(225, 148, 145, 22));
-    describeField(Label5, ColorBx2, QStringLiteral("Warna huruf judul"));
-    Button3 = button(this, "Button3", QStringLiteral("Awal"), QRect(404, 148, 75, 22));
+    describeField(Label5, ColorBx2, tr("Warna huruf judul"));
+    Button3 = button(this, "Button3", tr("Awal"), QRect(404, 148, 75, 22));
     Button3->setToolTip(defaultsHint);
-    Button3->setAccessibleName(QStringLiteral("Awal warna judul"));
+    Button3->setAccessibleName(tr("Awal warna judul"));
 
-    JvGroupHeader3 = place(new GroupHeader(QStringLiteral("Kalender Hijriah"), this),
-                           "JvGroupHeader3", QRect(18, 192, 482, 17));
+    JvGroupHeader3 = place(new GroupHeader(tr("Kalender Hijriah"), this), "JvGroupHeader3",
+                           QRect(18, 192, 482, 17));
     HijriCalendarX = place(new QComboBox(this), "HijriCalendarX", QRect(29, 216, 317, 22));
     // The entries in the order of HijriCalendar.
-    HijriCalendarX->addItem(QStringLiteral("Hisab kriteria MABIMS (pemerintah)"));
-    HijriCalendarX->addItem(QStringLiteral("Aritmetika (tabular)"));
-    describeField(JvGroupHeader3, HijriCalendarX,
-                  QStringLiteral("Cara kalender menghitung tanggal Hijriah"));
+    HijriCalendarX->addItem(tr("Hisab kriteria MABIMS (pemerintah)"));
+    HijriCalendarX->addItem(tr("Aritmetika (tabular)"));
+    describeField(JvGroupHeader3, HijriCalendarX, tr("Cara kalender menghitung tanggal Hijriah"));
 
     constexpr int low = hijriGroupHeight;
     Bevel1 = place(new QFrame(this), "Bevel1", QRect(6, 196 + low, 505, 2));
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
-    Button1 = button(this, "Button1", QStringLiteral("OK"), QRect(139, 204 + low, 75, 25));
-    btnTerapkan =
-        button(this, "btnTerapkan", QStringLiteral("Terapkan"), QRect(221, 204 + low, 75, 25));
-    Button2 = button(this, "Button2", QStringLiteral("Cancel"), QRect(303, 204 + low, 75, 25));
+    Button1 = button(this, "Button1", tr("OK"), QRect(139, 204 + low, 75, 25));
+    btnTerapkan = button(this, "btnTerapkan", tr("Terapkan"), QRect(221, 204 + low, 75, 25));
+    Button2 = button(this, "Button2", tr("Cancel"), QRect(303, 204 + low, 75, 25));
 }
 
 void TfrmOptions::arrangeTabOrder() {

@@ -6,11 +6,13 @@
 #include "controls/active_locale.h"
 #include "controls/file_dialog_fit.h"
 #include "controls/help_context.h"
+#include "controls/interface_locale.h"
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
 #include "forms/dialog_folder.h"
 #include "forms/print_text_lines.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -40,12 +42,17 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QString joined(const std::vector<std::string>& names) {
+QString columnText(const char* source) {
+    return QCoreApplication::translate("RecapColumns", source);
+}
+
+// Month names as the month box shows them.
+QString joinedMonths(const std::vector<std::string>& names) {
     if (names.empty())
         return QStringLiteral("-");
     QStringList list;
     for (const std::string& name : names)
-        list << qs(name);
+        list << monthInLanguage(qs(name));
     return list.join(QStringLiteral(", "));
 }
 
@@ -59,6 +66,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text) {
     return pushButton;
 }
 
+// Titles and hints are translated where shown.
 struct TableColumn {
     const char* title;
     const char* hint; // the full name, as the result page says it
@@ -67,17 +75,29 @@ struct TableColumn {
 };
 
 const TableColumn tableColumns[] = {
-    {"Bulan", "Bulan pembayaran zakat", false, true},
-    {"File", "File kalkulasi zakat", false, true},
-    {"Pendapatan", "Gaji bersih dan pendapatan bersih lainnya", true, false},
-    {"Pengeluaran", "Pengeluaran kebutuhan dasar", true, false},
-    {"Hutang", "Hutang", true, false},
-    {"Sisa pendapatan", "Sisa pendapatan bersih", true, false},
-    {"Nisab 1 bulan", "Nisab 1 bulan", true, false},
-    {"Kewajiban", "Kewajiban zakat", false, false},
-    {"Besarnya zakat", "Besarnya zakat", true, false},
-    {"Kunci tidak terbaca",
-     "Kunci yang tidak ada atau tidak terbaca di file: nilainya dari kalkulasi baru", false, true},
+    {QT_TRANSLATE_NOOP("RecapColumns", "Bulan"),
+     QT_TRANSLATE_NOOP("RecapColumns", "Bulan pembayaran zakat"), false, true},
+    {QT_TRANSLATE_NOOP("RecapColumns", "File"),
+     QT_TRANSLATE_NOOP("RecapColumns", "File kalkulasi zakat"), false, true},
+    {QT_TRANSLATE_NOOP("RecapColumns", "Pendapatan"),
+     QT_TRANSLATE_NOOP("RecapColumns", "Gaji bersih dan pendapatan bersih lainnya"), true, false},
+    {QT_TRANSLATE_NOOP("RecapColumns", "Pengeluaran"),
+     QT_TRANSLATE_NOOP("RecapColumns", "Pengeluaran kebutuhan dasar"), true, false},
+    {QT_TRANSLATE_NOOP("RecapColumns", "Hutang"), QT_TRANSLATE_NOOP("RecapColumns", "Hutang"), true,
+     false},
+    {QT_TRANSLATE_NOOP("RecapColumns", "Sisa pendapatan"),
+     QT_TRANSLATE_NOOP("RecapColumns", "Sisa pendapatan bersih"), true, false},
+    {QT_TRANSLATE_NOOP("RecapColumns", "Nisab 1 bulan"),
+     QT_TRANSLATE_NOOP("RecapColumns", "Nisab 1 bulan"), true, false},
+    {QT_TRANSLATE_NOOP("RecapColumns", "Kewajiban"),
+     QT_TRANSLATE_NOOP("RecapColumns", "Kewajiban zakat"), false, false},
+    {QT_TRANSLATE_NOOP("RecapColumns", "Besarnya zakat"),
+     QT_TRANSLATE_NOOP("RecapColumns", "Besarnya zakat"), true, false},
+    {QT_TRANSLATE_NOOP("RecapColumns", "Kunci tidak terbaca"),
+     QT_TRANSLATE_NOOP("RecapColumns",
+                       "Kunci yang tidak ada atau tidak terbaca di file: nilainya dari kalkulasi "
+                       "baru"),
+     false, true},
 };
 
 // A month text may be as long as its file; a cell shows its start, its hint a bit more.
@@ -100,7 +120,7 @@ QString joinedKeys(const std::vector<std::string>& keys) {
 // The month is the file's own UTF-8, shown as the main window's month box shows it; a line
 // break or tab in a text would break its one-line cell, and shows as "?".
 QStringList rowTexts(const RecapRow& row) {
-    return {qs(shortened(printable(row.month), widestCellText)),
+    return {monthInLanguage(qs(shortened(printable(row.month), widestCellText))),
             qs(printable(row.fileName)),
             qs(row.texts.netIncome),
             qs(row.texts.expenses),
@@ -118,7 +138,7 @@ TfrmRecap::TfrmRecap(QWidget* parent, const QString& folder, int year, FileOpene
                      const CalculationRecord& start)
     : QDialog(parent), openFile_(std::move(openFile)), start_(start) {
     setObjectName(QStringLiteral("frmRecap"));
-    setWindowTitle(QStringLiteral("Rekap Tahunan"));
+    setWindowTitle(tr("Rekap Tahunan"));
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(11);
     setFont(font);
@@ -147,7 +167,7 @@ int TfrmRecap::widthForColumns() const {
 void TfrmRecap::createControls() {
     auto* layout = new QVBoxLayout(this);
 
-    JudulRekap = new QLabel(QStringLiteral(" Rekap Tahunan"), this);
+    JudulRekap = new QLabel(QLatin1Char(' ') + tr("Rekap Tahunan"), this);
     JudulRekap->setObjectName(QStringLiteral("JudulRekap"));
     QFont titleFont = JudulRekap->font();
     titleFont.setPixelSize(19);
@@ -159,19 +179,19 @@ void TfrmRecap::createControls() {
     layout->addWidget(JudulRekap);
 
     auto* choice = new QGridLayout;
-    auto* folderCaption = new QLabel(QStringLiteral("&Folder"), this);
+    auto* folderCaption = new QLabel(tr("&Folder"), this);
     edtFolder = new QLineEdit(this);
     edtFolder->setObjectName(QStringLiteral("edtFolder"));
-    edtFolder->setToolTip(QStringLiteral("Folder tempat file kalkulasi zakat disimpan"));
+    edtFolder->setToolTip(tr("Folder tempat file kalkulasi zakat disimpan"));
     folderCaption->setBuddy(edtFolder);
     btnFolder = button(this, "btnFolder", QStringLiteral("..."));
-    btnFolder->setToolTip(QStringLiteral("Pilih folder"));
-    btnFolder->setAccessibleName(QStringLiteral("Pilih folder"));
+    btnFolder->setToolTip(tr("Pilih folder"));
+    btnFolder->setAccessibleName(tr("Pilih folder"));
     btnFolder->setFixedWidth(32);
-    auto* yearCaption = new QLabel(QStringLiteral("T&ahun"), this);
+    auto* yearCaption = new QLabel(tr("T&ahun"), this);
     edtYear = new SpinEdit(this);
     edtYear->setObjectName(QStringLiteral("edtYear"));
-    edtYear->setToolTip(QStringLiteral("Tahun pembayaran zakat"));
+    edtYear->setToolTip(tr("Tahun pembayaran zakat"));
     // Read the folder once the year is entered, not at every digit.
     edtYear->setKeyboardTracking(false);
     edtYear->setMinimumWidth(80);
@@ -187,8 +207,8 @@ void TfrmRecap::createControls() {
     RecapTable = new QTableWidget(0, static_cast<int>(std::size(tableColumns)), this);
     RecapTable->setObjectName(QStringLiteral("RecapTable"));
     for (int index = 0; index < RecapTable->columnCount(); ++index) {
-        auto* header = new QTableWidgetItem(QString::fromLatin1(tableColumns[index].title));
-        header->setToolTip(QString::fromLatin1(tableColumns[index].hint));
+        auto* header = new QTableWidgetItem(columnText(tableColumns[index].title));
+        header->setToolTip(columnText(tableColumns[index].hint));
         RecapTable->setHorizontalHeaderItem(index, header);
     }
     RecapTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -204,11 +224,11 @@ void TfrmRecap::createControls() {
     RecapTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     RecapTable->horizontalHeader()->setStretchLastSection(true);
     RecapTable->setTextElideMode(Qt::ElideRight);
-    RecapTable->setToolTip(QStringLiteral("Klik dua kali untuk membuka file"));
-    RecapTable->setAccessibleName(QStringLiteral("Rekap tahunan"));
+    RecapTable->setToolTip(tr("Klik dua kali untuk membuka file"));
+    RecapTable->setAccessibleName(tr("Rekap tahunan"));
     RecapTable->setAccessibleDescription(
-        QStringLiteral("Satu baris untuk tiap file kalkulasi zakat tahun ini. Enter atau klik "
-                       "dua kali membuka file baris itu."));
+        tr("Satu baris untuk tiap file kalkulasi zakat tahun ini. Enter atau klik "
+           "dua kali membuka file baris itu."));
     layout->addWidget(RecapTable, 1);
 
     lblTotal = new QLabel(this);
@@ -224,7 +244,7 @@ void TfrmRecap::createControls() {
     lblMonths->setWordWrap(true);
     layout->addWidget(lblMonths);
 
-    lblUnusable = new QLabel(QStringLiteral("File yang tidak dapat dipakai:"), this);
+    lblUnusable = new QLabel(tr("File yang tidak dapat dipakai:"), this);
     lblUnusable->setObjectName(QStringLiteral("lblUnusable"));
     layout->addWidget(lblUnusable);
     lstUnusable = new QListWidget(this);
@@ -233,9 +253,9 @@ void TfrmRecap::createControls() {
     layout->addWidget(lstUnusable);
 
     auto* buttons = new QHBoxLayout;
-    btnEksporCsv = button(this, "btnEksporCsv", QStringLiteral("&Ekspor CSV..."));
-    btnCetak = button(this, "btnCetak", QStringLiteral("&Cetak..."));
-    btnTutup = button(this, "btnTutup", QStringLiteral("Tutup"));
+    btnEksporCsv = button(this, "btnEksporCsv", tr("&Ekspor CSV..."));
+    btnCetak = button(this, "btnCetak", tr("&Cetak..."));
+    btnTutup = button(this, "btnTutup", tr("Tutup"));
     buttons->addWidget(btnEksporCsv);
     buttons->addWidget(btnCetak);
     buttons->addStretch(1);
@@ -244,18 +264,18 @@ void TfrmRecap::createControls() {
 
     FolderDlg = new QFileDialog(this);
     FolderDlg->setObjectName(QStringLiteral("FolderDlg"));
-    FolderDlg->setWindowTitle(QStringLiteral("Pilih Folder"));
+    FolderDlg->setWindowTitle(tr("Pilih Folder"));
     FolderDlg->setFileMode(QFileDialog::Directory);
     FolderDlg->setOption(QFileDialog::ShowDirsOnly);
     fitFileDialogTexts(FolderDlg);
 
     CsvDlg = new QFileDialog(this);
     CsvDlg->setObjectName(QStringLiteral("CsvDlg"));
-    CsvDlg->setWindowTitle(QStringLiteral("Ekspor Rekap Zakat"));
+    CsvDlg->setWindowTitle(tr("Ekspor Rekap Zakat"));
     CsvDlg->setAcceptMode(QFileDialog::AcceptSave);
     CsvDlg->setFileMode(QFileDialog::AnyFile);
     CsvDlg->setDefaultSuffix(QStringLiteral("csv"));
-    CsvDlg->setNameFilters({QStringLiteral("File CSV (*.csv)"), QStringLiteral("Semua File (*)")});
+    CsvDlg->setNameFilters({tr("File CSV (*.csv)"), tr("Semua File (*)")});
     fitFileDialogTexts(CsvDlg);
 }
 
@@ -332,17 +352,18 @@ void TfrmRecap::showRecap() {
             item->setToolTip(kind.text ? shortenedText(texts[column]) + QLatin1Char('\n') + path
                                        : path);
             // A screen reader says which column a cell belongs to.
-            item->setData(Qt::AccessibleDescriptionRole, QString::fromLatin1(kind.hint));
+            item->setData(Qt::AccessibleDescriptionRole, columnText(kind.hint));
             RecapTable->setItem(row, column, item);
         }
     }
     fitColumns();
     const QString year = QString::number(recap_.year);
-    lblTotal->setText(QStringLiteral("Jumlah zakat tahun %1: %2").arg(year, qs(recap_.totalText)));
-    lblMonths->setText(QStringLiteral("Bulan dengan file: %1 dari 12\nBulan tanpa file: %2\n"
-                                      "Bulan dengan lebih dari satu file: %3")
-                           .arg(recap_.monthsWithFile)
-                           .arg(joined(recap_.missingMonths), joined(recap_.doubledMonths)));
+    lblTotal->setText(tr("Jumlah zakat tahun %1: %2").arg(year, qs(recap_.totalText)));
+    lblMonths->setText(
+        tr("Bulan dengan file: %1 dari 12\nBulan tanpa file: %2\n"
+           "Bulan dengan lebih dari satu file: %3")
+            .arg(recap_.monthsWithFile)
+            .arg(joinedMonths(recap_.missingMonths), joinedMonths(recap_.doubledMonths)));
     lstUnusable->clear();
     for (const UnusableFile& file : recap_.unusable)
         lstUnusable->addItem(qs(printable(file.fileName)) + QStringLiteral(": ") + qs(file.reason));
@@ -391,8 +412,7 @@ void TfrmRecap::btnEksporCsvClick() {
         return;
     const QString suggested =
         lastCsvPath_.isEmpty()
-            ? QDir(edtFolder->text())
-                  .filePath(QStringLiteral("Rekap Zakat %1.csv").arg(recap_.year))
+            ? QDir(edtFolder->text()).filePath(tr("Rekap Zakat %1.csv").arg(recap_.year))
             : lastCsvPath_;
     startFileDialog(CsvDlg, QString(), suggested);
     if (CsvDlg->exec() != QDialog::Accepted || CsvDlg->selectedFiles().isEmpty())
@@ -404,7 +424,7 @@ void TfrmRecap::btnEksporCsvClick() {
 void TfrmRecap::btnCetakClick() {
     if (!recapValid_)
         return;
-    printTextLines(this, QStringLiteral("Norvat 2.0 - Rekap Zakat Tahun %1").arg(recap_.year),
+    printTextLines(this, tr("Norvat 2.0 - Rekap Zakat Tahun %1").arg(recap_.year),
                    recapLines(recap_));
 }
 

@@ -2,13 +2,14 @@
 // calculator fields, driven from the keyboard and its keys as a user does.
 
 #include "calc/number_text.h"
+#include "calc/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/calculator_dialog.h"
 #include "controls/contrast.h"
 #include "forms/help_viewer.h"
-#include "calc/program_files.h"
 #include "forms/uutama.h"
+#include "interface_language_support.h"
 #include "main_window_fixture.h"
 
 #include <QAccessible>
@@ -466,14 +467,17 @@ private slots:
     }
 
     void noKeyTextIsCutAtLargeFonts_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("points");
-        QTest::newRow("9 pt") << 9;
-        QTest::newRow("14 pt") << 14;
-        QTest::newRow("18 pt") << 18;
+        for (const QString& language : interfaceLanguages)
+            for (const int points : {9, 14, 18})
+                QTest::addRow("%s %d pt", qPrintable(language), points) << language << points;
     }
 
     void noKeyTextIsCutAtLargeFonts() {
+        QFETCH(QString, language);
         QFETCH(int, points);
+        const InterfaceLanguage speaking(language);
         QFont font = QApplication::font();
         font.setPointSize(points);
         QApplication::setFont(font);

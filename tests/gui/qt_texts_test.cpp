@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -86,6 +87,24 @@ QList<CatalogueEntry> readCatalogue(const QString& language) {
     return entries;
 }
 
+// The contexts of the program's own catalogues ("norvat_*.ts"): their texts are Norvat's,
+// not Qt's, and have catalogues of their own.
+QSet<QString> programContexts() {
+    QSet<QString> contexts;
+    const QDir folder(QStringLiteral(NORVAT_SOURCE_DIR "/translations"));
+    for (const QString& name : folder.entryList({QStringLiteral("norvat_*.ts")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.name() == QLatin1String("name"))
+                contexts << xml.readElementText();
+    }
+    return contexts;
+}
+
 // Consulted before the program's own translators: notes every text Qt asks for that the
 // catalogue has no entry for, and then lets the lookup go on as usual.
 class MissingTextRecorder : public QTranslator {
@@ -99,6 +118,9 @@ public:
 
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override {
+        static const QSet<QString> ownContexts = programContexts();
+        if (ownContexts.contains(QString::fromUtf8(context)))
+            return QString();
         if (catalogue_.translate(context, sourceText, disambiguation, n).isEmpty()) {
             QString entry = QStringLiteral("%1 | %2").arg(QString::fromUtf8(context),
                                                           QString::fromUtf8(sourceText));
@@ -389,7 +411,8 @@ private slots:
         QFETCH_GLOBAL(QString, language);
         // Deleting a translator uninstalls it.
         qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
-        QCOMPARE(norvat::installTranslations(language), 1);
+        // Qt's catalogue, and those of the program's own texts.
+        QVERIFY(norvat::installTranslations(language) >= 1);
         QVERIFY(recorder.loadCatalogue(language));
         QCoreApplication::removeTranslator(&recorder);
         QCoreApplication::installTranslator(&recorder);

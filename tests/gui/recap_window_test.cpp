@@ -1,14 +1,15 @@
 // The yearly recap window: choosing the folder and year, opening a row's file in the main
 // window, and the CSV export.
 
+#include "calc/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/float_edit.h"
 #include "controls/spin_edit.h"
 #include "forms/help_viewer.h"
-#include "calc/program_files.h"
 #include "forms/urecap.h"
 #include "forms/uutama.h"
+#include "interface_language_support.h"
 #include "main_window_fixture.h"
 #include "tests/recap_fixture.h"
 
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -281,13 +283,18 @@ private slots:
     // Every cell has the room its text needs where it is painted, whatever the desktop
     // font: "Tidak diketahui" and the amounts are never cut to "…".
     void columnsFitTheirContents_data() {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<int>("pointSize");
-        QTest::newRow("desktop font") << 0;
-        QTest::newRow("14 pt") << 14;
+        for (const QString& language : interfaceLanguages) {
+            QTest::addRow("%s desktop font", qPrintable(language)) << language << 0;
+            QTest::addRow("%s 14 pt", qPrintable(language)) << language << 14;
+        }
     }
 
     void columnsFitTheirContents() {
+        QFETCH(QString, language);
         QFETCH(int, pointSize);
+        const InterfaceLanguage speaking(language);
         const QFont desktop = QApplication::font();
         // Put back even when a check fails half-way.
         const auto restore = qScopeGuard([desktop] { QApplication::setFont(desktop); });
@@ -320,7 +327,14 @@ private slots:
                     QVERIFY2(textRoom(table, item) >= needed,
                              qPrintable(QString("%1 in column %2").arg(item->text()).arg(column)));
                 }
-            QVERIFY(unknownSeen);
+            // The result words follow the language; the Indonesian one is the longest.
+            if (language == "id")
+                QVERIFY(unknownSeen);
+            // The column titles are whole too.
+            const QHeaderView* header = table->horizontalHeader();
+            for (int column = 0; column < table->columnCount(); ++column)
+                QVERIFY2(header->sectionSize(column) >= header->sectionSizeHint(column),
+                         qPrintable(table->horizontalHeaderItem(column)->text()));
         }
     }
 

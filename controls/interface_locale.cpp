@@ -1,0 +1,45 @@
+#include "controls/interface_locale.h"
+
+#include "calc/month_names.h"
+
+#include <QCoreApplication>
+
+namespace norvat {
+
+QLocale interfaceLocale() {
+    // Asked of the catalogue, so the names always agree with the language of the texts.
+    //: The locale whose day and month names the calendar shows (e.g. en_US, ms_MY).
+    return QLocale(QCoreApplication::translate("InterfaceLocale", "id_ID"));
+}
+
+bool interfaceIsIndonesian() {
+    return interfaceLocale().language() == QLocale::Indonesian;
+}
+
+QString monthDisplayName(int index) {
+    if (index < 0 || index >= 12)
+        return {};
+    if (interfaceIsIndonesian()) {
+        const std::string_view name = monthNames()[static_cast<std::size_t>(index)];
+        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+    return interfaceLocale().standaloneMonthName(index + 1);
+}
+
+QString shownMonthText(const QString& text) {
+    for (int index = 0; index < 12; ++index) {
+        const std::string_view name = monthNames()[static_cast<std::size_t>(index)];
+        if (text == QLatin1String(name.data(), static_cast<qsizetype>(name.size())))
+            return monthDisplayName(index);
+    }
+    return text;
+}
+
+QString monthInLanguage(const QString& text) {
+    if (interfaceIsIndonesian())
+        return text;
+    const std::optional<int> index = monthIndex(text.toStdString());
+    return index ? monthDisplayName(*index) : text;
+}
+
+} // namespace norvat
