@@ -99,6 +99,9 @@ public:
 
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override {
+        // Norvat's own texts have catalogues of their own; Qt's classes all begin with Q.
+        if (context[0] != 'Q')
+            return QString();
         if (catalogue_.translate(context, sourceText, disambiguation, n).isEmpty()) {
             QString entry = QStringLiteral("%1 | %2").arg(QString::fromUtf8(context),
                                                           QString::fromUtf8(sourceText));
@@ -389,7 +392,8 @@ private slots:
         QFETCH_GLOBAL(QString, language);
         // Deleting a translator uninstalls it.
         qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
-        QCOMPARE(norvat::installTranslations(language), 1);
+        // Qt's catalogue, and Norvat's own where the language has them.
+        QVERIFY(norvat::installTranslations(language) >= 1);
         QVERIFY(recorder.loadCatalogue(language));
         QCoreApplication::removeTranslator(&recorder);
         QCoreApplication::installTranslator(&recorder);
