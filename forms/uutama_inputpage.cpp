@@ -123,7 +123,9 @@ void TfrmUtama::buildInputPage() {
     // measured once, in that font.
     page->setFont(centralWidget()->font());
 
-    auto* title = new PictureView(picture(QStringLiteral("title")), page);
+    // The subtitle is drawn into the picture, so each language names a drawing of its own.
+    auto* title = new PictureView(
+        picture(tr("title", "the name of the title picture drawn in this language")), page);
     title->setObjectName(QStringLiteral("TitlePicture"));
     title->setGeometry(246, 15, 291, 48);
     title->setAccessibleName(applicationTitle());

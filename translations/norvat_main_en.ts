@@ -530,5 +530,10 @@
         <source>Kewajiban zakat: %1. Besarnya zakat: %2.</source>
         <translation>Zakat due: %1. Zakat amount: %2.</translation>
     </message>
+    <message>
+        <source>title</source>
+        <comment>the name of the title picture drawn in this language</comment>
+        <translation>title-en</translation>
+    </message>
 </context>
 </TS>

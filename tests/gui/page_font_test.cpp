@@ -11,6 +11,7 @@
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"
 #include "controls/float_edit.h"
+#include "controls/picture_view.h"
 
 #include <QDir>
 #include <QLabel>
@@ -140,6 +141,27 @@ private slots:
         QVERIFY(small.size() > 40);
         for (int i = 0; i < small.size(); ++i)
             QCOMPARE(large.at(i), small.at(i));
+    }
+
+    void titlePictureInEveryLanguage_data() { addLanguageRows(); }
+
+    // The subtitle is drawn into the title picture: each language has a drawing, and
+    // English and Malay do not show the Indonesian one.
+    void titlePictureInEveryLanguage() {
+        QFETCH(QString, language);
+        const auto drawnTitle = [this] {
+            openWindow();
+            auto* title = window->findChild<norvat::PictureView*>("TitlePicture");
+            const QImage drawn =
+                title ? title->picture().pixmap(title->size()).toImage() : QImage();
+            closeWindow();
+            return drawn;
+        };
+        const QImage indonesian = drawnTitle();
+        const InterfaceLanguage interface(language);
+        const QImage drawn = drawnTitle();
+        QVERIFY(!drawn.isNull());
+        QCOMPARE(drawn == indonesian, language == "id");
     }
 
     void captionsFitInEveryLanguage_data() {
