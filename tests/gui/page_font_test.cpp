@@ -5,59 +5,26 @@
 
 #include "calc/program_files.h"
 #include "controls/active_locale.h"
-#include "forms/uutama.h"
-#include "main_window_fixture.h"
-
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"
 #include "controls/float_edit.h"
 #include "controls/picture_view.h"
+#include "forms/uutama.h"
+#include "interface_language_support.h"
+#include "main_window_fixture.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <memory>
-#include <vector>
 
 using namespace testing_support;
 using norvat::TfrmUtama;
 
-// Outside any namespace, where the resource's initialiser is declared.
-static void loadEmbeddedCatalogues() {
-    Q_INIT_RESOURCE(norvat_translations);
-}
-
 namespace {
-
-// Every embedded catalogue of one language installed, as the program does at start, for
-// as long as the object lives.
-class InterfaceLanguage {
-public:
-    explicit InterfaceLanguage(const QString& language) {
-        loadEmbeddedCatalogues();
-        const QDir folder(QStringLiteral(":/translations"));
-        for (const QString& name : folder.entryList({"*_" + language + ".qm"}, QDir::Files)) {
-            auto translator = std::make_unique<QTranslator>();
-            QVERIFY2(translator->load(folder.filePath(name)), qPrintable(name));
-            QCoreApplication::installTranslator(translator.get());
-            translators_.push_back(std::move(translator));
-        }
-    }
-    ~InterfaceLanguage() {
-        for (const auto& translator : translators_)
-            QCoreApplication::removeTranslator(translator.get());
-    }
-    InterfaceLanguage(const InterfaceLanguage&) = delete;
-    InterfaceLanguage& operator=(const InterfaceLanguage&) = delete;
-
-private:
-    std::vector<std::unique_ptr<QTranslator>> translators_;
-};
 
 // The desktop font at `pointSize` for as long as the object lives.
 class DesktopFont {
