@@ -168,7 +168,9 @@ void printLines(QPrinter& printer, const QString& jobTitle, const std::vector<st
     if (!painter.begin(&printer)) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
             throw unableToWrite(printer.outputFileName().toStdString());
-        throw AppError("Printer selected is not valid");
+        throw AppError(
+            QCoreApplication::translate("PrintTextLines", "Printer selected is not valid")
+                .toStdString());
     }
     painter.setFont(reportFont(printer));
     PainterCanvas canvas(painter, printer);

@@ -130,20 +130,20 @@ void TfrmUtama::buildMenus() {
     };
     menuBar()->setObjectName(QStringLiteral("TBToolbar1"));
 
-    fileMenu = submenu("TBSubmenuItem1", QStringLiteral("&File"));
-    FileNewCalc = command("FileNewCalc", QStringLiteral("Kalkulasi Zakat Baru"), 0,
+    fileMenu = submenu("TBSubmenuItem1", tr("&File"));
+    FileNewCalc = command("FileNewCalc", tr("Kalkulasi Zakat Baru"), 0,
                           QKeySequence(Qt::CTRL | Qt::Key_B), &TfrmUtama::tlbNewCalculationClick);
-    TBItem1 = command("TBItem1", QStringLiteral("Buka"), 13, QKeySequence(Qt::CTRL | Qt::Key_O),
+    TBItem1 = command("TBItem1", tr("Buka"), 13, QKeySequence(Qt::CTRL | Qt::Key_O),
                       &TfrmUtama::tlbOpenClick);
-    FileSave = command("FileSave", QStringLiteral("Simpan"), 1, QKeySequence(Qt::CTRL | Qt::Key_S),
+    FileSave = command("FileSave", tr("Simpan"), 1, QKeySequence(Qt::CTRL | Qt::Key_S),
                        &TfrmUtama::tlbSimpanClick);
-    FileSaveAs = command("FileSaveAs", QStringLiteral("Simpan Sebagai..."), -1, {},
-                         &TfrmUtama::FileSaveAsClick);
-    FileEkspor = command("FileEkspor", QStringLiteral("Ekspor Kalkulasi Zakat"), -1, {},
-                         &TfrmUtama::FileEksporClick);
-    FileCetak = command("FileCetak", QStringLiteral("Cetak"), 14,
-                        QKeySequence(Qt::CTRL | Qt::Key_P), &TfrmUtama::FileCetakClick);
-    FileExit = command("FileExit", QStringLiteral("Keluar"), -1, {}, nullptr);
+    FileSaveAs =
+        command("FileSaveAs", tr("Simpan Sebagai..."), -1, {}, &TfrmUtama::FileSaveAsClick);
+    FileEkspor =
+        command("FileEkspor", tr("Ekspor Kalkulasi Zakat"), -1, {}, &TfrmUtama::FileEksporClick);
+    FileCetak = command("FileCetak", tr("Cetak"), 14, QKeySequence(Qt::CTRL | Qt::Key_P),
+                        &TfrmUtama::FileCetakClick);
+    FileExit = command("FileExit", tr("Keluar"), -1, {}, nullptr);
     connect(FileExit, &QAction::triggered, this,
             [this] { runOutsideAccessibilityCall(this, [this] { close(); }); });
     // The recent files appear in the menu in place of this marker.
@@ -164,21 +164,17 @@ void TfrmUtama::buildMenus() {
     FileEkspor->setVisible(false);
     FileCetak->setVisible(false);
 
-    editMenu = submenu("TBSubmenuItem2", QStringLiteral("&Edit"));
-    EditUndo = linked("EditUndo", QStringLiteral("Batal Lakukan"), -1,
-                      QKeySequence(Qt::CTRL | Qt::Key_Z), EditUndo1);
-    EditCut =
-        linked("EditCut", QStringLiteral("Cut"), 2, QKeySequence(Qt::CTRL | Qt::Key_X), EditCut1);
-    EditCopy = linked("EditCopy", QStringLiteral("Copy"), 3, QKeySequence(Qt::CTRL | Qt::Key_C),
-                      EditCopy1);
-    EditPaste = linked("EditPaste", QStringLiteral("Paste"), 4, QKeySequence(Qt::CTRL | Qt::Key_V),
-                       EditPaste1);
-    EditResetAll = command("EditResetAll", QStringLiteral("Hapus Semua"), 6,
-                           QKeySequence(Qt::CTRL | Qt::Key_H), &TfrmUtama::tlbResetAllClick);
-    EditKembali =
-        command("EditKembali", QStringLiteral("Kembali"), 11, {}, &TfrmUtama::btnKembaliClick);
-    EditHitungZakat = command("EditHitungZakat", QStringLiteral("Hitung Zakat"), 12, {},
-                              &TfrmUtama::btnHitungZakatClick);
+    editMenu = submenu("TBSubmenuItem2", tr("&Edit"));
+    EditUndo =
+        linked("EditUndo", tr("Batal Lakukan"), -1, QKeySequence(Qt::CTRL | Qt::Key_Z), EditUndo1);
+    EditCut = linked("EditCut", tr("Cut"), 2, QKeySequence(Qt::CTRL | Qt::Key_X), EditCut1);
+    EditCopy = linked("EditCopy", tr("Copy"), 3, QKeySequence(Qt::CTRL | Qt::Key_C), EditCopy1);
+    EditPaste = linked("EditPaste", tr("Paste"), 4, QKeySequence(Qt::CTRL | Qt::Key_V), EditPaste1);
+    EditResetAll = command("EditResetAll", tr("Hapus Semua"), 6, QKeySequence(Qt::CTRL | Qt::Key_H),
+                           &TfrmUtama::tlbResetAllClick);
+    EditKembali = command("EditKembali", tr("Kembali"), 11, {}, &TfrmUtama::btnKembaliClick);
+    EditHitungZakat =
+        command("EditHitungZakat", tr("Hitung Zakat"), 12, {}, &TfrmUtama::btnHitungZakatClick);
     EditKembali->setEnabled(false);
     EditHitungZakat->setEnabled(false);
     editMenu->addAction(EditUndo);
@@ -189,25 +185,23 @@ void TfrmUtama::buildMenus() {
     editMenu->addSeparator();
     editMenu->addActions({EditKembali, EditHitungZakat});
 
-    toolsMenu = submenu("TBSubmenuItem3", QStringLiteral("&Peralatan"));
-    ToolsCaculator = command("ToolsCaculator", QStringLiteral("Kalkulator"), 8, {},
-                             &TfrmUtama::ToolsCaculatorClick);
-    ToolsCalendar =
-        command("ToolsCalendar", QStringLiteral("Kalender"), 9, {}, &TfrmUtama::ToolsCalendarClick);
-    PeralatanPilihan = command("PeralatanPilihan", QStringLiteral("Pilihan..."), -1, {},
-                               &TfrmUtama::PeralatanPilihanClick);
-    ToolsRecap = command("ToolsRecap", QStringLiteral("&Rekap Tahunan..."), -1, {},
-                         &TfrmUtama::ToolsRecapClick);
+    toolsMenu = submenu("TBSubmenuItem3", tr("&Peralatan"));
+    ToolsCaculator =
+        command("ToolsCaculator", tr("Kalkulator"), 8, {}, &TfrmUtama::ToolsCaculatorClick);
+    ToolsCalendar = command("ToolsCalendar", tr("Kalender"), 9, {}, &TfrmUtama::ToolsCalendarClick);
+    PeralatanPilihan =
+        command("PeralatanPilihan", tr("Pilihan..."), -1, {}, &TfrmUtama::PeralatanPilihanClick);
+    ToolsRecap =
+        command("ToolsRecap", tr("&Rekap Tahunan..."), -1, {}, &TfrmUtama::ToolsRecapClick);
     toolsMenu->addActions({ToolsCaculator, ToolsCalendar});
     toolsMenu->addAction(ToolsRecap);
     toolsMenu->addSeparator();
     toolsMenu->addAction(PeralatanPilihan);
 
-    helpMenu = submenu("TBSubmenuItem4", QStringLiteral("&Bantuan"));
-    HelpContents = linked("HelpContents", QStringLiteral("Bantuan Norvat"), 10, {}, HelpContents1);
-    HelpHomepage = linked("HelpHomepage", QStringLiteral("Homepage Norvat"), -1, {}, BrowseURL1);
-    HelpAbout =
-        command("HelpAbout", QStringLiteral("Tentang..."), -1, {}, &TfrmUtama::HelpAboutClick);
+    helpMenu = submenu("TBSubmenuItem4", tr("&Bantuan"));
+    HelpContents = linked("HelpContents", tr("Bantuan Norvat"), 10, {}, HelpContents1);
+    HelpHomepage = linked("HelpHomepage", tr("Homepage Norvat"), -1, {}, BrowseURL1);
+    HelpAbout = command("HelpAbout", tr("Tentang..."), -1, {}, &TfrmUtama::HelpAboutClick);
     helpMenu->addAction(HelpContents);
     helpMenu->addSeparator();
     helpMenu->addAction(HelpHomepage);
@@ -245,28 +239,24 @@ void TfrmUtama::buildToolbars() {
         bar->toggleViewAction()->setVisible(false);
         addToolBar(Qt::TopToolBarArea, bar);
         if (auto* chevron = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-            chevron->setToolTip(QStringLiteral("More Buttons"));
+            chevron->setToolTip(tr("More Buttons"));
         return bar;
     };
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    TBToolbar2 = toolbar("TBToolbar2", QStringLiteral("Toolbar standar"));
-    tlbNewCalculation = button("tlbNewCalculation", QStringLiteral("Kalkulasi Zakat Baru"), 0,
+    TBToolbar2 = toolbar("TBToolbar2", tr("Toolbar standar"));
+    tlbNewCalculation = button("tlbNewCalculation", tr("Kalkulasi Zakat Baru"), 0,
                                &TfrmUtama::tlbNewCalculationClick);
-    tlbOpen = button("tlbOpen", QStringLiteral("Buka"), 13, &TfrmUtama::tlbOpenClick);
-    tlbSimpan = button("tlbSimpan", QStringLiteral("Simpan"), 1, &TfrmUtama::tlbSimpanClick);
-    tlbCetak =
-        button("tlbCetak", QStringLiteral("Cetak Kalkulasi Zakat"), 14, &TfrmUtama::tlbCetakClick);
-    TBItem18 = linkedButton("TBItem18", QStringLiteral("Cut"), 2, EditCut1);
-    TBItem19 = linkedButton("TBItem19", QStringLiteral("Copy"), 3, EditCopy1);
-    TBItem20 = linkedButton("TBItem20", QStringLiteral("Paste"), 4, EditPaste1);
-    tlbResetAll =
-        button("tlbResetAll", QStringLiteral("Hapus Semua"), 6, &TfrmUtama::tlbResetAllClick);
-    tlbKalkulator =
-        button("tlbKalkulator", QStringLiteral("Kalkulator"), 8, &TfrmUtama::tlbKalkulatorClick);
-    tlbKalender =
-        button("tlbKalender", QStringLiteral("Kalender"), 9, &TfrmUtama::tlbKalenderClick);
-    TBItem25 = linkedButton("TBItem25", QStringLiteral("Bantuan Norvat"), 10, HelpContents1);
+    tlbOpen = button("tlbOpen", tr("Buka"), 13, &TfrmUtama::tlbOpenClick);
+    tlbSimpan = button("tlbSimpan", tr("Simpan"), 1, &TfrmUtama::tlbSimpanClick);
+    tlbCetak = button("tlbCetak", tr("Cetak Kalkulasi Zakat"), 14, &TfrmUtama::tlbCetakClick);
+    TBItem18 = linkedButton("TBItem18", tr("Cut"), 2, EditCut1);
+    TBItem19 = linkedButton("TBItem19", tr("Copy"), 3, EditCopy1);
+    TBItem20 = linkedButton("TBItem20", tr("Paste"), 4, EditPaste1);
+    tlbResetAll = button("tlbResetAll", tr("Hapus Semua"), 6, &TfrmUtama::tlbResetAllClick);
+    tlbKalkulator = button("tlbKalkulator", tr("Kalkulator"), 8, &TfrmUtama::tlbKalkulatorClick);
+    tlbKalender = button("tlbKalender", tr("Kalender"), 9, &TfrmUtama::tlbKalenderClick);
+    TBItem25 = linkedButton("TBItem25", tr("Bantuan Norvat"), 10, HelpContents1);
     TBToolbar2->addAction(tlbNewCalculation);
     TBToolbar2->addSeparator();
     TBToolbar2->addActions({tlbOpen, tlbSimpan});
@@ -282,10 +272,9 @@ void TfrmUtama::buildToolbars() {
     TBToolbar2->addAction(TBItem25);
     tlbCetak->setVisible(false);
 
-    TBToolbar3 = toolbar("TBToolbar3", QStringLiteral("Toolbar navigasi"));
-    TlbPrevious = button("TlbPrevious", QStringLiteral("Kembali"), 11, &TfrmUtama::btnKembaliClick);
-    tlbNext =
-        button("tlbNext", QStringLiteral("Hitung Zakat"), 12, &TfrmUtama::btnHitungZakatClick);
+    TBToolbar3 = toolbar("TBToolbar3", tr("Toolbar navigasi"));
+    TlbPrevious = button("TlbPrevious", tr("Kembali"), 11, &TfrmUtama::btnKembaliClick);
+    tlbNext = button("tlbNext", tr("Hitung Zakat"), 12, &TfrmUtama::btnHitungZakatClick);
     TlbPrevious->setEnabled(false);
     tlbNext->setEnabled(false);
     TBToolbar3->addActions({TlbPrevious, tlbNext});

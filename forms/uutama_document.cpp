@@ -4,6 +4,7 @@
 #include "calc/file_access.h"
 #include "calc/file_text.h"
 #include "calc/profile_file.h"
+#include "calc/program_files.h"
 #include "calc/settings_file.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
@@ -16,10 +17,10 @@
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
 #include "forms/dialog_folder.h"
-#include "calc/program_files.h"
 #include "forms/upilihan.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -36,8 +37,15 @@ namespace norvat {
 namespace {
 
 const QString caption = QStringLiteral("Norvat 2.0 - ");
-const QString fullFilter = QStringLiteral("File Norvat|*.nvt|Semua file|*.*");
-const QString nvtFilter = QStringLiteral("File Norvat|*.nvt|");
+// Built when used: the filters' names are in the interface's language.
+QString fullFilter() {
+    return TfrmUtama::tr("File Norvat") + QStringLiteral("|*.nvt|") + TfrmUtama::tr("Semua file") +
+           QStringLiteral("|*.*");
+}
+
+QString nvtFilter() {
+    return TfrmUtama::tr("File Norvat") + QStringLiteral("|*.nvt|");
+}
 
 std::string local(const QString& path) {
     return path.toStdString();
@@ -57,32 +65,35 @@ QStringList qtFilters(const QString& filter) {
     return filters;
 }
 
-// The caption of the input field that a number key of a calculation file fills.
+// The caption of the input field that a number key of a calculation file fills, as the
+// page shows it.
 QString fieldCaptionOfKey(const std::string& key) {
     static const std::map<std::string, const char*> captions{
-        {"Year", "Tahun"},
-        {"PureGoldPrice", "Harga emas murni"},
-        {"MinimumGoldWeight", "Berat minimum emas murni"},
-        {"Foods", "Pangan"},
-        {"Clothings", "Pakaian"},
-        {"Housing", "Tempat tinggal"},
-        {"Supports", "Tunjangan"},
-        {"Educations", "Pendidikan"},
-        {"Transportations", "Transportasi"},
-        {"Medications", "Pengobatan"},
-        {"Telephone", "Telepon"},
-        {"Water", "Air"},
-        {"Gas", "Gas dan minyak tanah"},
-        {"Electricity", "Listrik"},
-        {"CommunityServices", "Jasa komunitas"},
-        {"Others", "Lain-lain"},
-        {"Liabilities", "Jumlah hutang"},
-        {"NetSalary", "Gaji bersih"},
-        {"OtherIncomes", "Pendapatan bersih lainnya"},
-        {"ZakatRate", "Persentase zakat"},
+        {"Year", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tahun")},
+        {"PureGoldPrice", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Harga emas murni")},
+        {"MinimumGoldWeight", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Berat minimum emas murni")},
+        {"Foods", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pangan")},
+        {"Clothings", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pakaian")},
+        {"Housing", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tempat tinggal")},
+        {"Supports", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tunjangan")},
+        {"Educations", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pendidikan")},
+        {"Transportations", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Transportasi")},
+        {"Medications", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pengobatan")},
+        {"Telephone", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Telepon")},
+        {"Water", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Air")},
+        {"Gas", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Gas dan minyak tanah")},
+        {"Electricity", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Listrik")},
+        {"CommunityServices", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Jasa komunitas")},
+        {"Others", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Lain-lain")},
+        {"Liabilities", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Jumlah hutang")},
+        {"NetSalary", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Gaji bersih")},
+        {"OtherIncomes", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pendapatan bersih lainnya")},
+        {"ZakatRate", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Persentase zakat")},
     };
     const auto found = captions.find(key);
-    return found == captions.end() ? QString() : QString::fromUtf8(found->second);
+    return found == captions.end()
+               ? QString()
+               : QCoreApplication::translate("norvat::TfrmUtama", found->second);
 }
 
 // Shows a file dialog with the last confirmed name, in the folder where the window's file
@@ -330,9 +341,9 @@ void TfrmUtama::MRUClick(const QString& fileName) {
 // --- Questions and dialogs ------------------------------------------------------------
 
 TfrmUtama::PromptAnswer TfrmUtama::askSavePrompt() {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                    QStringLiteral("Informasi yang anda berikan telah berubah, apakah anda "
-                                   "ingin simpan?"),
+    QMessageBox box(QMessageBox::Question, tr("Confirm"),
+                    tr("Informasi yang anda berikan telah berubah, apakah anda "
+                       "ingin simpan?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
     box.setObjectName(QStringLiteral("SavePrompt"));
     box.setDefaultButton(QMessageBox::Yes);
@@ -348,8 +359,8 @@ TfrmUtama::PromptAnswer TfrmUtama::askSavePrompt() {
 }
 
 bool TfrmUtama::askResetQuestion() {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"),
-                    QStringLiteral("Apakah anda yakin untuk menghapus seluruh data?"),
+    QMessageBox box(QMessageBox::Warning, tr("Warning"),
+                    tr("Apakah anda yakin untuk menghapus seluruh data?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("ResetQuestion"));
     box.setDefaultButton(QMessageBox::Yes);
@@ -365,9 +376,9 @@ void TfrmUtama::tellUnreadValues(const std::vector<std::string>& keys) {
         if (!caption.isEmpty())
             list += QStringLiteral(" (") + caption + QLatin1Char(')');
     }
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Warning"),
-                    QStringLiteral("Beberapa nilai dalam file \"%1\" tidak dapat dibaca. Isian "
-                                   "berikut tetap berisi nilai sebelumnya:\n%2")
+    QMessageBox box(QMessageBox::Warning, tr("Warning"),
+                    tr("Beberapa nilai dalam file \"%1\" tidak dapat dibaca. Isian "
+                       "berikut tetap berisi nilai sebelumnya:\n%2")
                         .arg(QFileInfo(CurrentFileName).fileName(), list),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("UnreadValuesMessage"));
@@ -385,8 +396,8 @@ bool TfrmUtama::confirmSaveDialog() {
 }
 
 bool TfrmUtama::confirmOpenDialog() {
-    openDialog()->setWindowTitle(QStringLiteral("Buka"));
-    opendlg->setNameFilters(qtFilters(nvtFilter));
+    openDialog()->setWindowTitle(tr("Buka"));
+    opendlg->setNameFilters(qtFilters(nvtFilter()));
     return runFileDialog(opendlg, lastOpenPath_, lastDialogFolder_);
 }
 
@@ -395,7 +406,7 @@ bool TfrmUtama::AskSaveFileName() {
         SaveCalculation();
         return true;
     }
-    prepareSaveDialog(QStringLiteral("Simpan"), fullFilter);
+    prepareSaveDialog(tr("Simpan"), fullFilter());
     if (!confirmSaveDialog())
         return false;
     saveAs(lastSavePath_);
@@ -437,7 +448,7 @@ void TfrmUtama::tlbOpenClick() {
 
 void TfrmUtama::tlbSimpanClick() {
     // The dialog is set up even when the bound calculation saves without it.
-    prepareSaveDialog(QStringLiteral("Simpan"), nvtFilter);
+    prepareSaveDialog(tr("Simpan"), nvtFilter());
     if (HasFileName) {
         SaveCalculation();
         return;
@@ -447,7 +458,7 @@ void TfrmUtama::tlbSimpanClick() {
 }
 
 void TfrmUtama::FileSaveAsClick() {
-    prepareSaveDialog(QStringLiteral("Simpan Sebagai"), nvtFilter);
+    prepareSaveDialog(tr("Simpan Sebagai"), nvtFilter());
     if (confirmSaveDialog())
         saveAs(lastSavePath_);
 }

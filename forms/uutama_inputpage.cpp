@@ -1,6 +1,7 @@
 #include "forms/uutama.h"
 
 #include "calc/number_text.h"
+#include "calc/program_files.h"
 #include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
@@ -14,8 +15,8 @@
 #include "controls/pictures.h"
 #include "controls/spin_edit.h"
 #include "forms/command_guard.h"
-#include "calc/program_files.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -33,12 +34,29 @@ namespace {
 constexpr int pageWidth = 780;
 constexpr int inputPageHeight = 1267;
 
-// Month names of the date header ("Agustus" here, "Augustus" in the month box).
-const char* const headerMonths[] = {" Januari ",   " Februari ", " Maret ",    " April ",
-                                    " Mei ",       " Juni ",     " Juli ",     " Agustus ",
-                                    " September ", " Oktober ",  " Nopember ", " Desember "};
-const char* const dayPrefixes[] = {"Senin, ", "Selasa, ", "Rabu, ",  "Kamis, ",
-                                   "Jumat, ", "Sabtu, ",  "Minggu, "};
+// Month and day names of the date header ("Agustus" here, "Augustus" in the month box).
+const char* const headerMonths[] = {
+    QT_TRANSLATE_NOOP("DateHeader", "Januari"),   QT_TRANSLATE_NOOP("DateHeader", "Februari"),
+    QT_TRANSLATE_NOOP("DateHeader", "Maret"),     QT_TRANSLATE_NOOP("DateHeader", "April"),
+    QT_TRANSLATE_NOOP("DateHeader", "Mei"),       QT_TRANSLATE_NOOP("DateHeader", "Juni"),
+    QT_TRANSLATE_NOOP("DateHeader", "Juli"),      QT_TRANSLATE_NOOP("DateHeader", "Agustus"),
+    QT_TRANSLATE_NOOP("DateHeader", "September"), QT_TRANSLATE_NOOP("DateHeader", "Oktober"),
+    QT_TRANSLATE_NOOP("DateHeader", "Nopember"),  QT_TRANSLATE_NOOP("DateHeader", "Desember")};
+const char* const dayNames[] = {
+    QT_TRANSLATE_NOOP("DateHeader", "Senin"), QT_TRANSLATE_NOOP("DateHeader", "Selasa"),
+    QT_TRANSLATE_NOOP("DateHeader", "Rabu"),  QT_TRANSLATE_NOOP("DateHeader", "Kamis"),
+    QT_TRANSLATE_NOOP("DateHeader", "Jumat"), QT_TRANSLATE_NOOP("DateHeader", "Sabtu"),
+    QT_TRANSLATE_NOOP("DateHeader", "Minggu")};
+
+// "Senin, 15 Desember 2026" in the interface's language.
+QString dateHeader(const QDate& date) {
+    const auto name = [](const char* text) {
+        return QCoreApplication::translate("DateHeader", text);
+    };
+    return name(dayNames[date.dayOfWeek() - 1]) + QStringLiteral(", ") +
+           QString::number(date.day()) + QLatin1Char(' ') + name(headerMonths[date.month() - 1]) +
+           QLatin1Char(' ') + QString::number(date.year());
+}
 
 QString qs(const std::string& text) {
     return QString::fromStdString(text);
@@ -53,12 +71,13 @@ struct FieldLayout {
 
 template <typename Field>
 Field* makeField(QWidget* page, const char* name, const FieldLayout& layout, int width = 121) {
-    auto* label = new QLabel(QString::fromUtf8(layout.caption), page);
+    auto* label =
+        new QLabel(QCoreApplication::translate("norvat::TfrmUtama", layout.caption), page);
     label->move(layout.captionX, layout.captionY);
     auto* field = new Field(page);
     field->setObjectName(QString::fromLatin1(name));
     field->setGeometry(layout.fieldX, layout.fieldY, width, 21);
-    describeField(label, field, QString::fromUtf8(layout.hint));
+    describeField(label, field, QCoreApplication::translate("norvat::TfrmUtama", layout.hint));
     if constexpr (std::is_same_v<Field, CalcEdit>)
         field->describeCalculatorButton();
     setHelpContext(field, layout.help);
@@ -104,7 +123,9 @@ void TfrmUtama::buildInputPage() {
     // measured once, in that font.
     page->setFont(centralWidget()->font());
 
-    auto* title = new PictureView(picture(QStringLiteral("title")), page);
+    // The subtitle is drawn into the picture, so each language names a drawing of its own.
+    auto* title = new PictureView(
+        picture(tr("title", "the name of the title picture drawn in this language")), page);
     title->setObjectName(QStringLiteral("TitlePicture"));
     title->setGeometry(246, 15, 291, 48);
     title->setAccessibleName(applicationTitle());
@@ -120,38 +141,46 @@ void TfrmUtama::buildInputPage() {
     DayToday->move(pageWidth - 24 - DayToday->width(), 88);
     page->anchorRight(DayToday);
 
-    addSectionHeader(page, "BulanPembayaranZakat", QStringLiteral(" Bulan Pembayaran Zakat"),
+    addSectionHeader(page, "BulanPembayaranZakat", QLatin1Char(' ') + tr("Bulan Pembayaran Zakat"),
                      QStringLiteral("section-month"), 116, 8, 112);
-    addSectionHeader(page, "NisabLabel", QStringLiteral(" Nisab"), QStringLiteral("section-nisab"),
-                     240, 12, 236);
+    addSectionHeader(page, "NisabLabel", QLatin1Char(' ') + tr("Nisab"),
+                     QStringLiteral("section-nisab"), 240, 12, 236);
     addSectionHeader(page, "PengeluaranKebutuhanDasar",
-                     QStringLiteral(" Pengeluaran Kebutuhan Dasar"),
+                     QLatin1Char(' ') + tr("Pengeluaran Kebutuhan Dasar"),
                      QStringLiteral("section-expenses"), 404, 12, 400);
-    addSectionHeader(page, "HutangDibulanPembayaranZakat", QStringLiteral(" Hutang"),
+    addSectionHeader(page, "HutangDibulanPembayaranZakat", QLatin1Char(' ') + tr("Hutang"),
                      QStringLiteral("section-debts"), 717, 12, 711);
     addSectionHeader(page, "GajiBersihdibulanpembayaranzakat",
-                     QStringLiteral(" Gaji Bersih dan Pendapatan Bersih Lainnya"),
+                     QLatin1Char(' ') + tr("Gaji Bersih dan Pendapatan Bersih Lainnya"),
                      QStringLiteral("section-income"), 849, 12, 846);
-    addSectionHeader(page, "PersentaseZakat", QStringLiteral(" Persentase Zakat"),
+    addSectionHeader(page, "PersentaseZakat", QLatin1Char(' ') + tr("Persentase Zakat"),
                      QStringLiteral("section-rate"), 1086, 12, 1080);
 
     Month = makeField<MonthBox>(
-        page, "Month", {"Bulan", 76, 160, 76, 176, "Bulan di mana zakat akan dibayarkan", 7}, 145);
+        page, "Month",
+        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Bulan"), 76, 160, 76, 176,
+         QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Bulan di mana zakat akan dibayarkan"), 7},
+        145);
     year = makeField<SpinEdit>(
-        page, "year", {"Tahun", 240, 160, 240, 176, "Tahun di mana zakat akan dibayarkan", 7});
+        page, "year",
+        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tahun"), 240, 160, 240, 176,
+         QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tahun di mana zakat akan dibayarkan"), 7});
     puregoldprice = makeField<CurrencyEdit>(
         page, "puregoldprice",
-        {"Harga emas murni", 76, 280, 76, 295, "Harga emas murni di hari pembayaran zakat", 8});
-    addLabel(page, QStringLiteral("per gram"), 200, 300);
-    goldweight = makeField<FloatEdit>(page, "goldweight",
-                                      {"Berat minimum emas murni", 284, 280, 284, 296,
-                                       "Berat minimum emas murni untuk menentukan nisab", 8});
-    addLabel(page, QStringLiteral("gram"), 412, 300);
+        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Harga emas murni"), 76, 280, 76, 295,
+         QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Harga emas murni di hari pembayaran zakat"), 8});
+    addLabel(page, tr("per gram"), 200, 300);
+    goldweight = makeField<FloatEdit>(
+        page, "goldweight",
+        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Berat minimum emas murni"), 284, 280, 284, 296,
+         QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Berat minimum emas murni untuk menentukan nisab"),
+         8});
+    addLabel(page, tr("gram"), 412, 300);
 
-    QLabel* yearCaption = addLabel(page, QStringLiteral("Nisab untuk 1 tahun"), 76, 336);
+    QLabel* yearCaption = addLabel(page, tr("Nisab untuk 1 tahun"), 76, 336);
     nisabyear = addLabel(page, QStringLiteral("???"), 76, 354);
     nisabyear->setObjectName(QStringLiteral("nisabyear"));
-    QLabel* monthCaption = addLabel(page, QStringLiteral("Nisab untuk 1 bulan"), 284, 336);
+    QLabel* monthCaption = addLabel(page, tr("Nisab untuk 1 bulan"), 284, 336);
     nisabmonth = addLabel(page, QStringLiteral("???"), 284, 354);
     nisabmonth->setObjectName(QStringLiteral("nisabmonth"));
     nisabRow_ = {{76, {yearCaption, nisabyear}}, {284, {monthCaption, nisabmonth}}};
@@ -163,56 +192,87 @@ void TfrmUtama::buildInputPage() {
         return makeField<CalcEdit>(page, name,
                                    {caption, captionX, captionY, captionX, fieldY, hint, 9});
     };
-    foods = expense("foods", "Pangan", 76, 449, 467,
-                    "Pengeluaran untuk pangan di bulan pembayaran zakat");
-    clothings = expense("clothings", "Pakaian", 217, 449, 467,
-                        "Pengeluaran untuk pakaian di bulan pembayaran zakat");
-    houserent = expense("houserent", "Tempat tinggal", 361, 449, 467,
-                        "Pengeluaran untuk tempat tinggal di bulan pembayaran zakat");
-    supports = expense("supports", "Tunjangan", 504, 449, 466,
-                       "Pengeluaran untuk tanggungan di bulan pembayaran zakat");
-    educations = expense("educations", "Pendidikan", 76, 508, 524,
-                         "Pengeluaran untuk pendidikan di bulan pembayaran zakat");
-    transportations = expense("transportations", "Transportasi", 217, 508, 524,
-                              "Pengeluaran untuk transportasi di bulan pembayaran zakat");
-    medications = expense("medications", "Pengobatan", 361, 508, 524,
-                          "Pengeluaran untuk pengobatan di bulan pembayaran zakat");
-    telephone = expense("telephone", "Telepon", 76, 568, 584,
-                        "Pengeluaran untuk telepon di bulan pembayaran zakat");
-    water =
-        expense("water", "Air", 217, 568, 584, "Pengeluaran untuk air di bulan pembayaran zakat");
-    gas = expense("gas", "Gas dan minyak tanah", 361, 568, 584,
-                  "Pengeluaran untuk gas dan minyak tanah di bulan pembayaran zakat");
-    electricity = expense("electricity", "Listrik", 504, 568, 584,
-                          "Pengeluaran untuk listrik di bulan pembayaran zakat");
-    trash = expense("trash", "Jasa komunitas", 76, 631, 647,
-                    "Pengeluaran untuk jasa komunitas di bulan pembayaran zakat");
-    others = expense("others", "Lain-lain", 217, 631, 647,
-                     "Pengeluaran lainnya di bulan pembayaran zakat");
-    QLabel* expensesCaption = addLabel(page, QStringLiteral("Jumlah pengeluaran"), 361, 631);
+    foods = expense("foods", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pangan"), 76, 449, 467,
+                    QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                                      "Pengeluaran untuk pangan di bulan pembayaran zakat"));
+    clothings =
+        expense("clothings", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pakaian"), 217, 449, 467,
+                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                                  "Pengeluaran untuk pakaian di bulan pembayaran zakat"));
+    houserent = expense(
+        "houserent", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tempat tinggal"), 361, 449, 467,
+        QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                          "Pengeluaran untuk tempat tinggal di bulan pembayaran zakat"));
+    supports =
+        expense("supports", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tunjangan"), 504, 449, 466,
+                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                                  "Pengeluaran untuk tanggungan di bulan pembayaran zakat"));
+    educations =
+        expense("educations", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pendidikan"), 76, 508, 524,
+                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                                  "Pengeluaran untuk pendidikan di bulan pembayaran zakat"));
+    transportations = expense(
+        "transportations", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Transportasi"), 217, 508, 524,
+        QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                          "Pengeluaran untuk transportasi di bulan pembayaran zakat"));
+    medications =
+        expense("medications", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pengobatan"), 361, 508, 524,
+                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                                  "Pengeluaran untuk pengobatan di bulan pembayaran zakat"));
+    telephone =
+        expense("telephone", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Telepon"), 76, 568, 584,
+                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                                  "Pengeluaran untuk telepon di bulan pembayaran zakat"));
+    water = expense(
+        "water", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Air"), 217, 568, 584,
+        QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pengeluaran untuk air di bulan pembayaran zakat"));
+    gas = expense(
+        "gas", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Gas dan minyak tanah"), 361, 568, 584,
+        QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                          "Pengeluaran untuk gas dan minyak tanah di bulan pembayaran zakat"));
+    electricity =
+        expense("electricity", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Listrik"), 504, 568, 584,
+                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                                  "Pengeluaran untuk listrik di bulan pembayaran zakat"));
+    trash =
+        expense("trash", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Jasa komunitas"), 76, 631, 647,
+                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                                  "Pengeluaran untuk jasa komunitas di bulan pembayaran zakat"));
+    others = expense(
+        "others", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Lain-lain"), 217, 631, 647,
+        QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pengeluaran lainnya di bulan pembayaran zakat"));
+    QLabel* expensesCaption = addLabel(page, tr("Jumlah pengeluaran"), 361, 631);
     TotalExpenses = addLabel(page, QStringLiteral("0"), 361, 652);
     TotalExpenses->setObjectName(QStringLiteral("TotalExpenses"));
     captionValue(expensesCaption, TotalExpenses);
 
-    liabilities =
-        makeField<CalcEdit>(page, "liabilities",
-                            {"Jumlah hutang", 76, 763, 76, 782,
-                             "Jumlah hutang yang harus dibayarkan di bulan pembayaran zakat", 10});
+    liabilities = makeField<CalcEdit>(
+        page, "liabilities",
+        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Jumlah hutang"), 76, 763, 76, 782,
+         QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                           "Jumlah hutang yang harus dibayarkan di bulan pembayaran zakat"),
+         10});
     netsalary = makeField<CalcEdit>(
         page, "netsalary",
-        {"Gaji bersih", 76, 898, 76, 914, "Jumlah gaji bersih di bulan pembayaran zakat", 11});
-    OtherIncomes =
-        makeField<CalcEdit>(page, "OtherIncomes",
-                            {"Pendapatan bersih lainnya", 76, 958, 76, 974,
-                             "Jumlah pendapatan bersih lainnya di bulan pembayaran zakat", 11});
-    QLabel* incomesCaption = addLabel(page, QStringLiteral("Jumlah pendapatan bersih"), 76, 1018);
+        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Gaji bersih"), 76, 898, 76, 914,
+         QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Jumlah gaji bersih di bulan pembayaran zakat"),
+         11});
+    OtherIncomes = makeField<CalcEdit>(
+        page, "OtherIncomes",
+        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pendapatan bersih lainnya"), 76, 958, 76, 974,
+         QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                           "Jumlah pendapatan bersih lainnya di bulan pembayaran zakat"),
+         11});
+    QLabel* incomesCaption = addLabel(page, tr("Jumlah pendapatan bersih"), 76, 1018);
     TotalIncomes = addLabel(page, QStringLiteral("0"), 76, 1036);
     TotalIncomes->setObjectName(QStringLiteral("TotalIncomes"));
     captionValue(incomesCaption, TotalIncomes);
-    zakatrate =
-        makeField<FloatEdit>(page, "zakatrate",
-                             {"Persentase zakat", 76, 1135, 76, 1151,
-                              "Persentase zakat untuk menentukan besarnya bagian zakat", 12});
+    zakatrate = makeField<FloatEdit>(
+        page, "zakatrate",
+        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Persentase zakat"), 76, 1135, 76, 1151,
+         QT_TRANSLATE_NOOP("norvat::TfrmUtama",
+                           "Persentase zakat untuk menentukan besarnya bagian zakat"),
+         12});
     addLabel(page, QStringLiteral("%"), 200, 1153);
 
     const auto errorLabel = [page](QWidget* field, const char* name, const QString& text, int y) {
@@ -223,17 +283,17 @@ void TfrmUtama::buildInputPage() {
         label->hide();
         return std::make_unique<FieldError>(label, field);
     };
-    netSalaryError_ = errorLabel(
-        netsalary, "NetSalaryError",
-        QStringLiteral("<- Gaji bersih tidak boleh kosong atau mempunyai nilai nol."), 919);
-    zakatRateError_ = errorLabel(
-        zakatrate, "ZakatRateError",
-        QStringLiteral("<- Persentase zakat tidak boleh kosong atau mempunyai nilai nol."), 1153);
+    netSalaryError_ =
+        errorLabel(netsalary, "NetSalaryError",
+                   tr("<- Gaji bersih tidak boleh kosong atau mempunyai nilai nol."), 919);
+    zakatRateError_ =
+        errorLabel(zakatrate, "ZakatRateError",
+                   tr("<- Persentase zakat tidak boleh kosong atau mempunyai nilai nol."), 1153);
     NetSalaryError = page->findChild<QLabel*>(QStringLiteral("NetSalaryError"));
     ZakatRateError = page->findChild<QLabel*>(QStringLiteral("ZakatRateError"));
 
-    btnHitungZakat = new QPushButton(picture(QStringLiteral("button-calculate")),
-                                     QStringLiteral("Hitung Zakat"), page);
+    btnHitungZakat =
+        new QPushButton(picture(QStringLiteral("button-calculate")), tr("Hitung Zakat"), page);
     btnHitungZakat->setObjectName(QStringLiteral("btnHitungZakat"));
     btnHitungZakat->setGeometry(329, 1214, 123, 25);
     btnHitungZakat->setEnabled(false);
@@ -390,11 +450,7 @@ void TfrmUtama::ResetCalculation() {
 
     const QDate today = clock_();
     Month->setText(MonthBox::monthNames().at(today.month() - 1));
-    QString header = QString::number(today.day()) +
-                     QString::fromLatin1(headerMonths[today.month() - 1]) +
-                     QString::number(today.year());
-    header.prepend(QString::fromLatin1(dayPrefixes[today.dayOfWeek() - 1]));
-    setLabelText(DayToday, header);
+    setLabelText(DayToday, dateHeader(today));
     static_cast<PageSurface*>(ScrollBox1->widget())->reanchor(DayToday);
 
     year->setValue(today.year());

@@ -38,8 +38,9 @@ ReportValues TfrmUtama::reportValues() const {
 }
 
 void TfrmUtama::FileEksporClick() {
-    prepareSaveDialog(QStringLiteral("Ekspor Hasil Kalkulasi Zakat"),
-                      QStringLiteral("File Text|*.txt|Semua File|*.*|"));
+    prepareSaveDialog(tr("Ekspor Hasil Kalkulasi Zakat"),
+                      tr("File Text") + QStringLiteral("|*.txt|") + tr("Semua File") +
+                          QStringLiteral("|*.*|"));
     SaveDlg->setDefaultSuffix(QStringLiteral("txt"));
     if (!confirmSaveDialog())
         return;

@@ -52,7 +52,7 @@ void TfrmUtama::buildResultPage() {
     // The page has its own font before its captions and fields are made, so they are
     // measured once, in that font.
     page->setFont(centralWidget()->font());
-    addSectionHeader(page, "KalkulasiZakat", QStringLiteral(" Kalkulasi Zakat"),
+    addSectionHeader(page, "KalkulasiZakat", QLatin1Char(' ') + tr("Kalkulasi Zakat"),
                      QStringLiteral("section-result"), 32, 12, 29);
 
     const auto result = [this, page](const char* name, const char* design, int x, int y) {
@@ -60,13 +60,13 @@ void TfrmUtama::buildResultPage() {
         label->setObjectName(QString::fromLatin1(name));
         return label;
     };
-    QLabel* monthCaption = addLabel(page, QStringLiteral("Bulan Pembayaran Zakat"), 77, 85);
+    QLabel* monthCaption = addLabel(page, tr("Bulan Pembayaran Zakat"), 77, 85);
     MonthYear = result("MonthYear", "MonthYear", 77, 105);
-    QLabel* nisabCaption = addLabel(page, QStringLiteral("Nisab 1 bulan"), 250, 85);
+    QLabel* nisabCaption = addLabel(page, tr("Nisab 1 bulan"), 250, 85);
     NisabMonthResult = result("NisabMonthResult", "Nisab for 1 month", 250, 105);
-    QLabel* rateCaption = addLabel(page, QStringLiteral("Persentase zakat"), 389, 85);
+    QLabel* rateCaption = addLabel(page, tr("Persentase zakat"), 389, 85);
     ZakatRateResult = result("ZakatRateResult", "Zakat rate", 389, 105);
-    QLabel* obligationCaption = addLabel(page, QStringLiteral("Kewajiban zakat"), 520, 85);
+    QLabel* obligationCaption = addLabel(page, tr("Kewajiban zakat"), 520, 85);
     setPixelSize(obligationCaption, 11, true);
     ZakatObligation = result("ZakatObligation", "Zakat Obligation:", 520, 105);
     setPixelSize(ZakatObligation, 11, true);
@@ -76,26 +76,24 @@ void TfrmUtama::buildResultPage() {
                   {520, {obligationCaption, ZakatObligation}}};
 
     page->stretchRight(topLine(page, 131));
-    QLabel* netCaption =
-        addLabel(page, QStringLiteral("Gaji bersih dan pendapatan bersih lainnya"), 77, 148);
+    QLabel* netCaption = addLabel(page, tr("Gaji bersih dan pendapatan bersih lainnya"), 77, 148);
     NetSalaryResult = result("NetSalaryResult", "Net Salary:", 389, 148);
 
     const QColor olive(128, 128, 0);
-    QLabel* expensesCaption =
-        addLabel(page, QStringLiteral("Kurangi pengeluaran kebutuhan dasar"), 77, 175);
+    QLabel* expensesCaption = addLabel(page, tr("Kurangi pengeluaran kebutuhan dasar"), 77, 175);
     setFixedTextColour(expensesCaption, olive);
     LessTotalExpenses = result("LessTotalExpenses", "LessTotalExpenses", 389, 175);
     setFixedTextColour(LessTotalExpenses, olive);
-    QLabel* debtsCaption = addLabel(page, QStringLiteral("Kurangi hutang"), 77, 202);
+    QLabel* debtsCaption = addLabel(page, tr("Kurangi hutang"), 77, 202);
     setFixedTextColour(debtsCaption, olive);
     LessTotalLiabilities = result("LessTotalLiabilities", "LessTotalLiabilities", 389, 202);
     setFixedTextColour(LessTotalLiabilities, olive);
 
-    QLabel* remainingCaption = addLabel(page, QStringLiteral("Sisa pendapatan bersih"), 77, 238);
+    QLabel* remainingCaption = addLabel(page, tr("Sisa pendapatan bersih"), 77, 238);
     RemainingNetSalary = result("RemainingNetSalary", "RemainingNetSalary", 389, 238);
     page->stretchRight(topLine(page, 261));
 
-    QLabel* amountCaption = addLabel(page, QStringLiteral("Besarnya zakat"), 77, 278);
+    QLabel* amountCaption = addLabel(page, tr("Besarnya zakat"), 77, 278);
     setPixelSize(amountCaption, 19);
     ZakatPortionResult = result("ZakatPortionResult", "ZakatPortionResult", 389, 278);
     setPixelSize(ZakatPortionResult, 19);
@@ -111,12 +109,11 @@ void TfrmUtama::buildResultPage() {
     for (const auto& [caption, value] : captioned)
         captionValue(caption, value);
 
-    btnUlangi = new QPushButton(picture(QStringLiteral("button-new")),
-                                QStringLiteral("Kalkulasi Zakat &Baru"), page);
+    btnUlangi =
+        new QPushButton(picture(QStringLiteral("button-new")), tr("Kalkulasi Zakat &Baru"), page);
     btnUlangi->setObjectName(QStringLiteral("btnUlangi"));
     btnUlangi->setGeometry(315, 436, 166, 25);
-    btnKembali =
-        new QPushButton(picture(QStringLiteral("button-back")), QStringLiteral("Kembali"), page);
+    btnKembali = new QPushButton(picture(QStringLiteral("button-back")), tr("Kembali"), page);
     btnKembali->setObjectName(QStringLiteral("btnKembali"));
     btnKembali->setGeometry(56, 436, 84, 25);
     QWidget::setTabOrder(btnUlangi, btnKembali);
@@ -145,7 +142,7 @@ void TfrmUtama::CalculateZakat() {
     // The result page opens with the focus on this button, so a screen reader speaks the
     // outcome with it, and the user need not look for it on the page.
     btnUlangi->setAccessibleDescription(
-        QStringLiteral("Kewajiban zakat: %1. Besarnya zakat: %2.")
+        tr("Kewajiban zakat: %1. Besarnya zakat: %2.")
             .arg(ZakatObligation->text(), ZakatPortionResult->text()));
 }
 

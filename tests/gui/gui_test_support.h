@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -104,6 +105,46 @@ inline void retype(QWidget* field, const QString& text) {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+}
+
+// The captions on a page that are too small for their text, as "text (w×h < w×h)".
+inline QStringList cutCaptions(QWidget* page) {
+    QStringList cut;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        const QSize need = label->sizeHint();
+        if (label->isVisible() &&
+            (label->width() < need.width() || label->height() < need.height()))
+            cut << QString("%1 (%2×%3 < %4×%5)")
+                       .arg(label->text())
+                       .arg(label->width())
+                       .arg(label->height())
+                       .arg(need.width())
+                       .arg(need.height());
+    }
+    return cut;
+}
+
+// The captions on a page whose text runs into another control of the page or past its
+// right edge, as "text / other".
+inline QStringList crowdedCaptions(QWidget* page) {
+    QStringList crowded;
+    const QList<QWidget*> controls = page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QLabel* label : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        // Where the text is painted: a caption wider than its text leaves the rest empty.
+        QRect text = label->geometry();
+        if (!(label->alignment() & (Qt::AlignRight | Qt::AlignHCenter)))
+            text.setWidth(std::min(text.width(), label->sizeHint().width()));
+        if (text.right() >= page->width())
+            crowded << label->text() + " / the page's edge";
+        for (QWidget* other : controls)
+            if (other != label && other->isVisible() && other->geometry().intersects(text))
+                crowded << label->text() + " / " +
+                               (qobject_cast<QLabel*>(other) ? qobject_cast<QLabel*>(other)->text()
+                                                             : other->objectName());
+    }
+    return crowded;
 }
 
 } // namespace testing_support

@@ -1,13 +1,13 @@
 // The main window driven as a user drives it: typing into the input page, leaving fields,
 // calculating, and the state of the commands on each page.
 
+#include "calc/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"
 #include "controls/float_edit.h"
 #include "controls/month_box.h"
 #include "controls/spin_edit.h"
-#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 
@@ -35,23 +35,6 @@ class MainWindowTest : public QObject, public MainWindowFixture {
     // The window's day is `today`, as the test sets it at any moment.
     void openWindow() {
         showWindow([this] { return today; });
-    }
-
-    // The captions on a page that are too small for their text, as "text (w×h < w×h)".
-    static QStringList cutCaptions(QWidget* page) {
-        QStringList cut;
-        for (QLabel* label : page->findChildren<QLabel*>()) {
-            const QSize need = label->sizeHint();
-            if (label->isVisible() &&
-                (label->width() < need.width() || label->height() < need.height()))
-                cut << QString("%1 (%2×%3 < %4×%5)")
-                           .arg(label->text())
-                           .arg(label->width())
-                           .arg(label->height())
-                           .arg(need.width())
-                           .arg(need.height());
-        }
-        return cut;
     }
 
     // Leaves the focused field the way a user does: Tab to the next control.

@@ -1,0 +1,539 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ms" sourcelanguage="id">
+<context>
+    <name>ApplicationTitle</name>
+    <message>
+        <source>Norvat 2.0 - Kalkulator Zakat Gaji</source>
+        <translation>Norvat 2.0 - Kalkulator Zakat Pendapatan</translation>
+    </message>
+</context>
+<context>
+    <name>DateHeader</name>
+    <message>
+        <source>Januari</source>
+        <translation>Januari</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>Februari</translation>
+    </message>
+    <message>
+        <source>Maret</source>
+        <translation>Mac</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>Mei</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>Julai</translation>
+    </message>
+    <message>
+        <source>Agustus</source>
+        <translation>Ogos</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>Nopember</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Desember</source>
+        <translation>Disember</translation>
+    </message>
+    <message>
+        <source>Senin</source>
+        <translation>Isnin</translation>
+    </message>
+    <message>
+        <source>Selasa</source>
+        <translation>Selasa</translation>
+    </message>
+    <message>
+        <source>Rabu</source>
+        <translation>Rabu</translation>
+    </message>
+    <message>
+        <source>Kamis</source>
+        <translation>Khamis</translation>
+    </message>
+    <message>
+        <source>Jumat</source>
+        <translation>Jumaat</translation>
+    </message>
+    <message>
+        <source>Sabtu</source>
+        <translation>Sabtu</translation>
+    </message>
+    <message>
+        <source>Minggu</source>
+        <translation>Ahad</translation>
+    </message>
+</context>
+<context>
+    <name>PrintTextLines</name>
+    <message>
+        <source>Printer selected is not valid</source>
+        <translation>Pencetak yang dipilih tidak sah</translation>
+    </message>
+</context>
+<context>
+    <name>norvat::TfrmUtama</name>
+    <message>
+        <source>Halaman masukan</source>
+        <translation>Halaman input</translation>
+    </message>
+    <message>
+        <source>Halaman hasil</source>
+        <translation>Halaman keputusan</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fail</translation>
+    </message>
+    <message>
+        <source>Kalkulasi Zakat Baru</source>
+        <translation>Pengiraan Zakat Baru</translation>
+    </message>
+    <message>
+        <source>Buka</source>
+        <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Simpan</source>
+        <translation>Simpan</translation>
+    </message>
+    <message>
+        <source>Simpan Sebagai...</source>
+        <translation>Simpan Sebagai...</translation>
+    </message>
+    <message>
+        <source>Ekspor Kalkulasi Zakat</source>
+        <translation>Eksport Pengiraan Zakat</translation>
+    </message>
+    <message>
+        <source>Cetak</source>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <source>Keluar</source>
+        <translation>Keluar</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Batal Lakukan</source>
+        <translation>Buat Asal</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Potong</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Salin</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Tampal</translation>
+    </message>
+    <message>
+        <source>Hapus Semua</source>
+        <translation>Padam Semua</translation>
+    </message>
+    <message>
+        <source>Kembali</source>
+        <translation>Kembali</translation>
+    </message>
+    <message>
+        <source>Hitung Zakat</source>
+        <translation>Kira Zakat</translation>
+    </message>
+    <message>
+        <source>&amp;Peralatan</source>
+        <translation>&amp;Alatan</translation>
+    </message>
+    <message>
+        <source>Kalkulator</source>
+        <translation>Kalkulator</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation>Kalendar</translation>
+    </message>
+    <message>
+        <source>Pilihan...</source>
+        <translation>Pilihan...</translation>
+    </message>
+    <message>
+        <source>&amp;Rekap Tahunan...</source>
+        <translation>&amp;Ringkasan Tahunan...</translation>
+    </message>
+    <message>
+        <source>&amp;Bantuan</source>
+        <translation>&amp;Bantuan</translation>
+    </message>
+    <message>
+        <source>Bantuan Norvat</source>
+        <translation>Bantuan Norvat</translation>
+    </message>
+    <message>
+        <source>Homepage Norvat</source>
+        <translation>Laman Utama Norvat</translation>
+    </message>
+    <message>
+        <source>Tentang...</source>
+        <translation>Perihal...</translation>
+    </message>
+    <message>
+        <source>More Buttons</source>
+        <translation>Lagi Butang</translation>
+    </message>
+    <message>
+        <source>Toolbar standar</source>
+        <translation>Bar alat standard</translation>
+    </message>
+    <message>
+        <source>Cetak Kalkulasi Zakat</source>
+        <translation>Cetak Pengiraan Zakat</translation>
+    </message>
+    <message>
+        <source>Toolbar navigasi</source>
+        <translation>Bar alat navigasi</translation>
+    </message>
+    <message>
+        <source>File Norvat</source>
+        <translation>Fail Norvat</translation>
+    </message>
+    <message>
+        <source>Semua file</source>
+        <translation>Semua fail</translation>
+    </message>
+    <message>
+        <source>Tahun</source>
+        <translation>Tahun</translation>
+    </message>
+    <message>
+        <source>Harga emas murni</source>
+        <translation>Harga emas tulen</translation>
+    </message>
+    <message>
+        <source>Berat minimum emas murni</source>
+        <translation>Berat emas minimum</translation>
+    </message>
+    <message>
+        <source>Pangan</source>
+        <translation>Makanan</translation>
+    </message>
+    <message>
+        <source>Pakaian</source>
+        <translation>Pakaian</translation>
+    </message>
+    <message>
+        <source>Tempat tinggal</source>
+        <translation>Tempat tinggal</translation>
+    </message>
+    <message>
+        <source>Tunjangan</source>
+        <translation>Tanggungan</translation>
+    </message>
+    <message>
+        <source>Pendidikan</source>
+        <translation>Pendidikan</translation>
+    </message>
+    <message>
+        <source>Transportasi</source>
+        <translation>Pengangkutan</translation>
+    </message>
+    <message>
+        <source>Pengobatan</source>
+        <translation>Perubatan</translation>
+    </message>
+    <message>
+        <source>Telepon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <source>Gas dan minyak tanah</source>
+        <translation>Gas dan minyak tanah</translation>
+    </message>
+    <message>
+        <source>Listrik</source>
+        <translation>Elektrik</translation>
+    </message>
+    <message>
+        <source>Jasa komunitas</source>
+        <translation>Khidmat komuniti</translation>
+    </message>
+    <message>
+        <source>Lain-lain</source>
+        <translation>Lain-lain</translation>
+    </message>
+    <message>
+        <source>Jumlah hutang</source>
+        <translation>Jumlah hutang</translation>
+    </message>
+    <message>
+        <source>Gaji bersih</source>
+        <translation>Gaji bersih</translation>
+    </message>
+    <message>
+        <source>Pendapatan bersih lainnya</source>
+        <translation>Pendapatan bersih lain</translation>
+    </message>
+    <message>
+        <source>Persentase zakat</source>
+        <translation>Kadar zakat</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Sahkan</translation>
+    </message>
+    <message>
+        <source>Informasi yang anda berikan telah berubah, apakah anda ingin simpan?</source>
+        <translation>Maklumat yang anda berikan telah berubah. Adakah anda ingin menyimpannya?</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Amaran</translation>
+    </message>
+    <message>
+        <source>Apakah anda yakin untuk menghapus seluruh data?</source>
+        <translation>Adakah anda pasti untuk memadam semua data?</translation>
+    </message>
+    <message>
+        <source>Beberapa nilai dalam file &quot;%1&quot; tidak dapat dibaca. Isian berikut tetap berisi nilai sebelumnya:
+%2</source>
+        <translation>Beberapa nilai dalam fail &quot;%1&quot; tidak dapat dibaca. Medan berikut kekal dengan nilai sebelumnya:
+%2</translation>
+    </message>
+    <message>
+        <source>Simpan Sebagai</source>
+        <translation>Simpan Sebagai</translation>
+    </message>
+    <message>
+        <source>Bulan Pembayaran Zakat</source>
+        <translation>Bulan Pembayaran Zakat</translation>
+    </message>
+    <message>
+        <source>Nisab</source>
+        <translation>Nisab</translation>
+    </message>
+    <message>
+        <source>Pengeluaran Kebutuhan Dasar</source>
+        <translation>Perbelanjaan Keperluan Asas (Had Kifayah)</translation>
+    </message>
+    <message>
+        <source>Hutang</source>
+        <translation>Hutang</translation>
+    </message>
+    <message>
+        <source>Gaji Bersih dan Pendapatan Bersih Lainnya</source>
+        <translation>Gaji Bersih dan Pendapatan Bersih Lain</translation>
+    </message>
+    <message>
+        <source>Persentase Zakat</source>
+        <translation>Kadar Zakat</translation>
+    </message>
+    <message>
+        <source>Bulan</source>
+        <translation>Bulan</translation>
+    </message>
+    <message>
+        <source>Bulan di mana zakat akan dibayarkan</source>
+        <translation>Bulan zakat akan dibayar</translation>
+    </message>
+    <message>
+        <source>Tahun di mana zakat akan dibayarkan</source>
+        <translation>Tahun zakat akan dibayar</translation>
+    </message>
+    <message>
+        <source>Harga emas murni di hari pembayaran zakat</source>
+        <translation>Harga emas tulen pada hari pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>per gram</source>
+        <translation>segram</translation>
+    </message>
+    <message>
+        <source>Berat minimum emas murni untuk menentukan nisab</source>
+        <translation>Berat minimum emas tulen untuk menentukan nisab</translation>
+    </message>
+    <message>
+        <source>gram</source>
+        <translation>gram</translation>
+    </message>
+    <message>
+        <source>Nisab untuk 1 tahun</source>
+        <translation>Nisab untuk 1 tahun</translation>
+    </message>
+    <message>
+        <source>Nisab untuk 1 bulan</source>
+        <translation>Nisab untuk 1 bulan</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk pangan di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk makanan dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk pakaian di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk pakaian dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk tempat tinggal di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk tempat tinggal dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk tanggungan di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk tanggungan dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk pendidikan di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk pendidikan dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk transportasi di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk pengangkutan dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk pengobatan di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk perubatan dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk telepon di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk telefon dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk air di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk air dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk gas dan minyak tanah di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk gas dan minyak tanah dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk listrik di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk elektrik dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk jasa komunitas di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk khidmat komuniti dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengeluaran lainnya di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan lain dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Jumlah pengeluaran</source>
+        <translation>Jumlah perbelanjaan</translation>
+    </message>
+    <message>
+        <source>Jumlah hutang yang harus dibayarkan di bulan pembayaran zakat</source>
+        <translation>Jumlah hutang yang perlu dibayar dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Jumlah gaji bersih di bulan pembayaran zakat</source>
+        <translation>Jumlah gaji bersih dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Jumlah pendapatan bersih lainnya di bulan pembayaran zakat</source>
+        <translation>Jumlah pendapatan bersih lain dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Jumlah pendapatan bersih</source>
+        <translation>Jumlah pendapatan bersih</translation>
+    </message>
+    <message>
+        <source>Persentase zakat untuk menentukan besarnya bagian zakat</source>
+        <translation>Kadar zakat untuk menentukan jumlah zakat</translation>
+    </message>
+    <message>
+        <source>&lt;- Gaji bersih tidak boleh kosong atau mempunyai nilai nol.</source>
+        <translation>&lt;- Gaji bersih tidak boleh kosong atau bernilai sifar.</translation>
+    </message>
+    <message>
+        <source>&lt;- Persentase zakat tidak boleh kosong atau mempunyai nilai nol.</source>
+        <translation>&lt;- Kadar zakat tidak boleh kosong atau bernilai sifar.</translation>
+    </message>
+    <message>
+        <source>Ekspor Hasil Kalkulasi Zakat</source>
+        <translation>Eksport Hasil Pengiraan Zakat</translation>
+    </message>
+    <message>
+        <source>File Text</source>
+        <translation>Fail teks</translation>
+    </message>
+    <message>
+        <source>Semua File</source>
+        <translation>Semua Fail</translation>
+    </message>
+    <message>
+        <source>Kalkulasi Zakat</source>
+        <translation>Pengiraan Zakat</translation>
+    </message>
+    <message>
+        <source>Nisab 1 bulan</source>
+        <translation>Nisab 1 bulan</translation>
+    </message>
+    <message>
+        <source>Kewajiban zakat</source>
+        <translation>Wajib zakat</translation>
+    </message>
+    <message>
+        <source>Gaji bersih dan pendapatan bersih lainnya</source>
+        <translation>Gaji bersih dan pendapatan bersih lain</translation>
+    </message>
+    <message>
+        <source>Kurangi pengeluaran kebutuhan dasar</source>
+        <translation>Tolak perbelanjaan keperluan asas</translation>
+    </message>
+    <message>
+        <source>Kurangi hutang</source>
+        <translation>Tolak hutang</translation>
+    </message>
+    <message>
+        <source>Sisa pendapatan bersih</source>
+        <translation>Baki pendapatan bersih</translation>
+    </message>
+    <message>
+        <source>Besarnya zakat</source>
+        <translation>Jumlah zakat</translation>
+    </message>
+    <message>
+        <source>Kalkulasi Zakat &amp;Baru</source>
+        <translation>Pengiraan &amp;Baru</translation>
+    </message>
+    <message>
+        <source>Kewajiban zakat: %1. Besarnya zakat: %2.</source>
+        <translation>Wajib zakat: %1. Jumlah zakat: %2.</translation>
+    </message>
+    <message>
+        <source>title</source>
+        <comment>the name of the title picture drawn in this language</comment>
+        <translation>title-ms</translation>
+    </message>
+</context>
+</TS>
