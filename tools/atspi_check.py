@@ -95,6 +95,7 @@ class Session:
         self.pyatspi = pyatspi
         self.process = process
         self.events = []
+        self.last_focused = None
         pyatspi.Registry.registerEventListener(
             self._record, "object:state-changed:showing", "object:state-changed:focused",
             "focus:", "object:text-caret-moved", "object:text-selection-changed")
@@ -103,6 +104,9 @@ class Session:
 
     def _record(self, event):
         heard(event, self.events)
+        if event.type == "focus:":
+            # A pop-up is no child of the application, so only its focus finds it.
+            self.last_focused = event.source
 
     @contextlib.contextmanager
     def listening(self, *kinds):
@@ -525,6 +529,26 @@ def check_field_calculators_are_named(s):
           "the net salary describes itself as %r" % salary.description)
 
 
+def check_field_calculator_popup(s):
+    """A field's calculator pops up named for its field, calculates through the action
+    interface and hands the result to the field."""
+    field = s.find(s.frame, "text", "Pangan")
+    s.press(s.find(s.frame, "push button", "Kalkulator untuk Pangan"))
+    display = wait_for(lambda: s.last_focused if s.last_focused.name == "Tampilan kalkulator"
+                       else None, "the focus on the pop-up's display")
+    ancestors = []
+    node = display.parent
+    while node is not None and node.getRoleName() != "application":
+        ancestors.append(node.name)
+        node = node.parent
+    check("Kalkulator untuk Pangan" in ancestors,
+          "the pop-up around the display is named %r" % ancestors)
+    pad = display.parent
+    for name in ("lima", "kali", "tiga", "sama dengan", "OK"):
+        s.press(s.find(pad, "push button", name))
+    wait_for(lambda: s.text_of(field) == "15", "15 in Pangan, not %r" % s.text_of(field))
+
+
 def check_recap_window(s):
     """The recap's folder button and table are named for the ear."""
     s.press(s.menu_item("Peralatan", "Rekap Tahunan..."))
@@ -548,6 +572,7 @@ CHECKS = [
     check_help_reads_from_the_topic,
     check_about_links,
     check_field_calculators_are_named,
+    check_field_calculator_popup,
     check_recap_window,
 ]
 
