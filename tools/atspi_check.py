@@ -550,11 +550,22 @@ def check_field_calculator_popup(s):
 
 
 def check_recap_window(s):
-    """The recap's folder button and table are named for the ear."""
+    """The recap's folder button and table are named for the ear, and a month's row reads
+    cell by cell under its column headers."""
+    # The recap opens on the home folder (the run has no documents folder) and this year.
+    year = datetime.date.today().year
+    with open(os.path.join(os.environ["HOME"], "januari.nvt"), "w", newline="") as saved:
+        saved.write("[Norvat]\r\nMonth=Januari\r\nYear=%d\r\nPureGoldPrice=1000000\r\n"
+                    "MinimumGoldWeight=85\r\nNetSalary=12000000\r\nZakatRate=2,5\r\n" % year)
     s.press(s.menu_item("Peralatan", "Rekap Tahunan..."))
     dialog = wait_for(lambda: s.window("Rekap Tahunan"), "the recap window")
     s.find(dialog, "push button", "Pilih folder")
-    s.find(dialog, "table", "Rekap tahunan")
+    table = s.find(dialog, "table", "Rekap tahunan").queryTable()
+    wait_for(lambda: table.nRows == 1, "the month's row")
+    row = {table.getColumnHeader(column).name: table.getAccessibleAt(0, column).name
+           for column in range(table.nColumns)}
+    check(row.get("Bulan") == "Januari" and row.get("Besarnya zakat") == "Rp300.000,00",
+          "the recap's row reads %r" % row)
     press_closing_button(s, dialog)
     wait_for(lambda: s.window("Rekap Tahunan") is None, "the recap window to close")
 
