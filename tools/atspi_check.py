@@ -444,25 +444,25 @@ def calendar_date(name):
 
 def check_calendar_speaks_the_day(s):
     """The calendar is named by its selected day with the Hijri date, and an arrow key
-    makes the reader speak the next day."""
+    moves the focus onto the next day. A reader drops a focus event for the object it is
+    already on as a repeat, and the toolkit's name-change event lacks the new name, so the
+    day must come as a focus on an object of its own."""
     s.press(s.menu_item("Peralatan", "Kalender"))
     dialog = wait_for(lambda: s.window("Kalender"), "the calendar")
     grid = wait_for(lambda: s.focused() if s.window("Kalender") else None,
                     "the focus in the calendar")
     day = calendar_date(grid.name)
-    following = spoken_date(day + datetime.timedelta(days=1))
     settle()
-    with s.listening("object:property-change:accessible-name") as events:
-        s.events.clear()
+    for step in range(1, 3):
+        following = spoken_date(day + datetime.timedelta(days=step))
+        before = s.last_focused
         s.press_key(RIGHT)
-        wait_for(lambda: grid.name.startswith(following + " "),
-                 "the calendar to name %s, not %r" % (following, grid.name))
-        settle()
-    calendar_date(grid.name)
-    spoken = [e for e in s.events + events if e[2].startswith(following + " ")
-              and e[0] in ("focus:", "object:state-changed:focused",
-                           "object:property-change:accessible-name")]
-    check(spoken, "no focus or name event told of %s: %r" % (following, s.events + events))
+        spoken = wait_for(lambda: s.last_focused if s.last_focused is not before and
+                          s.last_focused.name.startswith(following + " ") else None,
+                          "the focus on %s, still on %r" % (following, s.last_focused.name))
+        check(calendar_date(spoken.name) == calendar_date(grid.name),
+              "the calendar is named %r, its day %r" % (grid.name, spoken.name))
+        check(spoken.getState().contains(s.pyatspi.STATE_FOCUSED), "the day is not focused")
     press_closing_button(s, dialog)
     wait_for(lambda: s.window("Kalender") is None, "the calendar to close")
 
