@@ -1,6 +1,7 @@
 #include "forms/uutama.h"
 
 #include "calc/calculation_file.h"
+#include "calc/program_files.h"
 #include "controls/accessible_field.h"
 #include "controls/calculator_dialog.h"
 #include "controls/enter_as_tab.h"
@@ -9,7 +10,6 @@
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
 #include "forms/menu_keys.h"
-#include "calc/program_files.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -115,6 +115,13 @@ void TfrmUtama::buildFrame() {
     ScrollBox2 = static_cast<QScrollArea*>(nbZakat->widget(1));
     ScrollBox1->setAccessibleName(QStringLiteral("Halaman masukan"));
     ScrollBox2->setAccessibleName(QStringLiteral("Halaman hasil"));
+    // A screen reader names the pages' holder when the focus comes back from a dialog;
+    // unnamed it would be a bare "layered pane".
+    const auto nameByPage = [this] {
+        nbZakat->setAccessibleName(nbZakat->currentWidget()->accessibleName());
+    };
+    nameByPage();
+    connect(nbZakat, &QStackedWidget::currentChanged, this, nameByPage);
 
     QFrame* bevel3 = raisedLine(central);
     bevel3->setObjectName(QStringLiteral("Bevel3"));

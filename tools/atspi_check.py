@@ -229,6 +229,12 @@ def check(condition, message):
 
 # --- The checks --------------------------------------------------------------------------
 
+def page_stack(s):
+    """The two pages' holder, which a reader names when the focus comes back into it from
+    a dialog."""
+    return s.find(s.frame, "layered pane", None)
+
+
 def check_calculation_is_spoken(s):
     """A month's calculation filled through the bus; the outcome comes with the focus."""
     check(s.find(s.frame, "combo box", "Bulan") is not None, "the month box is named Bulan")
@@ -255,6 +261,8 @@ def check_calculation_is_spoken(s):
           "the zakat amount reads with its caption")
     check(s.value_captioned(results, "Kewajiban zakat") == "Ya",
           "the obligation reads with its caption")
+    check(page_stack(s).name == "Halaman hasil",
+          "the pages are named %r on the result page" % page_stack(s).name)
 
 
 def check_fields_speak_caption_first(s):
@@ -311,6 +319,8 @@ def check_check_messages_are_spoken(s):
     s.press(back)
     salary = wait_for(lambda: s.find_all(s.frame, "text", "Gaji bersih", showing=True),
                       "the input page")[0]
+    check(page_stack(s).name == "Halaman masukan",
+          "the pages are named %r on the input page" % page_stack(s).name)
     message = "Gaji bersih tidak boleh kosong atau mempunyai nilai nol."
     for wrong in ("", "0"):
         s.events.clear()
