@@ -492,6 +492,10 @@ def check_help_reads_from_the_topic(s):
     s.press_key(F1)
     viewer = wait_for(lambda: s.window("Bantuan Norvat"), "the help viewer")
     browser = wait_for(lambda: s.focused_named("Bantuan Norvat"), "the focus in the help text")
+    # A reader follows the caret line by line only in text; a label it names and leaves.
+    check(browser.getRoleName() == "text" and
+          browser.getState().contains(s.pyatspi.STATE_READ_ONLY),
+          "the help text is a %s" % browser.getRoleName())
     text = browser.queryText()
     heading = "Pengeluaran kebutuhan dasar"
     line, _, end = wait_for(lambda: caret_line(s, text)[0] == heading and caret_line(s, text),
