@@ -114,6 +114,8 @@ void CalcEdit::openCalculator() {
     if (isReadOnly() || !isEnabled())
         return;
     auto* popup = new CalculatorPopup(this);
+    // A screen reader names the window the focus enters: the field it calculates for.
+    popup->setAccessibleName(calculatorButton_->accessibleName());
     // One memory serves the pop-ups of all fields for the run, so a sum stored under one
     // field can be recalled under another; as in the dialog, only OK keeps it.
     static double popupMemory = 0;

@@ -16,10 +16,12 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <map>
 
 namespace norvat {
 
@@ -84,16 +86,97 @@ QString dayMonthYear(QDate date) {
         .arg(date.year());
 }
 
-// The calendar is one focusable control to a screen reader, named by its selected date.
+// A day of the calendar as a screen reader's focus. Each day is an object of its own: a
+// reader ignores a focus event for the object it is already on, and the toolkit's
+// name-change event does not carry the new name, so a move within the one calendar object
+// went unsaid.
+class CalendarDayAccessible : public QAccessibleInterface {
+public:
+    CalendarDayAccessible(MonthCalendar* calendar, QDate day) : calendar_(calendar), day_(day) {}
+
+    bool isValid() const override { return calendar_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return calendar_ ? calendar_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(calendar_);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override {
+        if (kind != QAccessible::Name)
+            return {};
+        return MonthCalendar::dayText(day_) + QStringLiteral(" \u00B7 ") +
+               MonthCalendar::hijriHint(day_);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!calendar_)
+            return {};
+        const QRect drawn = calendar_->dateRect(day_);
+        return drawn.isEmpty() ? QRect()
+                               : QRect(calendar_->mapToGlobal(drawn.topLeft()), drawn.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const bool selected = calendar_ && calendar_->selectedDate() == day_;
+        state.focusable = true;
+        state.selectable = true;
+        state.selected = selected;
+        state.focused = selected && calendar_->hasFocus();
+        state.invisible = !calendar_ || !calendar_->isVisible() || !calendar_->isVisibleDate(day_);
+        return state;
+    }
+
+private:
+    QPointer<MonthCalendar> calendar_;
+    QDate day_;
+};
+
+// The calendar is one focusable control to a screen reader, named by its selected date;
+// its one child is the selected day. A day's object lives as long as the calendar, so a
+// reader still finds it when it comes to the events of a quick run of moves.
 class MonthCalendarAccessible : public QAccessibleWidget {
 public:
-    explicit MonthCalendarAccessible(QWidget* widget)
-        : QAccessibleWidget(widget, QAccessible::Grouping) {}
+    explicit MonthCalendarAccessible(MonthCalendar* calendar)
+        : QAccessibleWidget(calendar, QAccessible::Grouping) {}
+
+    ~MonthCalendarAccessible() override {
+        for (const auto& [day, id] : days_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? selectedDay() : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child == selectedDay() ? 0 : -1;
+    }
+
+    QAccessibleInterface* selectedDay() const {
+        auto* calendar = static_cast<MonthCalendar*>(widget());
+        const QDate day = calendar->selectedDate();
+        auto known = days_.find(day);
+        if (known == days_.end()) {
+            const QAccessible::Id id =
+                QAccessible::registerAccessibleInterface(new CalendarDayAccessible(calendar, day));
+            known = days_.emplace(day, id).first;
+        }
+        return QAccessible::accessibleInterface(known->second);
+    }
+
+private:
+    mutable std::map<QDate, QAccessible::Id> days_;
 };
 
 QAccessibleInterface* monthCalendarAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("norvat::MonthCalendar") && object->isWidgetType())
-        return new MonthCalendarAccessible(static_cast<QWidget*>(object));
+        return new MonthCalendarAccessible(static_cast<MonthCalendar*>(object));
     return nullptr;
 }
 
@@ -164,10 +247,13 @@ void MonthCalendar::moveSelection(QDate date) {
 void MonthCalendar::selectionMoved() {
     update();
     describeForScreenReaders();
-    if (hasFocus()) {
-        // The focus stays put but lands on a new day: screen readers read it out again.
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
+    if (hasFocus() && QAccessible::isActive()) {
+        // The focus moves onto the new day, so screen readers read it out.
+        if (auto* calendar = dynamic_cast<MonthCalendarAccessible*>(
+                QAccessible::queryAccessibleInterface(this))) {
+            QAccessibleEvent focus(calendar->selectedDay(), QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
     }
     emit selectionChanged(selected_);
 }

@@ -3,6 +3,7 @@
 #include "calc/interface_language_stand_in.h"
 #include "controls/page_colours.h"
 #include "controls/pictures.h"
+#include "controls/readable_text_browser.h"
 #include "forms/help_colours.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -70,9 +71,9 @@ int anchorPosition(const QTextDocument* document, const QString& name) {
 
 // The document as the viewer shows it: its colours suited to the colour scheme, and read
 // anew when the scheme changes.
-class HelpText : public QTextBrowser {
+class HelpText : public ReadableTextBrowser {
 public:
-    using QTextBrowser::QTextBrowser;
+    using ReadableTextBrowser::ReadableTextBrowser;
 
     // Runs after every move to another place, the document's own links included, which
     // the browser does not announce as a change of source. `inHistory` tells a step back

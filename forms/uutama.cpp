@@ -115,6 +115,13 @@ void TfrmUtama::buildFrame() {
     ScrollBox2 = static_cast<QScrollArea*>(nbZakat->widget(1));
     ScrollBox1->setAccessibleName(tr("Halaman masukan"));
     ScrollBox2->setAccessibleName(tr("Halaman hasil"));
+    // A screen reader names the pages' holder when the focus comes back from a dialog;
+    // unnamed it would be a bare "layered pane".
+    const auto nameByPage = [this] {
+        nbZakat->setAccessibleName(nbZakat->currentWidget()->accessibleName());
+    };
+    nameByPage();
+    connect(nbZakat, &QStackedWidget::currentChanged, this, nameByPage);
 
     QFrame* bevel3 = raisedLine(central);
     bevel3->setObjectName(QStringLiteral("Bevel3"));

@@ -13,7 +13,10 @@ A check is a function in CHECKS taking the Session; add one there to hold anothe
 or field to the same bus.
 """
 
+import contextlib
+import datetime
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -75,6 +78,15 @@ def settle():
     wait_for(lambda: True, "the events")
 
 
+def heard(event, events):
+    """Keeps an event as (kind, role, name, detail1) of its source."""
+    try:
+        events.append((event.type, event.source.getRoleName(), event.source.name,
+                       event.detail1))
+    except Exception:  # a source that went away before it was read
+        pass
+
+
 class Session:
     """The running program as seen on the accessibility bus."""
 
@@ -83,6 +95,7 @@ class Session:
         self.pyatspi = pyatspi
         self.process = process
         self.events = []
+        self.last_focused = None
         pyatspi.Registry.registerEventListener(
             self._record, "object:state-changed:showing", "object:state-changed:focused",
             "focus:", "object:text-caret-moved", "object:text-selection-changed")
@@ -90,11 +103,25 @@ class Session:
         self.frame = wait_for(lambda: self.window("Norvat 2.0"), "the main window")
 
     def _record(self, event):
+        heard(event, self.events)
+        if event.type == "focus:":
+            # A pop-up is no child of the application, so only its focus finds it.
+            self.last_focused = event.source
+
+    @contextlib.contextmanager
+    def listening(self, *kinds):
+        """Records the events of these kinds while the block runs, as a reader that asked
+        for them hears them."""
+        events = []
+
+        def hear(event):
+            heard(event, events)
+
+        self.pyatspi.Registry.registerEventListener(hear, *kinds)
         try:
-            self.events.append((event.type, event.source.getRoleName(), event.source.name,
-                                event.detail1))
-        except Exception:
-            pass
+            yield events
+        finally:
+            self.pyatspi.Registry.deregisterEventListener(hear, *kinds)
 
     def _find_app(self):
         for app in self.pyatspi.Registry.getDesktop(0):
@@ -167,7 +194,8 @@ class Session:
         """Presses a button or a menu item through its action interface; returns the
         seconds the call took to come back."""
         action = node.queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
+        # Qt calls it "Press"; other toolkits "press" or "click".
+        names = [action.getName(i).lower() for i in range(action.nActions)]
         index = names.index("press") if "press" in names else 0
         start = time.monotonic()
         action.doAction(index)
@@ -201,6 +229,12 @@ def check(condition, message):
 
 # --- The checks --------------------------------------------------------------------------
 
+def page_stack(s):
+    """The two pages' holder, which a reader names when the focus comes back into it from
+    a dialog."""
+    return s.find(s.frame, "layered pane", None)
+
+
 def check_calculation_is_spoken(s):
     """A month's calculation filled through the bus; the outcome comes with the focus."""
     check(s.find(s.frame, "combo box", "Bulan") is not None, "the month box is named Bulan")
@@ -227,6 +261,8 @@ def check_calculation_is_spoken(s):
           "the zakat amount reads with its caption")
     check(s.value_captioned(results, "Kewajiban zakat") == "Ya",
           "the obligation reads with its caption")
+    check(page_stack(s).name == "Halaman hasil",
+          "the pages are named %r on the result page" % page_stack(s).name)
 
 
 def check_fields_speak_caption_first(s):
@@ -277,21 +313,25 @@ def check_no_phantom_chevrons(s):
 
 
 def check_check_messages_are_spoken(s):
-    """Leaving an empty net salary shows its message as a notification, and the field
-    describes itself by it."""
+    """Leaving the net salary emptied or at nought shows its message as a notification,
+    and the field describes itself by it until it is mended."""
     back = s.find(s.frame, "push button", "Kembali")
     s.press(back)
     salary = wait_for(lambda: s.find_all(s.frame, "text", "Gaji bersih", showing=True),
                       "the input page")[0]
-    s.events.clear()
-    s.set_text(salary, "0")
+    check(page_stack(s).name == "Halaman masukan",
+          "the pages are named %r on the input page" % page_stack(s).name)
     message = "Gaji bersih tidak boleh kosong atau mempunyai nilai nol."
-    wait_for(lambda: ("object:state-changed:showing", "notification", message, 1)
-             in s.events, "the message shown as a notification")
-    check(salary.description == message, "the field carries its message: %r"
-          % salary.description)
-    s.set_text(salary, "10000000")
-    check(salary.description != message, "the message leaves the field when mended")
+    for wrong in ("", "0"):
+        s.events.clear()
+        s.set_text(salary, wrong)
+        wait_for(lambda: ("object:state-changed:showing", "notification", message, 1)
+                 in s.events, "the message for %r shown as a notification" % wrong)
+        check(salary.description == message, "the field left at %r carries its message: %r"
+              % (wrong, salary.description))
+        s.set_text(salary, "10000000")
+        check(salary.description != message and "Alt+Panah Bawah" in salary.description,
+              "the mended field describes itself as %r" % salary.description)
 
 
 def open_and_close(s, menu, item, title, close):
@@ -358,6 +398,192 @@ def check_help_viewer(s):
     wait_for(lambda: s.window(viewer.name) is None, "the help viewer to close")
 
 
+# X key symbols the checks press.
+RIGHT, DOWN, F1 = 0xff53, 0xff54, 0xffbe
+
+# A key's name is what a reader says for it: words, never a symbol or a digit.
+SPOKEN_WORDS = re.compile(r"[^\W\d_]+( [^\W\d_]+)*")
+
+
+def check_calculator_through_the_bus(s):
+    """The calculator's keys are spoken words, pressing them through the action interface
+    calculates, and the display tells the reader of each change."""
+    s.press(s.menu_item("Peralatan", "Kalkulator"))
+    dialog = wait_for(lambda: s.window("Kalkulator"), "the calculator")
+    keys = s.find_all(dialog, role="push button")
+    unspoken = [key.name for key in keys if not SPOKEN_WORDS.fullmatch(key.name)]
+    check(keys and not unspoken, "keys without a spoken name: %r" % unspoken)
+    display = s.find(dialog, "text", "Tampilan kalkulator")
+    with s.listening("object:text-changed", "object:property-change") as events:
+        for name in ("satu", "dua", "kali", "tiga", "sama dengan"):
+            s.press(s.find(dialog, "push button", name))
+        wait_for(lambda: s.text_of(display).strip() == "36",
+                 "36 on the display, not %r" % s.text_of(display))
+        settle()
+    told = [e for e in events if e[2] == "Tampilan kalkulator"]
+    check(told, "the display's changes were not on the bus")
+    s.press(s.find(dialog, "push button", "Batal"))
+    wait_for(lambda: s.window("Kalkulator") is None, "the calculator to close")
+
+
+INDONESIAN_MONTHS = ("Januari", "Februari", "Maret", "April", "Mei", "Juni", "Juli",
+                     "Agustus", "September", "Oktober", "November", "Desember")
+INDONESIAN_WEEKDAYS = ("Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu", "Minggu")
+HIJRI_MONTHS = ("Muharam", "Safar", "Rabiulawal", "Rabiulakhir", "Jumadilawal",
+                "Jumadilakhir", "Rajab", "Syakban", "Ramadan", "Syawal", "Zulkaidah",
+                "Zulhijah")
+CALENDAR_NAME = re.compile(r"(\w+), (\d+) (\w+) (\d{4}) \u00b7 (\d+) (\w+) (\d+) H \(.+\)")
+
+
+def spoken_date(date):
+    return "%s, %d %s %d" % (INDONESIAN_WEEKDAYS[date.weekday()], date.day,
+                             INDONESIAN_MONTHS[date.month - 1], date.year)
+
+
+def calendar_date(name):
+    """The date a calendar's name speaks, checked for its weekday and its Hijri date."""
+    found = CALENDAR_NAME.fullmatch(name or "")
+    check(found, "the calendar is named %r" % name)
+    weekday, day, month, year, hijri_day, hijri_month, _ = found.groups()
+    check(month in INDONESIAN_MONTHS and hijri_month in HIJRI_MONTHS and
+          1 <= int(hijri_day) <= 30, "the calendar is named %r" % name)
+    date = datetime.date(int(year), INDONESIAN_MONTHS.index(month) + 1, int(day))
+    check(weekday == INDONESIAN_WEEKDAYS[date.weekday()], "the weekday of %r" % name)
+    return date
+
+
+def check_calendar_speaks_the_day(s):
+    """The calendar is named by its selected day with the Hijri date, and an arrow key
+    moves the focus onto the next day. A reader drops a focus event for the object it is
+    already on as a repeat, and the toolkit's name-change event lacks the new name, so the
+    day must come as a focus on an object of its own."""
+    s.press(s.menu_item("Peralatan", "Kalender"))
+    dialog = wait_for(lambda: s.window("Kalender"), "the calendar")
+    grid = wait_for(lambda: s.focused() if s.window("Kalender") else None,
+                    "the focus in the calendar")
+    day = calendar_date(grid.name)
+    settle()
+    for step in range(1, 3):
+        following = spoken_date(day + datetime.timedelta(days=step))
+        before = s.last_focused
+        s.press_key(RIGHT)
+        spoken = wait_for(lambda: s.last_focused if s.last_focused is not before and
+                          s.last_focused.name.startswith(following + " ") else None,
+                          "the focus on %s, still on %r" % (following, s.last_focused.name))
+        check(calendar_date(spoken.name) == calendar_date(grid.name),
+              "the calendar is named %r, its day %r" % (grid.name, spoken.name))
+        check(spoken.getState().contains(s.pyatspi.STATE_FOCUSED), "the day is not focused")
+    press_closing_button(s, dialog)
+    wait_for(lambda: s.window("Kalender") is None, "the calendar to close")
+
+
+def caret_line(s, text):
+    """The line the caret is on, as a reader reads it for an arrow key."""
+    line, start, end = text.getTextAtOffset(text.caretOffset, s.pyatspi.TEXT_BOUNDARY_LINE_START)
+    return line.strip(), start, end
+
+
+def check_help_reads_from_the_topic(s):
+    """F1 in a field opens help with the caret on its topic's heading, and the arrow keys
+    move the caret a line at a time."""
+    field = s.find(s.frame, "text", "Pangan")
+    field.queryComponent().grabFocus()
+    wait_for(lambda: field.getState().contains(s.pyatspi.STATE_FOCUSED), "the focus in Pangan")
+    s.press_key(F1)
+    viewer = wait_for(lambda: s.window("Bantuan Norvat"), "the help viewer")
+    browser = wait_for(lambda: s.focused_named("Bantuan Norvat"), "the focus in the help text")
+    # A reader follows the caret line by line only in text; a label it names and leaves.
+    check(browser.getRoleName() == "text" and
+          browser.getState().contains(s.pyatspi.STATE_READ_ONLY),
+          "the help text is a %s" % browser.getRoleName())
+    text = browser.queryText()
+    heading = "Pengeluaran kebutuhan dasar"
+    line, _, end = wait_for(lambda: caret_line(s, text)[0] == heading and caret_line(s, text),
+                            "the caret on the topic's heading, not %r" % (caret_line(s, text),))
+    with s.listening("object:text-caret-moved") as events:
+        s.press_key(DOWN)
+        wait_for(lambda: caret_line(s, text)[1] >= end, "the caret to leave the heading")
+        wait_for(lambda: events, "the caret's move on the bus")
+    _, start, _ = caret_line(s, text)
+    check(not text.getText(end, start).strip(),
+          "the caret skipped %r" % text.getText(end, start))
+    press_escape(s, viewer)
+    wait_for(lambda: s.window("Bantuan Norvat") is None, "the help viewer to close")
+
+
+def check_about_links(s):
+    """The about box's links are links to a reader, each pressed through its action."""
+    s.press(s.menu_item("Bantuan", "Tentang..."))
+    dialog = wait_for(lambda: s.window("Tentang"), "the about box")
+    links = s.find_all(dialog, role="link")
+    check(links, "no link in the about box")
+    for link in links:
+        action = link.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        check(link.name and "press" in (name.lower() for name in names) and
+              link.getState().contains(s.pyatspi.STATE_FOCUSABLE),
+              "link %r has the actions %r" % (link.name, names))
+    press_closing_button(s, dialog)
+    wait_for(lambda: s.window("Tentang") is None, "the about box to close")
+
+
+def check_field_calculators_are_named(s):
+    """Every money field's calculator button is named for its field, and the field says
+    which key opens it."""
+    page = s.find(s.frame, "filler", "Halaman masukan")
+    prefix = "Kalkulator untuk "
+    buttons = [b.name for b in s.find_all(page, role="push button")
+               if b.name.startswith(prefix)]
+    fields = {field.name for field in s.find_all(page, role="text")}
+    strays = [name for name in buttons if name[len(prefix):] not in fields]
+    check(len(set(buttons)) == 16 and not strays,
+          "calculator buttons %r, of no field: %r" % (buttons, strays))
+    salary = s.find(page, "text", "Gaji bersih")
+    check("Alt+Panah Bawah" in salary.description,
+          "the net salary describes itself as %r" % salary.description)
+
+
+def check_field_calculator_popup(s):
+    """A field's calculator pops up named for its field, calculates through the action
+    interface and hands the result to the field."""
+    field = s.find(s.frame, "text", "Pangan")
+    s.press(s.find(s.frame, "push button", "Kalkulator untuk Pangan"))
+    display = wait_for(lambda: s.last_focused if s.last_focused.name == "Tampilan kalkulator"
+                       else None, "the focus on the pop-up's display")
+    ancestors = []
+    node = display.parent
+    while node is not None and node.getRoleName() != "application":
+        ancestors.append(node.name)
+        node = node.parent
+    check("Kalkulator untuk Pangan" in ancestors,
+          "the pop-up around the display is named %r" % ancestors)
+    pad = display.parent
+    for name in ("lima", "kali", "tiga", "sama dengan", "OK"):
+        s.press(s.find(pad, "push button", name))
+    wait_for(lambda: s.text_of(field) == "15", "15 in Pangan, not %r" % s.text_of(field))
+
+
+def check_recap_window(s):
+    """The recap's folder button and table are named for the ear, and a month's row reads
+    cell by cell under its column headers."""
+    # The recap opens on the home folder (the run has no documents folder) and this year.
+    year = datetime.date.today().year
+    with open(os.path.join(os.environ["HOME"], "januari.nvt"), "w", newline="") as saved:
+        saved.write("[Norvat]\r\nMonth=Januari\r\nYear=%d\r\nPureGoldPrice=1000000\r\n"
+                    "MinimumGoldWeight=85\r\nNetSalary=12000000\r\nZakatRate=2,5\r\n" % year)
+    s.press(s.menu_item("Peralatan", "Rekap Tahunan..."))
+    dialog = wait_for(lambda: s.window("Rekap Tahunan"), "the recap window")
+    s.find(dialog, "push button", "Pilih folder")
+    table = s.find(dialog, "table", "Rekap tahunan").queryTable()
+    wait_for(lambda: table.nRows == 1, "the month's row")
+    row = {table.getColumnHeader(column).name: table.getAccessibleAt(0, column).name
+           for column in range(table.nColumns)}
+    check(row.get("Bulan") == "Januari" and row.get("Besarnya zakat") == "Rp300.000,00",
+          "the recap's row reads %r" % row)
+    press_closing_button(s, dialog)
+    wait_for(lambda: s.window("Rekap Tahunan") is None, "the recap window to close")
+
+
 CHECKS = [
     check_fields_speak_caption_first,
     check_calculation_is_spoken,
@@ -366,6 +592,13 @@ CHECKS = [
     check_dialogs_open_and_close,
     check_options_dialog,
     check_help_viewer,
+    check_calculator_through_the_bus,
+    check_calendar_speaks_the_day,
+    check_help_reads_from_the_topic,
+    check_about_links,
+    check_field_calculators_are_named,
+    check_field_calculator_popup,
+    check_recap_window,
 ]
 
 

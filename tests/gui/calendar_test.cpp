@@ -2,12 +2,12 @@
 // and the Hijri dates at the foot and in the hints.
 
 #include "calc/hijri_date.h"
+#include "calc/program_files.h"
 #include "colour_scheme_support.h"
 #include "controls/active_locale.h"
 #include "controls/month_calendar.h"
 #include "forms/help_key.h"
 #include "forms/help_viewer.h"
-#include "calc/program_files.h"
 #include "forms/ukalender.h"
 #include "forms/uutama.h"
 #include "gui_test_support.h"
@@ -184,6 +184,27 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), months());
         QTest::keyClick(months(), Qt::Key_PageUp);
         QVERIFY(grid->text(QAccessible::Name).startsWith("Minggu, 22 November 2026"));
+    }
+
+    void eachSelectedDayIsAFocusOfItsOwn() {
+        // A reader ignores a new focus report for the object it is on, so each day the
+        // selection lands on must be an object of its own, and the same one when it returns.
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(months());
+        QCOMPARE(grid->childCount(), 1);
+        QAccessibleInterface* today = grid->child(0);
+        QCOMPARE(today->text(QAccessible::Name), months()->selectedDateText());
+        QCOMPARE(today->parent(), grid);
+        QTest::keyClick(months(), Qt::Key_Right);
+        QAccessibleInterface* tomorrow = grid->child(0);
+        QVERIFY(tomorrow != today);
+        QVERIFY(
+            tomorrow->text(QAccessible::Name).startsWith("Rabu, 16 Desember 2026 \u00B7 7 Rajab"));
+        QVERIFY(tomorrow->state().focused && tomorrow->state().selected);
+        QVERIFY(!today->state().focused && !today->state().selected);
+        QCOMPARE(grid->indexOfChild(tomorrow), 0);
+        QVERIFY(months()->rect().contains(months()->mapFromGlobal(tomorrow->rect().center())));
+        QTest::keyClick(months(), Qt::Key_Left);
+        QCOMPARE(grid->child(0), today);
     }
 
     void aLoneSundayRowCarriesItsOwnWeek() {

@@ -9,10 +9,12 @@
 #include "controls/float_edit.h"
 #include "controls/help_context.h"
 #include "controls/month_box.h"
+#include "controls/readable_text_browser.h"
 #include "controls/spin_edit.h"
 #include "gui_test_support.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -94,6 +96,50 @@ private slots:
     void init() { norvat::setActiveLocaleFormat(indonesianFormat()); }
 
     // --- Calculator field -------------------------------------------------------------
+
+    void aReaderWalksReadableTextLineByLine() {
+        // Wrapped lines and paragraphs alike: each line starts where the one before ends,
+        // together they are the whole text, and each is the line the caret stands on.
+        norvat::ReadableTextBrowser text;
+        text.setPlainText(QString("Zakat gaji dihitung dari pendapatan yang tersisa setelah "
+                                  "kebutuhan dasar terpenuhi.\nPangan\n\nPakaian dan perumahan "
+                                  "dengan kata-kata panjangpanjangpanjangpanjangpanjang"));
+        text.resize(120, 300);
+        text.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&text));
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(&text);
+        QCOMPARE(reader->role(), QAccessible::EditableText);
+        QVERIFY(reader->state().readOnly && reader->state().multiLine);
+        QAccessibleTextInterface* lines = reader->textInterface();
+        QString whole;
+        int count = 0;
+        for (int start = 0, end = 0; end < lines->characterCount(); ++count) {
+            const QString line = lines->textAtOffset(end, QAccessible::LineBoundary, &start, &end);
+            QCOMPARE(start, whole.size());
+            QVERIFY2(end > start, qPrintable(line));
+            whole += line;
+            int caretStart = 0;
+            int caretEnd = 0;
+            QTextCursor caret = text.textCursor();
+            caret.setPosition(start);
+            text.setTextCursor(caret);
+            QCOMPARE(lines->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary,
+                                         &caretStart, &caretEnd),
+                     line);
+        }
+        QCOMPARE(whole, text.toPlainText());
+        QVERIFY(count > 4); // the first paragraph wraps
+        // The line after the first is the second.
+        int firstStart = 0;
+        int firstEnd = 0;
+        lines->textAtOffset(0, QAccessible::LineBoundary, &firstStart, &firstEnd);
+        int start = 0;
+        int end = 0;
+        const QString second =
+            lines->textAtOffset(firstEnd, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(lines->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), second);
+        QCOMPARE(start, firstEnd);
+    }
 
     void calcTypedNumberIsReadByTheLocale_data() {
         QTest::addColumn<LocaleFormat>("format");

@@ -489,6 +489,8 @@ private slots:
         // A document for reading, not a label: a text interface with a caret.
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(text);
         QVERIFY(reader->textInterface());
+        // A reader names a label and leaves it silent however the caret moves.
+        QVERIFY(reader->role() != QAccessible::StaticText);
         QVERIFY(reader->state().readOnly);
         QVERIFY(reader->state().multiLine);
         QVERIFY(reader->state().focused);
