@@ -1,16 +1,16 @@
 #include "app/norvat_application.h"
 
 #include "app/command_line.h"
-#include "app/interface_language.h"
 
 #include "calc/file_access.h"
+#include "calc/interface_language.h"
 #include "calc/locale_format.h"
+#include "calc/program_files.h"
 #include "controls/accessibility_call.h"
 #include "controls/active_locale.h"
 #include "controls/balloon_hint.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
-#include "calc/program_files.h"
 #include "forms/uutama.h"
 
 #include <QEvent>
@@ -20,8 +20,9 @@ namespace norvat {
 
 NorvatApplication::NorvatApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setActiveLocaleFormat(readSystemLocaleFormat());
-    // Before any window: Qt's own buttons, dialogs and menus speak the interface's language.
-    installTranslations();
+    // Before any window: the language chosen in the options or the desktop's, for Norvat's
+    // texts and for Qt's own buttons, dialogs and menus alike.
+    startInterfaceLanguage();
     setApplicationName(QStringLiteral("Norvat"));
     setApplicationVersion(QStringLiteral("2.0"));
     // The desktop entry's name: Wayland shells find the program's icon through it.

@@ -4,6 +4,7 @@
 #include "calc/calculation_file.h"
 #include "calc/number_text.h"
 
+#include <array>
 #include <cmath>
 
 namespace norvat {
@@ -13,6 +14,16 @@ namespace {
 constexpr const char* hijriCalendarKey = "HijriCalendar";
 constexpr const char* computedHijriCalendar = "Computed";
 constexpr const char* tabularHijriCalendar = "Tabular";
+constexpr const char* languageKey = "Language";
+constexpr std::array<const char*, 4> languageSettings = {automaticLanguage, "id", "en", "ms"};
+
+// The setting as it is spelled here, or nullptr when it is none of them.
+const char* knownLanguageSetting(std::string_view text) {
+    for (const char* setting : languageSettings)
+        if (equalIgnoringAsciiCase(text, setting))
+            return setting;
+    return nullptr;
+}
 
 std::optional<long double> readNumberKey(const ProfileFile& file, const char* key,
                                          const LocaleFormat& format) {
@@ -63,6 +74,17 @@ void writeHijriCalendar(ProfileFile& file, HijriCalendar calendar) {
     file.writeString(settingsSection, hijriCalendarKey,
                      calendar == HijriCalendar::Tabular ? tabularHijriCalendar
                                                         : computedHijriCalendar);
+}
+
+std::string readLanguageSetting(const ProfileFile& file) {
+    const std::optional<std::string> text = file.value(settingsSection, languageKey);
+    const char* setting = text ? knownLanguageSetting(*text) : nullptr;
+    return setting != nullptr ? setting : automaticLanguage;
+}
+
+void writeLanguageSetting(ProfileFile& file, const std::string& setting) {
+    const char* known = knownLanguageSetting(setting);
+    file.writeString(settingsSection, languageKey, known != nullptr ? known : automaticLanguage);
 }
 
 } // namespace norvat

@@ -38,4 +38,11 @@ void writeSettings(ProfileFile& file, CurrencyAmount goldPrice, double goldWeigh
 HijriCalendar readHijriCalendar(const ProfileFile& file);
 void writeHijriCalendar(ProfileFile& file, HijriCalendar calendar);
 
+// "Language": the interface language chosen in the options, never translated: "Auto" (the
+// desktop's, the default), "id", "en" or "ms". Names match without regard to case; a
+// missing or unknown value reads as "Auto". Applied at the next start.
+inline constexpr const char* automaticLanguage = "Auto";
+std::string readLanguageSetting(const ProfileFile& file);
+void writeLanguageSetting(ProfileFile& file, const std::string& setting);
+
 } // namespace norvat

@@ -1,6 +1,9 @@
 #include "calc/file_access.h"
+#include "calc/interface_language.h"
 #include "cli/recap_command.h"
 #include "cli/report_command.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <iostream>
@@ -8,6 +11,10 @@
 int main(int argc, char** argv) {
     norvat::failWritesBeyondTheFileSizeLimit(); // standard output may be a file too
     const std::vector<std::string> args(argv + 1, argv + argc);
+    // The catalogues are looked up through the application object: the report and the
+    // messages speak the language the window speaks.
+    const QCoreApplication application(argc, argv);
+    norvat::startInterfaceLanguage();
     // The recap's options pick the recap; everything else is the report of one file. After
     // "--" come names only.
     const auto options = std::find(args.begin(), args.end(), "--");

@@ -29,6 +29,8 @@ namespace {
 
 // The Hijri calendar's group sits below the colours and pushes the buttons down by this.
 constexpr int hijriGroupHeight = 58;
+// So does the language's group below it.
+constexpr int languageGroupHeight = 58;
 
 QFont pixelFont(const QString& family, int pixelSize) {
     QFont font(family);
@@ -87,8 +89,9 @@ TfrmOptions::TfrmOptions(QWidget* parent, OptionsTarget* target)
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(tr("Pilihan..."));
     setFont(pixelFont(QStringLiteral("Verdana"), 11));
-    setFixedSize(518, 235 + hijriGroupHeight);
+    setFixedSize(518, 235 + hijriGroupHeight + languageGroupHeight);
     createControls();
+    createLanguageChoice();
     arrangeTabOrder();
     connectButtons();
     new EnterAsTab(this);
@@ -135,7 +138,7 @@ void TfrmOptions::createControls() {
     HijriCalendarX->addItem(tr("Aritmetika (tabular)"));
     describeField(JvGroupHeader3, HijriCalendarX, tr("Cara kalender menghitung tanggal Hijriah"));
 
-    constexpr int low = hijriGroupHeight;
+    constexpr int low = hijriGroupHeight + languageGroupHeight;
     Bevel1 = place(new QFrame(this), "Bevel1", QRect(6, 196 + low, 505, 2));
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Sunken);
@@ -144,9 +147,27 @@ void TfrmOptions::createControls() {
     Button2 = button(this, "Button2", tr("Cancel"), QRect(303, 204 + low, 75, 25));
 }
 
+void TfrmOptions::createLanguageChoice() {
+    JvGroupHeader4 =
+        place(new GroupHeader(tr("Bahasa"), this), "JvGroupHeader4", QRect(18, 250, 482, 17));
+    LanguageX = place(new QComboBox(this), "LanguageX", QRect(29, 274, 145, 22));
+    // The settings' values; each language by its own name, so that its readers find it.
+    LanguageX->addItem(tr("Otomatis"), QString::fromLatin1(automaticLanguage));
+    LanguageX->addItem(QStringLiteral("Indonesia"), QStringLiteral("id"));
+    LanguageX->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    LanguageX->addItem(QStringLiteral("Melayu"), QStringLiteral("ms"));
+    LanguageNote =
+        caption(this, "LanguageNote", tr("Berlaku setelah Norvat dibuka kembali"), 186, 278);
+    describeField(JvGroupHeader4, LanguageX,
+                  tr("Bahasa tampilan Norvat; Otomatis mengikuti bahasa desktop"));
+    LanguageX->setAccessibleDescription(LanguageX->toolTip() + QStringLiteral(". ") +
+                                        LanguageNote->text());
+}
+
 void TfrmOptions::arrangeTabOrder() {
-    QWidget* const order[] = {PureGoldPriceX, goldweightX, colorbx1, ColorBx2,   HijriCalendarX,
-                              Button1,        btnTerapkan, Button2,  btnDefault, Button3};
+    QWidget* const order[] = {PureGoldPriceX, goldweightX, colorbx1, ColorBx2,
+                              HijriCalendarX, LanguageX,   Button1,  btnTerapkan,
+                              Button2,        btnDefault,  Button3};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
@@ -195,6 +216,8 @@ void TfrmOptions::FormShow() {
     runCommand(this, [this] {
         const ProfileFile file = openSettingsFile();
         HijriCalendarX->setCurrentIndex(static_cast<int>(readHijriCalendar(file)));
+        LanguageX->setCurrentIndex(
+            LanguageX->findData(QString::fromStdString(readLanguageSetting(file))));
         const StoredSettings settings = readSettings(file, activeLocaleFormat());
         PureGoldPriceX->setValue(settings.goldPrice);
         goldweightX->setValue(settings.goldWeight);
@@ -229,6 +252,8 @@ void TfrmOptions::Button1Click() {
     writeSettings(file, PureGoldPriceX->value(), double(goldweightX->value()), colorbx1->value(),
                   ColorBx2->value(), activeLocaleFormat());
     writeHijriCalendar(file, chosenHijriCalendar());
+    // Read at the next start only: the windows open now keep their language.
+    writeLanguageSetting(file, LanguageX->currentData().toString().toStdString());
     saveSettingsFile(file);
     accept();
 }

@@ -17,10 +17,11 @@ class FloatEdit;
 class OptionsTarget;
 
 // The options dialog "Pilihan...": the default gold price and weight, the two colours of
-// the section headers and the Hijri calendar, read from the settings file at every
-// opening, applied to the target (the main window) by "Terapkan" and "OK", and written
-// back by "OK" only. Escape does
-// nothing and Enter never closes it: it closes through its buttons or its close box.
+// the section headers, the Hijri calendar and the interface language, read from the
+// settings file at every opening, applied to the target (the main window) by "Terapkan"
+// and "OK", and written back by "OK" only; the language is applied at the next start.
+// Escape does nothing and Enter never closes it: it closes through its buttons or its
+// close box.
 class TfrmOptions : public QDialog {
     Q_OBJECT
 public:
@@ -46,6 +47,8 @@ protected:
 
 private:
     void createControls();
+    // "Bahasa": the interface language kept in the settings, used from the next start on.
+    void createLanguageChoice();
     void arrangeTabOrder();
     void connectButtons();
     void centreOnScreen();
@@ -69,6 +72,9 @@ private:
     QPushButton* Button3 = nullptr;
     QLabel* JvGroupHeader3 = nullptr;
     QComboBox* HijriCalendarX = nullptr;
+    QLabel* JvGroupHeader4 = nullptr;
+    QComboBox* LanguageX = nullptr;
+    QLabel* LanguageNote = nullptr;
     QFrame* Bevel1 = nullptr;
     QPushButton* Button1 = nullptr;
     QPushButton* btnTerapkan = nullptr;

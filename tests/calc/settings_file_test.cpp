@@ -135,3 +135,38 @@ TEST(SettingsFile, WritesTheHijriCalendarAfterTheOtherKeys) {
     again.save();
     EXPECT_EQ(readHijriCalendar(ProfileFile(path)), HijriCalendar::Computed);
 }
+
+TEST(SettingsFile, TheLanguageIsAutomaticUnlessALanguageIsStored) {
+    struct Case {
+        const char* stored; // nullptr: no key
+        const char* setting;
+    };
+    const Case cases[] = {
+        {nullptr, "Auto"}, {"Auto", "Auto"}, {"AUTO", "Auto"}, {"id", "id"},        {"en", "en"},
+        {"MS", "ms"},      {"", "Auto"},     {"fr", "Auto"},   {"English", "Auto"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        const std::string contents =
+            std::string("[Norvat]\r\nGoldWeight=85\r\n") +
+            (c.stored ? std::string("Language=") + c.stored + "\r\n" : std::string());
+        const std::string path = folder.write("Norvat.ini", contents);
+        EXPECT_EQ(readLanguageSetting(ProfileFile(path)), c.setting)
+            << (c.stored ? c.stored : "(none)");
+    }
+}
+
+TEST(SettingsFile, WritesTheLanguageInPlaceAndNeverAnUnknownOne) {
+    TempFolder folder;
+    const std::string path =
+        folder.write("Norvat.ini", "[Norvat]\r\nLanguage=en\r\nGoldWeight=85\r\n");
+    ProfileFile file(path);
+    writeLanguageSetting(file, "ms");
+    file.save();
+    EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\nLanguage=ms\r\nGoldWeight=85\r\n");
+    ProfileFile again(path);
+    writeLanguageSetting(again, "Klingon");
+    again.save();
+    EXPECT_EQ(readLanguageSetting(ProfileFile(path)), "Auto");
+    EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\nLanguage=Auto\r\nGoldWeight=85\r\n");
+}

@@ -3,13 +3,14 @@
 #include "gui_test_support.h"
 
 #include "calc/hijri_date.h"
+#include "calc/interface_language.h"
 #include "calc/profile_file.h"
+#include "calc/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/colour_box.h"
 #include "controls/currency_edit.h"
 #include "controls/float_edit.h"
 #include "forms/options_target.h"
-#include "calc/program_files.h"
 #include "forms/upilihan.h"
 
 #include <QColorDialog>
@@ -95,6 +96,9 @@ private slots:
     void escapeAndEnterNeverCloseTheDialog();
     void tabOrder();
     void hijriCalendarChoiceIsAppliedAndWritten();
+    void languageChoiceIsWrittenForTheNextStart_data();
+    void languageChoiceIsWrittenForTheNextStart();
+    void languageNoteFitsBesideTheChoice();
     void controlsCarryTheirCaptionsHintsAndPlaces_data();
     void controlsCarryTheirCaptionsHintsAndPlaces();
 
@@ -350,13 +354,13 @@ void OptionsDialogTest::tabOrder() {
     QVERIFY(QTest::qWaitForWindowActive(&opened.dialog));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(opened.price()));
     QStringList visited;
-    for (int step = 0; step < 10; ++step) {
+    for (int step = 0; step < 11; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited,
-             QStringList({"goldweightX", "colorbx1", "ColorBx2", "HijriCalendarX", "Button1",
-                          "btnTerapkan", "Button2", "btnDefault", "Button3", "PureGoldPriceX"}));
+    QCOMPARE(visited, QStringList({"goldweightX", "colorbx1", "ColorBx2", "HijriCalendarX",
+                                   "LanguageX", "Button1", "btnTerapkan", "Button2", "btnDefault",
+                                   "Button3", "PureGoldPriceX"}));
 }
 
 void OptionsDialogTest::controlsCarryTheirCaptionsHintsAndPlaces_data() {
@@ -413,18 +417,29 @@ void OptionsDialogTest::controlsCarryTheirCaptionsHintsAndPlaces_data() {
         << "HijriCalendarX"
         << ""
         << "Cara kalender menghitung tanggal Hijriah" << QRect(29, 216, 317, 22);
+    QTest::newRow("group 4") << "JvGroupHeader4"
+                             << "Bahasa"
+                             << "" << QRect(18, 250, 482, 17);
+    QTest::newRow("language") << "LanguageX"
+                              << ""
+                              << "Bahasa tampilan Norvat; Otomatis mengikuti bahasa desktop"
+                              << QRect(29, 274, 145, 22);
+    QTest::newRow("language note") << "LanguageNote"
+                                   << "Berlaku setelah Norvat dibuka kembali"
+                                   << "" << QRect(186, 278, 0, 0);
+    // The Hijri calendar's and the language's groups push the buttons down.
     QTest::newRow("line") << "Bevel1"
                           << ""
-                          << "" << QRect(6, 196 + 58, 505, 0);
+                          << "" << QRect(6, 196 + 2 * 58, 505, 0);
     QTest::newRow("ok") << "Button1"
                         << "OK"
-                        << "" << QRect(139, 204 + 58, 75, 25);
+                        << "" << QRect(139, 204 + 2 * 58, 75, 25);
     QTest::newRow("apply") << "btnTerapkan"
                            << "Terapkan"
-                           << "" << QRect(221, 204 + 58, 75, 25);
+                           << "" << QRect(221, 204 + 2 * 58, 75, 25);
     QTest::newRow("cancel") << "Button2"
                             << "Cancel"
-                            << "" << QRect(303, 204 + 58, 75, 25);
+                            << "" << QRect(303, 204 + 2 * 58, 75, 25);
 }
 
 // A place with no height is checked by its left and top (and width) only.
@@ -436,8 +451,8 @@ void OptionsDialogTest::controlsCarryTheirCaptionsHintsAndPlaces() {
     norvat::TfrmOptions dialog(nullptr, nullptr);
     QCOMPARE(dialog.objectName(), QString("frmOptions"));
     QCOMPARE(dialog.windowTitle(), QString("Pilihan..."));
-    // The Hijri calendar's group below the colours makes the dialog taller.
-    QCOMPARE(dialog.size(), QSize(518, 235 + 58));
+    // The Hijri calendar's and the language's groups below the colours make it taller.
+    QCOMPARE(dialog.size(), QSize(518, 235 + 2 * 58));
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 
     const QWidget* control = dialog.findChild<QWidget*>(name);
@@ -485,6 +500,77 @@ void OptionsDialogTest::hijriCalendarChoiceIsAppliedAndWritten() {
     }
     QCOMPARE(storedKey("HijriCalendar"), std::string("Computed"));
     QCOMPARE(norvat::hijriCalendar(), norvat::HijriCalendar::Computed);
+}
+
+void OptionsDialogTest::languageChoiceIsWrittenForTheNextStart_data() {
+    QTest::addColumn<QString>("stored"); // empty: no key
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("choose");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("no key, English chosen") << ""
+                                            << "Otomatis" << 2 << "en";
+    QTest::newRow("Malay, back to automatic") << "ms"
+                                              << "Melayu" << 0 << "Auto";
+    QTest::newRow("capitals, Indonesian chosen") << "EN"
+                                                 << "English" << 1 << "id";
+    QTest::newRow("unknown, Malay chosen") << "Klingon"
+                                           << "Otomatis" << 3 << "ms";
+}
+
+void OptionsDialogTest::languageChoiceIsWrittenForTheNextStart() {
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(int, choose);
+    QFETCH(QString, written);
+    QStringList keys = {"GoldPrice=1", "GoldWeight=85", "LabelBg=clRed", "FontCl=clWhite"};
+    if (!stored.isEmpty())
+        keys << "Language=" + stored;
+    writeSettingsFile(keys);
+    const std::string before = storedKey("Language");
+    {
+        OpenedDialog opened;
+        auto* choice = opened.dialog.findChild<QComboBox*>("LanguageX");
+        QVERIFY(choice);
+        QCOMPARE(choice->count(), 4);
+        const QStringList entries = {"Otomatis", "Indonesia", "English", "Melayu"};
+        for (int i = 0; i < entries.size(); ++i)
+            QCOMPARE(choice->itemText(i), entries[i]);
+        QCOMPARE(choice->currentText(), shown);
+        // Labelled by its group's title, and read with the note beside it.
+        auto* title = opened.dialog.findChild<QLabel*>("JvGroupHeader4");
+        QCOMPARE(title->buddy(), choice);
+        QCOMPARE(choice->accessibleName(), QString("Bahasa"));
+        QVERIFY(choice->accessibleDescription().contains("Berlaku setelah Norvat dibuka kembali"));
+
+        // "Terapkan" and "Cancel" leave the file and this run's language alone.
+        choice->setCurrentIndex(choose);
+        opened.button("btnTerapkan")->click();
+        opened.button("Button2")->click();
+    }
+    QCOMPARE(storedKey("Language"), before);
+    {
+        OpenedDialog opened;
+        opened.dialog.findChild<QComboBox*>("LanguageX")->setCurrentIndex(choose);
+        opened.button("Button1")->click();
+    }
+    QCOMPARE(QString::fromStdString(storedKey("Language")), written);
+    QCOMPARE(norvat::interfaceLanguage(), QString("id"));
+    // The other keys are written as before, the recent files kept.
+    QCOMPARE(storedKey("LabelBg"), std::string("clRed"));
+    QVERIFY(settingsBytes().startsWith("[MRUList]\r\nItem0=C:\\zakat.nvt\r\n"));
+}
+
+// The note runs from beside the choice to within the dialog, on the choice's row, with
+// the dialog's own font at the size it is made with.
+void OptionsDialogTest::languageNoteFitsBesideTheChoice() {
+    norvat::TfrmOptions dialog(nullptr, nullptr);
+    const QWidget* choice = dialog.findChild<QWidget*>("LanguageX");
+    const auto* note = dialog.findChild<QLabel*>("LanguageNote");
+    QVERIFY(choice && note);
+    const QRect noteText(note->pos(), note->fontMetrics().size(0, note->text()));
+    QVERIFY(noteText.left() > choice->geometry().right());
+    QVERIFY(noteText.right() < dialog.width() - 6);
+    QVERIFY(noteText.top() >= choice->y() && noteText.top() < choice->geometry().bottom());
 }
 
 QTEST_MAIN(OptionsDialogTest)

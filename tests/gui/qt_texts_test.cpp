@@ -4,7 +4,7 @@
 // an entry in the catalogue, no visible text holds an English word, and no two of its
 // texts share an access key. The file dialogs also keep their longer texts whole.
 
-#include "app/interface_language.h"
+#include "calc/interface_language.h"
 #include "controls/calc_edit.h"
 #include "controls/colour_box.h"
 #include "controls/currency_edit.h"
@@ -411,7 +411,7 @@ private slots:
         QFETCH_GLOBAL(QString, language);
         // Deleting a translator uninstalls it.
         qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
-        // Qt's catalogue, and those of the program's own texts.
+        // Qt's catalogue, and Norvat's own where the language has them.
         QVERIFY(norvat::installTranslations(language) >= 1);
         QVERIFY(recorder.loadCatalogue(language));
         QCoreApplication::removeTranslator(&recorder);
