@@ -213,9 +213,11 @@ QMap<QString, QString> textsOf(QWidget* window) {
 
 // Texts that are the same in Indonesian and English.
 bool sameInEnglish(const QString& text) {
-    static const QStringList same = {"OK",   "Nisab",      "per gram", "E-mail", "Yahoo Messenger",
-                                     "File", "&Folder",    "X",        "sqrt",   "norvat_zakat",
-                                     "%1",   "Kalkulator", "Norvat",   "Cancel"};
+    static const QStringList same = {"OK", "Nisab", "per gram", "E-mail", "Yahoo Messenger", "File",
+                                     "&Folder", "X", "sqrt", "norvat_zakat", "%1", "Kalkulator",
+                                     "Norvat", "Cancel",
+                                     // Each language is offered by its own name.
+                                     "Indonesia", "English", "Melayu"};
     // Key faces, numbers and signs carry no word.
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
     return same.contains(text) || !word.match(text).hasMatch() ||
