@@ -5,6 +5,9 @@
 #include "calc/file_access.h"
 #include "calc/file_text.h"
 #include "calc/profile_file.h"
+#include "calc/translated_text.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstring>
@@ -14,7 +17,10 @@ namespace norvat {
 namespace {
 
 AppError unableToRead(const std::string& path, const std::string& reason) {
-    return AppError("Unable to read " + path + ": " + reason);
+    //: %1 is the file, %2 why it could not be read.
+    return AppError(filledIn(
+        QCoreApplication::translate("SavedCalculation", "Unable to read %1: %2").toStdString(),
+        {path, reason}));
 }
 
 // Why a calculation file could not be read, in the system's own words where it has them.
@@ -23,9 +29,10 @@ std::string reasonOf(const FileRead& read) {
     case ReadProblem::Folder:
         return std::strerror(EISDIR);
     case ReadProblem::NotAFile:
-        return "not a regular file";
+        return QCoreApplication::translate("SavedCalculation", "not a regular file").toStdString();
     case ReadProblem::TooLarge:
-        return "too large for a calculation file";
+        return QCoreApplication::translate("SavedCalculation", "too large for a calculation file")
+            .toStdString();
     case ReadProblem::NoPermission:
         return std::strerror(EACCES);
     case ReadProblem::None:
@@ -58,9 +65,15 @@ CalculatedRecord calculateRecord(const CalculationRecord& record, const LocaleFo
     out.totalIncomes = working.UpdateTotalIncomes(record, format);
     // The calculate command, offered only for a positive salary and percentage.
     if (!(record.netSalary > 0))
-        throw AppError("Gaji bersih tidak boleh kosong atau mempunyai nilai nol.");
+        throw AppError(
+            QCoreApplication::translate("SavedCalculation",
+                                        "Gaji bersih tidak boleh kosong atau mempunyai nilai nol.")
+                .toStdString());
     if (!(record.zakatRate > 0))
-        throw AppError("Persentase zakat tidak boleh kosong atau mempunyai nilai nol.");
+        throw AppError(
+            QCoreApplication::translate(
+                "SavedCalculation", "Persentase zakat tidak boleh kosong atau mempunyai nilai nol.")
+                .toStdString());
     out.nisab = working.UpdateNisab(record, format);
     out.totalExpenses = working.UpdateTotalExpenses(record, format);
     out.result = working.CalculateResult(record, format);
