@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
@@ -86,6 +87,25 @@ QList<CatalogueEntry> readCatalogue(const QString& language) {
     return entries;
 }
 
+// The contexts of Norvat's own texts: its own catalogues translate them, and Indonesian, their
+// source language, needs none. Not Qt's texts.
+QSet<QString> ownContexts() {
+    QSet<QString> contexts;
+    const QDir folder(QStringLiteral(NORVAT_SOURCE_DIR "/translations"));
+    for (const QString& name : folder.entryList({QStringLiteral("norvat_*.ts")}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        QXmlStreamReader xml(&file);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.name() == QLatin1String("name"))
+                contexts.insert(xml.readElementText());
+        }
+    }
+    return contexts;
+}
+
 // Consulted before the program's own translators: notes every text Qt asks for that the
 // catalogue has no entry for, and then lets the lookup go on as usual.
 class MissingTextRecorder : public QTranslator {
@@ -99,7 +119,8 @@ public:
 
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override {
-        if (catalogue_.translate(context, sourceText, disambiguation, n).isEmpty()) {
+        if (!ownContexts_.contains(QString::fromUtf8(context)) &&
+            catalogue_.translate(context, sourceText, disambiguation, n).isEmpty()) {
             QString entry = QStringLiteral("%1 | %2").arg(QString::fromUtf8(context),
                                                           QString::fromUtf8(sourceText));
             if (disambiguation && *disambiguation)
@@ -114,6 +135,7 @@ public:
 
 private:
     QTranslator catalogue_;
+    const QSet<QString> ownContexts_ = ownContexts();
 };
 
 // The words of the catalogue's English source texts that its translations never use, and
@@ -389,7 +411,8 @@ private slots:
         QFETCH_GLOBAL(QString, language);
         // Deleting a translator uninstalls it.
         qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
-        QCOMPARE(norvat::installTranslations(language), 1);
+        // Qt's catalogue, and Norvat's own where the language has them.
+        QVERIFY(norvat::installTranslations(language) >= 1);
         QVERIFY(recorder.loadCatalogue(language));
         QCoreApplication::removeTranslator(&recorder);
         QCoreApplication::installTranslator(&recorder);
