@@ -88,11 +88,11 @@
     </message>
     <message>
         <source>aritmetika</source>
-        <translation>arithmetical</translation>
+        <translation>tabular</translation>
     </message>
     <message>
         <source>hisab kriteria MABIMS</source>
-        <translation>computed by the MABIMS criterion</translation>
+        <translation>MABIMS criterion</translation>
     </message>
 </context>
 <context>
