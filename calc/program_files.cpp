@@ -49,7 +49,7 @@ QString installedDataDirectoryOf(const QString& programFolder) {
 } // namespace
 
 QString applicationTitle() {
-    return QCoreApplication::translate("Application", "Norvat 2.0 - Kalkulator Zakat Gaji");
+    return QStringLiteral("Norvat 2.0 - Kalkulator Zakat Gaji");
 }
 
 QString programDirectory() {

@@ -7,7 +7,7 @@
 
 namespace norvat {
 
-// "Norvat 2.0 - Kalkulator Zakat Gaji", in the interface's language
+// "Norvat 2.0 - Kalkulator Zakat Gaji"
 QString applicationTitle();
 
 // The folder of the running program, with or without an application object; tests may

@@ -6,6 +6,7 @@
 #include "calc/file_text.h"
 #include "calc/profile_file.h"
 #include "calc/translated_text.h"
+#include "calc/yearly_recap.h"
 
 #include <QCoreApplication>
 
@@ -23,15 +24,16 @@ AppError unableToRead(const std::string& path, const std::string& reason) {
         {path, reason}));
 }
 
-// Why a calculation file could not be read, in the system's own words where it has them.
+// Why a calculation file could not be read, in the system's own words where it has them and
+// in the program's language where it has none (as the recap lists such files).
 std::string reasonOf(const FileRead& read) {
     switch (read.problem) {
     case ReadProblem::Folder:
         return std::strerror(EISDIR);
     case ReadProblem::NotAFile:
-        return QCoreApplication::translate("SavedCalculation", "not a regular file").toStdString();
+        return translatedText("YearlyRecap", reasonNotAFile);
     case ReadProblem::TooLarge:
-        return QCoreApplication::translate("SavedCalculation", "too large for a calculation file")
+        return QCoreApplication::translate("SavedCalculation", "Terlalu besar untuk file kalkulasi")
             .toStdString();
     case ReadProblem::NoPermission:
         return std::strerror(EACCES);

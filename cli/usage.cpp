@@ -1,5 +1,6 @@
 #include "cli/usage.h"
 
+#include "calc/recap_lines.h"
 #include "calc/translated_text.h"
 
 #include <QCoreApplication>
@@ -62,8 +63,9 @@ std::string tooManyArguments(const std::string& argument) {
 }
 
 int usageError(std::ostream& err, const std::string& problem) {
+    // The problem may quote an argument, control characters and all.
     //: After a wrong argument; %1 is the program's name.
-    err << reportProgram << ": " << problem
+    err << reportProgram << ": " << printable(problem)
         << filledIn(QCoreApplication::translate("Usage", " (coba '%1 --help')").toStdString(),
                     {reportProgram})
         << '\n';

@@ -25,13 +25,6 @@
     </message>
 </context>
 <context>
-    <name>Application</name>
-    <message>
-        <source>Norvat 2.0 - Kalkulator Zakat Gaji</source>
-        <translation>Norvat 2.0 - Salary Zakat Calculator</translation>
-    </message>
-</context>
-<context>
     <name>HijriDate</name>
     <message>
         <source>Muharam</source>
@@ -443,20 +436,16 @@
         <translation>Unable to read %1: %2</translation>
     </message>
     <message>
-        <source>not a regular file</source>
-        <translation>not a regular file</translation>
-    </message>
-    <message>
-        <source>too large for a calculation file</source>
-        <translation>too large for a calculation file</translation>
-    </message>
-    <message>
         <source>Gaji bersih tidak boleh kosong atau mempunyai nilai nol.</source>
         <translation>Net salary must not be empty or zero.</translation>
     </message>
     <message>
         <source>Persentase zakat tidak boleh kosong atau mempunyai nilai nol.</source>
         <translation>Zakat rate must not be empty or zero.</translation>
+    </message>
+    <message>
+        <source>Terlalu besar untuk file kalkulasi</source>
+        <translation>Too large for a calculation file</translation>
     </message>
 </context>
 <context>

@@ -25,13 +25,6 @@
     </message>
 </context>
 <context>
-    <name>Application</name>
-    <message>
-        <source>Norvat 2.0 - Kalkulator Zakat Gaji</source>
-        <translation>Norvat 2.0 - Kalkulator Zakat Pendapatan</translation>
-    </message>
-</context>
-<context>
     <name>HijriDate</name>
     <message>
         <source>Muharam</source>
@@ -443,20 +436,16 @@
         <translation>Tidak dapat membaca %1: %2</translation>
     </message>
     <message>
-        <source>not a regular file</source>
-        <translation>bukan fail biasa</translation>
-    </message>
-    <message>
-        <source>too large for a calculation file</source>
-        <translation>terlalu besar untuk fail pengiraan</translation>
-    </message>
-    <message>
         <source>Gaji bersih tidak boleh kosong atau mempunyai nilai nol.</source>
         <translation>Gaji bersih tidak boleh kosong atau bernilai sifar.</translation>
     </message>
     <message>
         <source>Persentase zakat tidak boleh kosong atau mempunyai nilai nol.</source>
         <translation>Kadar zakat tidak boleh kosong atau bernilai sifar.</translation>
+    </message>
+    <message>
+        <source>Terlalu besar untuk file kalkulasi</source>
+        <translation>Terlalu besar untuk fail pengiraan</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,14 @@
 #include "calc/app_error.h"
 #include "calc/calculation_file.h"
 #include "calc/profile_file.h"
+#include "calc/yearly_recap.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,13 +106,19 @@ TEST(SavedCalculation, FilesThatCannotBeReadAreErrors) {
     const std::string locked = saveRecord(folder, sample());
     chmod(locked.c_str(), 0);
     const std::string missing = folder.path("missing.nvt");
+    const std::string huge = folder.write("huge.nvt", "[Norvat]\r\nNetSalary=1\r\n");
+    std::filesystem::resize_file(huge, 17 * 1024 * 1024);
 
     EXPECT_EQ(errorOf([&] { calculateSavedFile(missing, englishFormat()); }),
               "Unable to read " + missing + ": " + std::strerror(ENOENT));
     EXPECT_EQ(errorOf([&] { calculateSavedFile(folder.path(""), englishFormat()); }),
               "Unable to read " + folder.path("") + ": " + std::strerror(EISDIR));
     EXPECT_EQ(errorOf([&] { calculateSavedFile(fifo, englishFormat()); }),
-              "Unable to read " + fifo + ": not a regular file");
+              "Unable to read " + fifo + ": " + norvat::reasonNotAFile);
+    // The reasons the system has no words for are in the program's language, as the
+    // system's own follow the user's.
+    EXPECT_EQ(errorOf([&] { calculateSavedFile(huge, englishFormat()); }),
+              "Unable to read " + huge + ": Terlalu besar untuk file kalkulasi");
     // Nobody may read it, root included: the reader refuses it, so it is no empty calculation.
     EXPECT_EQ(errorOf([&] { calculateSavedFile(locked, englishFormat()); }),
               "Unable to read " + locked + ": " + std::strerror(EACCES));

@@ -87,9 +87,9 @@ QList<CatalogueEntry> readCatalogue(const QString& language) {
     return entries;
 }
 
-// The contexts of Norvat's own texts: its own catalogues translate them, and Indonesian, their
-// source language, needs none. Not Qt's texts.
-QSet<QString> ownContexts() {
+// The contexts of the program's own catalogues ("norvat_*.ts"): their texts are Norvat's,
+// not Qt's, and have catalogues of their own.
+QSet<QString> programContexts() {
     QSet<QString> contexts;
     const QDir folder(QStringLiteral(NORVAT_SOURCE_DIR "/translations"));
     for (const QString& name : folder.entryList({QStringLiteral("norvat_*.ts")}, QDir::Files)) {
@@ -97,11 +97,10 @@ QSet<QString> ownContexts() {
         if (!file.open(QIODevice::ReadOnly))
             continue;
         QXmlStreamReader xml(&file);
-        while (!xml.atEnd()) {
+        while (!xml.atEnd())
             if (xml.readNext() == QXmlStreamReader::StartElement &&
                 xml.name() == QLatin1String("name"))
-                contexts.insert(xml.readElementText());
-        }
+                contexts << xml.readElementText();
     }
     return contexts;
 }
@@ -119,8 +118,10 @@ public:
 
     QString translate(const char* context, const char* sourceText, const char* disambiguation,
                       int n) const override {
-        if (!ownContexts_.contains(QString::fromUtf8(context)) &&
-            catalogue_.translate(context, sourceText, disambiguation, n).isEmpty()) {
+        static const QSet<QString> ownContexts = programContexts();
+        if (ownContexts.contains(QString::fromUtf8(context)))
+            return QString();
+        if (catalogue_.translate(context, sourceText, disambiguation, n).isEmpty()) {
             QString entry = QStringLiteral("%1 | %2").arg(QString::fromUtf8(context),
                                                           QString::fromUtf8(sourceText));
             if (disambiguation && *disambiguation)
@@ -135,7 +136,6 @@ public:
 
 private:
     QTranslator catalogue_;
-    const QSet<QString> ownContexts_ = ownContexts();
 };
 
 // The words of the catalogue's English source texts that its translations never use, and
@@ -411,7 +411,7 @@ private slots:
         QFETCH_GLOBAL(QString, language);
         // Deleting a translator uninstalls it.
         qDeleteAll(qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly));
-        // Qt's catalogue, and Norvat's own where the language has them.
+        // Qt's catalogue, and those of the program's own texts.
         QVERIFY(norvat::installTranslations(language) >= 1);
         QVERIFY(recorder.loadCatalogue(language));
         QCoreApplication::removeTranslator(&recorder);
