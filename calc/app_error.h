@@ -12,8 +12,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The messages in the interface's language.
 AppError floatingPointOverflow();
+AppError invalidFloatingPointOperation();
 AppError unableToWrite(const std::string& path);
+AppError unableToWriteStandardOutput();
 AppError notAValidInteger(const std::string& text);
 
 } // namespace norvat

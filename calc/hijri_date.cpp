@@ -1,8 +1,10 @@
 #include "calc/hijri_date.h"
 
 #include "calc/hijri_month_starts.h"
+#include "calc/translated_text.h"
 
 #include <QCalendar>
+#include <QCoreApplication>
 
 #include <array>
 #include <atomic>
@@ -12,10 +14,16 @@ namespace norvat {
 
 namespace {
 
-// The month names as Indonesian writes them.
+constexpr const char* context = "HijriDate";
+
+// The month names as Indonesian writes them; each language has its own spelling.
 constexpr std::array<const char*, 12> monthNames = {
-    "Muharam", "Safar",   "Rabiulawal", "Rabiulakhir", "Jumadilawal", "Jumadilakhir",
-    "Rajab",   "Syakban", "Ramadan",    "Syawal",      "Zulkaidah",   "Zulhijah",
+    QT_TRANSLATE_NOOP("HijriDate", "Muharam"),     QT_TRANSLATE_NOOP("HijriDate", "Safar"),
+    QT_TRANSLATE_NOOP("HijriDate", "Rabiulawal"),  QT_TRANSLATE_NOOP("HijriDate", "Rabiulakhir"),
+    QT_TRANSLATE_NOOP("HijriDate", "Jumadilawal"), QT_TRANSLATE_NOOP("HijriDate", "Jumadilakhir"),
+    QT_TRANSLATE_NOOP("HijriDate", "Rajab"),       QT_TRANSLATE_NOOP("HijriDate", "Syakban"),
+    QT_TRANSLATE_NOOP("HijriDate", "Ramadan"),     QT_TRANSLATE_NOOP("HijriDate", "Syawal"),
+    QT_TRANSLATE_NOOP("HijriDate", "Zulkaidah"),   QT_TRANSLATE_NOOP("HijriDate", "Zulhijah"),
 };
 
 std::atomic<HijriCalendar> chosenCalendar{HijriCalendar::Computed};
@@ -78,19 +86,23 @@ HijriDate hijriDate(QDate date, HijriCalendar calendar) {
 std::string hijriMonthName(int month) {
     if (month < 1 || month > int(monthNames.size()))
         return {};
-    return monthNames[month - 1];
+    return translatedText(context, monthNames[month - 1]);
 }
 
 std::string hijriText(QDate date) {
     const HijriDate hijri = hijriDate(date);
     if (hijri.month == 0)
         return {};
-    return std::to_string(hijri.day) + " " + hijriMonthName(hijri.month) + " " +
-           std::to_string(hijri.year) + " H";
+    //: A Hijri date: %1 the day, %2 the month's name, %3 the year.
+    const QString pattern = QCoreApplication::translate("HijriDate", "%1 %2 %3 H");
+    return filledIn(pattern.toStdString(), {std::to_string(hijri.day), hijriMonthName(hijri.month),
+                                            std::to_string(hijri.year)});
 }
 
 std::string hijriReckoning(const HijriDate& date) {
-    return date.tabular ? "aritmetika" : "hisab kriteria MABIMS";
+    return date.tabular
+               ? QCoreApplication::translate("HijriDate", "aritmetika").toStdString()
+               : QCoreApplication::translate("HijriDate", "hisab kriteria MABIMS").toStdString();
 }
 
 } // namespace norvat

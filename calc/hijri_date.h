@@ -35,13 +35,15 @@ struct HijriDate {
 HijriDate hijriDate(QDate date);
 HijriDate hijriDate(QDate date, HijriCalendar calendar);
 
-// The Indonesian name of a Hijri month (1..12), empty for any other number.
+// The name of a Hijri month (1..12) as the interface's language writes it, empty for any
+// other number.
 std::string hijriMonthName(int month);
 
-// "5 Rajab 1448 H"; empty for an invalid date.
+// "5 Rajab 1448 H" in the interface's language; empty for an invalid date.
 std::string hijriText(QDate date);
 
-// How a date was reckoned, to show beside it: "hisab kriteria MABIMS" or "aritmetika".
+// How a date was reckoned, to show beside it: "hisab kriteria MABIMS" or "aritmetika", in
+// the interface's language.
 std::string hijriReckoning(const HijriDate& date);
 
 } // namespace norvat

@@ -2,6 +2,9 @@
 
 #include "calc/file_access.h"
 #include "calc/number_text.h"
+#include "calc/translated_text.h"
+
+#include <QtGlobal>
 
 #include <string_view>
 #include <vector>
@@ -67,17 +70,23 @@ std::string recapCsv(const YearlyRecap& recap, const LocaleFormat& format) {
     const auto amount = [&format](long double value) {
         return Cell{fixedText(value, format), true};
     };
-    std::string csv = record({{"Bulan"},
-                              {"File"},
-                              {"Gaji bersih dan pendapatan bersih lainnya"},
-                              {"Pengeluaran kebutuhan dasar"},
-                              {"Hutang"},
-                              {"Sisa pendapatan bersih"},
-                              {"Nisab 1 bulan"},
-                              {"Kewajiban zakat"},
-                              {"Besarnya zakat"},
-                              {recapKeysNotReadTitle}},
-                             separator);
+    const auto title = [](const char* source) {
+        return Cell{translatedText("RecapCsv", source)};
+    };
+    // The header, the result words and the total's caption are in the interface's language;
+    // month texts, file names and keys stay as the files have them.
+    std::string csv =
+        record({title(QT_TRANSLATE_NOOP("RecapCsv", "Bulan")),
+                title(QT_TRANSLATE_NOOP("RecapCsv", "File")),
+                title(QT_TRANSLATE_NOOP("RecapCsv", "Gaji bersih dan pendapatan bersih lainnya")),
+                title(QT_TRANSLATE_NOOP("RecapCsv", "Pengeluaran kebutuhan dasar")),
+                title(QT_TRANSLATE_NOOP("RecapCsv", "Hutang")),
+                title(QT_TRANSLATE_NOOP("RecapCsv", "Sisa pendapatan bersih")),
+                title(QT_TRANSLATE_NOOP("RecapCsv", "Nisab 1 bulan")),
+                title(QT_TRANSLATE_NOOP("RecapCsv", "Kewajiban zakat")),
+                title(QT_TRANSLATE_NOOP("RecapCsv", "Besarnya zakat")),
+                {translatedText("YearlyRecap", recapKeysNotReadTitle)}},
+               separator);
     for (const RecapRow& row : recap.rows) {
         // An unknown nisab has no amount, as the result page shows none.
         const Cell nisab = row.nisabMonth > 0 ? amount(row.nisabMonth) : Cell{};
@@ -93,7 +102,17 @@ std::string recapCsv(const YearlyRecap& recap, const LocaleFormat& format) {
                        {joined(row.keysNotRead)}},
                       separator);
     }
-    csv += record({{"Jumlah"}, {}, {}, {}, {}, {}, {}, {}, amount(recap.total), {}}, separator);
+    csv += record({title(QT_TRANSLATE_NOOP("RecapCsv", "Jumlah")),
+                   {},
+                   {},
+                   {},
+                   {},
+                   {},
+                   {},
+                   {},
+                   amount(recap.total),
+                   {}},
+                  separator);
     return csv;
 }
 

@@ -1,5 +1,10 @@
 #include "calc/recap_lines.h"
 
+#include "calc/month_names.h"
+#include "calc/translated_text.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cwchar>
@@ -19,12 +24,14 @@ struct Column {
     Align align;
 };
 
+// The titles in the interface's language; the columns widen to the longest of title and
+// cells.
 constexpr std::array<Column, columnCount> columns{{
-    {"Bulan", Align::Left},
-    {"Kewajiban zakat", Align::Left},
-    {"Sisa pendapatan bersih", Align::Right},
-    {"Besarnya zakat", Align::Right},
-    {"File", Align::Left},
+    {QT_TRANSLATE_NOOP("RecapLines", "Bulan"), Align::Left},
+    {QT_TRANSLATE_NOOP("RecapLines", "Kewajiban zakat"), Align::Left},
+    {QT_TRANSLATE_NOOP("RecapLines", "Sisa pendapatan bersih"), Align::Right},
+    {QT_TRANSLATE_NOOP("RecapLines", "Besarnya zakat"), Align::Right},
+    {QT_TRANSLATE_NOOP("RecapLines", "File"), Align::Left},
 }};
 
 using Cells = std::array<std::string, columnCount>;
@@ -33,7 +40,7 @@ using Cells = std::array<std::string, columnCount>;
 constexpr std::size_t widestTextCell = 40;
 
 Cells cellsOf(const RecapRow& row) {
-    return {shortened(printable(row.month), widestTextCell), row.texts.obligation,
+    return {shortened(printable(shownMonthText(row.month)), widestTextCell), row.texts.obligation,
             row.texts.remainingIncome, row.texts.zakatAmount,
             shortened(printable(row.fileName), widestTextCell)};
 }
@@ -144,13 +151,17 @@ std::size_t displayWidth(const std::string& text) {
 
 std::vector<std::string> recapLines(const YearlyRecap& recap) {
     const std::string year = std::to_string(recap.year);
-    std::vector<std::string> lines{"Rekap Zakat Tahun " + year,
-                                   "Folder: " + printable(recap.folder), ""};
+    std::vector<std::string> lines{
+        filledIn(QCoreApplication::translate("RecapLines", "Rekap Zakat Tahun %1").toStdString(),
+                 {year}),
+        filledIn(QCoreApplication::translate("RecapLines", "Folder: %1").toStdString(),
+                 {printable(recap.folder)}),
+        ""};
 
     Cells titles;
     std::array<std::size_t, columnCount> widths{};
     for (std::size_t i = 0; i < columnCount; ++i) {
-        titles[i] = columns[i].title;
+        titles[i] = translatedText("RecapLines", columns[i].title);
         widths[i] = displayWidth(titles[i]);
     }
     for (const RecapRow& row : recap.rows) {
@@ -167,26 +178,42 @@ std::vector<std::string> recapLines(const YearlyRecap& recap) {
     for (const RecapRow& row : recap.rows)
         lines.push_back(tableLine(cellsOf(row), widths));
     if (recap.rows.empty())
-        lines.push_back("(tidak ada file untuk tahun " + year + ")");
+        lines.push_back(
+            filledIn(QCoreApplication::translate("RecapLines", "(tidak ada file untuk tahun %1)")
+                         .toStdString(),
+                     {year}));
     lines.push_back("");
-    lines.push_back("Jumlah zakat tahun " + year + ": " + recap.totalText);
-    lines.push_back("Bulan dengan file: " + std::to_string(recap.monthsWithFile) + " dari 12");
-    lines.push_back("Bulan tanpa file: " + joined(recap.missingMonths));
-    lines.push_back("Bulan dengan lebih dari satu file: " + joined(recap.doubledMonths));
+    lines.push_back(filledIn(
+        QCoreApplication::translate("RecapLines", "Jumlah zakat tahun %1: %2").toStdString(),
+        {year, recap.totalText}));
+    lines.push_back(filledIn(
+        QCoreApplication::translate("RecapLines", "Bulan dengan file: %1 dari 12").toStdString(),
+        {std::to_string(recap.monthsWithFile)}));
+    lines.push_back(
+        filledIn(QCoreApplication::translate("RecapLines", "Bulan tanpa file: %1").toStdString(),
+                 {joined(recap.missingMonths)}));
+    lines.push_back(
+        filledIn(QCoreApplication::translate("RecapLines", "Bulan dengan lebih dari satu file: %1")
+                     .toStdString(),
+                 {joined(recap.doubledMonths)}));
     std::vector<const RecapRow*> incomplete;
     for (const RecapRow& row : recap.rows)
         if (!row.keysNotRead.empty())
             incomplete.push_back(&row);
     if (!incomplete.empty()) {
         lines.push_back("");
-        lines.push_back(std::string(recapKeysNotReadTitle) + " (nilai kalkulasi baru):");
+        //: %1 is the title "Kunci yang tidak terbaca" (keys not read).
+        lines.push_back(filledIn(
+            QCoreApplication::translate("RecapLines", "%1 (nilai kalkulasi baru):").toStdString(),
+            {translatedText("YearlyRecap", recapKeysNotReadTitle)}));
         for (const RecapRow* row : incomplete)
             lines.push_back("  " + shortened(printable(row->fileName), widestTextCell) + ": " +
                             joined(row->keysNotRead));
     }
     if (!recap.unusable.empty()) {
         lines.push_back("");
-        lines.push_back("File yang tidak dapat dipakai:");
+        lines.push_back(QCoreApplication::translate("RecapLines", "File yang tidak dapat dipakai:")
+                            .toStdString());
         for (const UnusableFile& file : recap.unusable)
             lines.push_back("  " + printable(file.fileName) + ": " + file.reason);
     }

@@ -5,7 +5,10 @@
 #include "calc/file_access.h"
 #include "calc/file_text.h"
 #include "calc/profile_file.h"
+#include "calc/translated_text.h"
 #include "calc/yearly_recap.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstring>
@@ -15,7 +18,10 @@ namespace norvat {
 namespace {
 
 AppError unableToRead(const std::string& path, const std::string& reason) {
-    return AppError("Unable to read " + path + ": " + reason);
+    //: %1 is the file, %2 why it could not be read.
+    return AppError(filledIn(
+        QCoreApplication::translate("SavedCalculation", "Unable to read %1: %2").toStdString(),
+        {path, reason}));
 }
 
 // Why a calculation file could not be read, in the system's own words where it has them and
@@ -25,9 +31,10 @@ std::string reasonOf(const FileRead& read) {
     case ReadProblem::Folder:
         return std::strerror(EISDIR);
     case ReadProblem::NotAFile:
-        return reasonNotAFile;
+        return translatedText("YearlyRecap", reasonNotAFile);
     case ReadProblem::TooLarge:
-        return "Terlalu besar untuk file kalkulasi";
+        return QCoreApplication::translate("SavedCalculation", "Terlalu besar untuk file kalkulasi")
+            .toStdString();
     case ReadProblem::NoPermission:
         return std::strerror(EACCES);
     case ReadProblem::None:
@@ -60,9 +67,15 @@ CalculatedRecord calculateRecord(const CalculationRecord& record, const LocaleFo
     out.totalIncomes = working.UpdateTotalIncomes(record, format);
     // The calculate command, offered only for a positive salary and percentage.
     if (!(record.netSalary > 0))
-        throw AppError("Gaji bersih tidak boleh kosong atau mempunyai nilai nol.");
+        throw AppError(
+            QCoreApplication::translate("SavedCalculation",
+                                        "Gaji bersih tidak boleh kosong atau mempunyai nilai nol.")
+                .toStdString());
     if (!(record.zakatRate > 0))
-        throw AppError("Persentase zakat tidak boleh kosong atau mempunyai nilai nol.");
+        throw AppError(
+            QCoreApplication::translate(
+                "SavedCalculation", "Persentase zakat tidak boleh kosong atau mempunyai nilai nol.")
+                .toStdString());
     out.nisab = working.UpdateNisab(record, format);
     out.totalExpenses = working.UpdateTotalExpenses(record, format);
     out.result = working.CalculateResult(record, format);

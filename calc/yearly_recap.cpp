@@ -7,7 +7,9 @@
 #include "calc/number_text.h"
 #include "calc/profile_file.h"
 #include "calc/saved_calculation.h"
+#include "calc/translated_text.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -28,7 +30,9 @@ namespace fs = std::filesystem;
 constexpr int unknownMonth = 12;
 
 AppError unreadableFolder(const std::string& folder) {
-    return AppError("Folder tidak dapat dibaca: " + folder);
+    return AppError(filledIn(
+        QCoreApplication::translate("YearlyRecap", "Folder tidak dapat dibaca: %1").toStdString(),
+        {folder}));
 }
 
 // The file behind a name, when the system can say: two names of one file give the same.
@@ -86,15 +90,19 @@ std::string shownName(const fs::path& path) {
     return QString::fromUtf8(path.filename().string()).toStdString();
 }
 
+std::string shownReason(const char* reason) {
+    return translatedText("YearlyRecap", reason);
+}
+
 // Why a file that the reader could not read is of no use.
-const char* unreadableReason(const FileRead& read) {
+std::string unreadableReason(const FileRead& read) {
     switch (read.problem) {
     case ReadProblem::Folder:
-        return reasonFolder;
+        return shownReason(reasonFolder);
     case ReadProblem::NotAFile:
-        return reasonNotAFile;
+        return shownReason(reasonNotAFile);
     default:
-        return reasonUnreadable;
+        return shownReason(reasonUnreadable);
     }
 }
 
@@ -109,6 +117,8 @@ RecapRow makeRow(const fs::path& path, const CalculationRecord& record,
     row.path = path.string();
     row.keysNotRead = std::move(keysNotRead);
     row.texts = outcome.result;
+    row.obligation =
+        obligationText(outcome.working.RemainingNetIncomeValue, outcome.working.NisabMonthValue);
     row.netIncome = outcome.working.NetIncomeValue;
     row.totalExpenses = outcome.working.TotalExpensesValue;
     row.liabilities = outcome.working.LiabilitiesValue;
@@ -134,7 +144,7 @@ void summarise(YearlyRecap& recap, const LocaleFormat& format) {
     }
     recap.totalText = moneyText(recap.total, format);
     for (std::size_t month = 0; month < filesPerMonth.size(); ++month) {
-        const std::string name(monthNames()[month]);
+        const std::string name = shownMonthName(int(month));
         if (filesPerMonth[month] == 0)
             recap.missingMonths.push_back(name);
         else
@@ -161,7 +171,7 @@ YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFo
         }
         std::vector<std::string> notRead = keysNotRead(file, format);
         if (std::find(notRead.begin(), notRead.end(), "Year") != notRead.end()) {
-            recap.unusable.push_back({name, reasonNoYear});
+            recap.unusable.push_back({name, shownReason(reasonNoYear)});
             continue;
         }
         CalculationRecord record = start;

@@ -3,6 +3,8 @@
 #include "calc/locale_format.h"
 #include "calc/zakat_calculation.h"
 
+#include <QtGlobal>
+
 #include <string>
 #include <vector>
 
@@ -17,7 +19,8 @@ struct RecapRow {
     // The keys the file does not give (missing or unreadable), in file order: their values
     // are those a new calculation starts with.
     std::vector<std::string> keysNotRead;
-    ResultTexts texts; // the texts the result page would show
+    ResultTexts texts;      // the texts the result page would show
+    std::string obligation; // "Ya", "Tidak" or "Tidak diketahui", whatever the language
     // The working values behind the texts.
     float netIncome = 0;
     float totalExpenses = 0;
@@ -26,13 +29,13 @@ struct RecapRow {
     float nisabMonth = 0;
     float zakatAmount = 0;
 
-    bool due() const { return texts.obligation == textYes; }
+    bool due() const { return obligation == textYes; }
 };
 
 // A ".nvt" entry of the folder that gave no row, and why.
 struct UnusableFile {
     std::string fileName; // as in RecapRow
-    std::string reason;
+    std::string reason;   // in the interface's language
 };
 
 struct YearlyRecap {
@@ -44,18 +47,25 @@ struct YearlyRecap {
     long double total = 0;
     std::string totalText; // money text of the total
     int monthsWithFile = 0;
-    std::vector<std::string> missingMonths; // month names, in the year's order
+    // Month names in the interface's language, in the year's order.
+    std::vector<std::string> missingMonths;
     std::vector<std::string> doubledMonths; // months with more than one file
     std::vector<UnusableFile> unusable;     // by file name
 };
 
-// What the recap calls a row's keys not read, in every form it takes.
-inline constexpr const char* recapKeysNotReadTitle = "Kunci yang tidak terbaca";
+// What the recap calls a row's keys not read, in every form it takes (translated where
+// shown, in the context "YearlyRecap").
+inline constexpr const char* recapKeysNotReadTitle =
+    QT_TRANSLATE_NOOP("YearlyRecap", "Kunci yang tidak terbaca");
 
-inline constexpr const char* reasonFolder = "Sebuah folder, bukan file";
-inline constexpr const char* reasonNotAFile = "Bukan file biasa";
-inline constexpr const char* reasonUnreadable = "Tidak dapat dibaca";
-inline constexpr const char* reasonNoYear = "Tidak ada tahun yang terbaca";
+// Why a file is of no use; the recap holds them in the interface's language.
+inline constexpr const char* reasonFolder =
+    QT_TRANSLATE_NOOP("YearlyRecap", "Sebuah folder, bukan file");
+inline constexpr const char* reasonNotAFile = QT_TRANSLATE_NOOP("YearlyRecap", "Bukan file biasa");
+inline constexpr const char* reasonUnreadable =
+    QT_TRANSLATE_NOOP("YearlyRecap", "Tidak dapat dibaca");
+inline constexpr const char* reasonNoYear =
+    QT_TRANSLATE_NOOP("YearlyRecap", "Tidak ada tahun yang terbaca");
 
 // Reads every ".nvt" file directly in the folder as opening it in the window after New
 // does, over `start` (the record New starts with); keeps those of the year and calculates

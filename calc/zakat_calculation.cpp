@@ -1,7 +1,9 @@
 #include "calc/zakat_calculation.h"
 
 #include "calc/app_error.h"
+#include "calc/month_names.h"
 #include "calc/number_text.h"
+#include "calc/translated_text.h"
 
 #include <cmath>
 #include <utility>
@@ -21,7 +23,7 @@ std::string inParentheses(const std::string& text) {
 
 float storeSingle(long double value) {
     if (std::isnan(value))
-        throw AppError("Invalid floating point operation");
+        throw invalidFloatingPointOperation();
     // Whatever the intermediate was, also an infinite one, a result beyond the single
     // range is an overflow: it is never shown as "INF".
     const float stored = static_cast<float>(value);
@@ -38,6 +40,10 @@ std::string obligationText(float remainingIncome, float nisabMonth) {
     if (nisabMonth == 0)
         text = textUnknown;
     return text;
+}
+
+std::string shownResultWord(const char* word) {
+    return translatedText("ZakatResult", word);
 }
 
 NisabTexts ZakatCalculation::UpdateNisab(const CalculationRecord& inputs,
@@ -58,8 +64,8 @@ NisabTexts ZakatCalculation::UpdateNisab(const CalculationRecord& inputs,
 void ZakatCalculation::ShowNisabUnknown(NisabTexts& texts) const {
     if (NisabYearValue > 0)
         return;
-    texts.year = textUnknown;
-    texts.month = textUnknown;
+    texts.year = shownResultWord(textUnknown);
+    texts.month = shownResultWord(textUnknown);
     texts.tone = TextTone::Grey;
 }
 
@@ -112,9 +118,11 @@ ResultTexts ZakatCalculation::CalculateResult(const CalculationRecord& inputs,
     RemainingNetIncomeValue = storeSingle(NetIncomeValue - deductions);
 
     ResultTexts texts;
-    texts.obligation = obligationText(RemainingNetIncomeValue, NisabMonthValue);
-    texts.monthYear = inputs.month + " " + numberText(inputs.year, format);
-    texts.nisabMonth = NisabMonthValue > 0 ? moneyText(NisabMonthValue, format) : textUnknown;
+    texts.obligation =
+        shownResultWord(obligationText(RemainingNetIncomeValue, NisabMonthValue).c_str());
+    texts.monthYear = shownMonthText(inputs.month) + " " + numberText(inputs.year, format);
+    texts.nisabMonth =
+        NisabMonthValue > 0 ? moneyText(NisabMonthValue, format) : shownResultWord(textUnknown);
     texts.zakatRate = percentText(ZakatRateValue, format);
     texts.netIncome = moneyText(NetIncomeValue, format);
     texts.expenses = inParentheses(moneyText(TotalExpensesValue, format));

@@ -3,6 +3,8 @@
 #include "calc/calculation_record.h"
 #include "calc/locale_format.h"
 
+#include <QtGlobal>
+
 #include <string>
 
 namespace norvat {
@@ -21,11 +23,12 @@ struct NisabTexts {
     TextTone tone = TextTone::WindowText;
 };
 
-// The nine texts of the result page, in the order they are placed.
+// The nine texts of the result page, in the order they are placed, in the interface's
+// language.
 struct ResultTexts {
-    std::string obligation;      // "Ya", "Tidak" or "Tidak diketahui"
-    std::string monthYear;       // month text, a space, the year
-    std::string nisabMonth;      // money text, or "Tidak diketahui"
+    std::string obligation;      // shownResultWord of obligationText
+    std::string monthYear;       // shownMonthText of the month text, a space, the year
+    std::string nisabMonth;      // money text, or the shown "Tidak diketahui"
     std::string zakatRate;       // percentage text
     std::string netIncome;       // money text
     std::string expenses;        // "(" money text ")"
@@ -34,13 +37,19 @@ struct ResultTexts {
     std::string zakatAmount;     // money text
 };
 
-inline constexpr const char* textUnknown = "Tidak diketahui";
-inline constexpr const char* textYes = "Ya";
-inline constexpr const char* textNo = "Tidak";
+// The result words as the program compares and files them; shownResultWord gives them in
+// the interface's language.
+inline constexpr const char* textUnknown = QT_TRANSLATE_NOOP("ZakatResult", "Tidak diketahui");
+inline constexpr const char* textYes = QT_TRANSLATE_NOOP("ZakatResult", "Ya");
+inline constexpr const char* textNo = QT_TRANSLATE_NOOP("ZakatResult", "Tidak");
 
 // The obligation for a remaining income R and monthly nisab N, both as stored: reaching
 // the nisab makes zakat due; a zero remaining income is "Tidak"; a zero nisab unknown.
+// Always the Indonesian word.
 std::string obligationText(float remainingIncome, float nisabMonth);
+
+// A result word as the reader sees it, in the interface's language.
+std::string shownResultWord(const char* word);
 
 // The working values kept beside the input fields, and the rules that update them. Each
 // operation stores its values in order, so an overflow part-way leaves the earlier ones
@@ -76,7 +85,7 @@ public:
 
     // Gold price and weight to the yearly and monthly nisab; ends with ShowNisabUnknown.
     NisabTexts UpdateNisab(const CalculationRecord& inputs, const LocaleFormat& format);
-    // Replaces both texts by "Tidak diketahui" in grey when the yearly nisab is not > 0.
+    // Replaces both texts by the shown "Tidak diketahui" in grey when the yearly nisab is not > 0.
     void ShowNisabUnknown(NisabTexts& texts) const;
     // The thirteen expenses and their total; returns the total's money text.
     std::string UpdateTotalExpenses(const CalculationRecord& inputs, const LocaleFormat& format);

@@ -1,10 +1,14 @@
 #include "cli/recap_command.h"
 
+#include "calc/app_error.h"
 #include "calc/recap_csv.h"
 #include "calc/recap_lines.h"
+#include "calc/translated_text.h"
 #include "calc/yearly_recap.h"
 #include "cli/program_settings.h"
 #include "cli/usage.h"
+
+#include <QtGlobal>
 
 #include <charconv>
 #include <optional>
@@ -24,6 +28,10 @@ class ArgumentError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+std::string message(const char* source) {
+    return translatedText("RecapCommand", source);
+}
 
 std::optional<int> parseYear(const std::string& text) {
     int year = 0;
@@ -48,24 +56,27 @@ RecapArguments parseArguments(const std::vector<std::string>& args) {
         } else if (!optionsEnded && arg == "--year") {
             // Two years would leave one of them silently unused.
             if (year)
-                throw ArgumentError("--year lebih dari sekali");
+                throw ArgumentError(
+                    message(QT_TRANSLATE_NOOP("RecapCommand", "--year lebih dari sekali")));
             if (i + 1 == args.size())
-                throw ArgumentError("--year tanpa tahun");
+                throw ArgumentError(
+                    message(QT_TRANSLATE_NOOP("RecapCommand", "--year tanpa tahun")));
             year = parseYear(args[++i]);
             if (!year)
-                throw ArgumentError("tahun tidak sah: " + args[i]);
+                throw ArgumentError(filledIn(
+                    message(QT_TRANSLATE_NOOP("RecapCommand", "tahun tidak sah: %1")), {args[i]}));
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-            throw ArgumentError("pilihan tidak dikenal: " + arg);
+            throw ArgumentError(unknownOption(arg));
         } else if (folder) {
-            throw ArgumentError("terlalu banyak argumen: " + arg);
+            throw ArgumentError(tooManyArguments(arg));
         } else {
             folder = arg;
         }
     }
     if (!year)
-        throw ArgumentError("--year TAHUN diperlukan");
+        throw ArgumentError(message(QT_TRANSLATE_NOOP("RecapCommand", "--year TAHUN diperlukan")));
     if (!folder)
-        throw ArgumentError("FOLDER diperlukan");
+        throw ArgumentError(message(QT_TRANSLATE_NOOP("RecapCommand", "FOLDER diperlukan")));
     parsed.year = *year;
     parsed.folder = *folder;
     return parsed;
@@ -105,7 +116,7 @@ int runRecapCommand(const std::vector<std::string>& args, std::ostream& out, std
     }
     out.flush();
     if (!out) {
-        err << reportProgram << ": Unable to write to standard output\n";
+        err << reportProgram << ": " << unableToWriteStandardOutput().what() << '\n';
         return exitFailed;
     }
     // The same in both forms: a line for each file that could not be used.

@@ -8,6 +8,8 @@
 #include "cli/program_settings.h"
 #include "cli/usage.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -34,14 +36,14 @@ void writeStraightThrough(const std::string& path, const std::string& text) {
     stream.write(text.data(), static_cast<std::streamsize>(text.size()));
     stream.close();
     if (!stream)
-        throw AppError("Unable to write to " + path);
+        throw unableToWrite(path);
 }
 
 void writeToStandardOutput(std::ostream& out, const std::string& text) {
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
     out.flush();
     if (!out)
-        throw AppError("Unable to write to standard output");
+        throw unableToWriteStandardOutput();
 }
 
 void writeReport(const std::optional<std::string>& output, const std::string& report,
@@ -68,14 +70,15 @@ int runReportCommand(const std::vector<std::string>& args, std::ostream& out, st
         if (!optionsEnded && arg == "--")
             optionsEnded = true;
         else if (!optionsEnded && arg.size() > 1 && arg[0] == '-')
-            return usageError(err, "pilihan tidak dikenal: " + arg);
+            return usageError(err, unknownOption(arg));
         else
             names.push_back(arg);
     }
     if (names.empty())
-        return usageError(err, "FILE.nvt diperlukan");
+        return usageError(
+            err, QCoreApplication::translate("ReportCommand", "FILE.nvt diperlukan").toStdString());
     if (names.size() > 2)
-        return usageError(err, "terlalu banyak argumen: " + names[2]);
+        return usageError(err, tooManyArguments(names[2]));
     const std::string& input = names[0];
     const std::optional<std::string> output =
         names.size() == 2 ? std::optional<std::string>(names[1]) : std::nullopt;
@@ -83,7 +86,10 @@ int runReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     std::error_code ignored;
     if (output && *output != standardOutputName &&
         std::filesystem::equivalent(input, *output, ignored))
-        return usageError(err, "laporan akan menimpa file kalkulasinya sendiri");
+        return usageError(
+            err, QCoreApplication::translate("ReportCommand",
+                                             "laporan akan menimpa file kalkulasinya sendiri")
+                     .toStdString());
 
     try {
         const CalculatedRecord calculated = calculateSavedFile(input, format, start);

@@ -13,7 +13,8 @@ source "$(dirname "$0")/setup.sh"
 out="$NORVAT_ROOT/docs"
 
 pictures=(input-page result-page file-menu edit-menu calculator calculator-popup calendar
-          about help recap opened-from-file print-dialog printed-report dark-pages)
+          about help recap opened-from-file print-dialog printed-report dark-pages
+          input-page-en result-page-en input-page-ms result-page-ms)
 
 usage() {
     echo "usage: $0 [NAME...]" >&2
@@ -57,12 +58,15 @@ reset_program_folder() {
         -exec rm -rf {} +
 }
 
-# start_norvat SETTINGS [FILE]: a fresh settings file, then the program (opening FILE).
+# start_norvat SETTINGS [FILE]: a fresh settings file, then the program (opening FILE), in
+# the desktop language and locale the scene sets (Indonesian unless it says otherwise).
 norvat_pid=""
+desktop_language=""
+desktop_locale="id_ID.UTF-8"
 start_norvat() {
     printf '%s' "$1" >"$program_folder/Norvat.ini"
-    (cd "$program_folder" && LC_ALL=id_ID.UTF-8 HOME="$program_folder" \
-        exec "$program_folder/norvat" "${@:2}") &
+    (cd "$program_folder" && LANGUAGE="$desktop_language" LC_ALL="$desktop_locale" \
+        HOME="$program_folder" exec "$program_folder/norvat" "${@:2}") &
     norvat_pid=$!
     NORVAT_PIDS+=("$norvat_pid")
     wait_for_window "Norvat 2.0"
@@ -122,7 +126,8 @@ show_december_result() {
 # ---- The scenes ---------------------------------------------------------------------------
 
 # Month and year stay; gold price, then the first expenses, as a user types them.
-picture_input_page() {
+picture_input_page() { picture_input_page_as input-page; }
+picture_input_page_as() {
     start_norvat ""
     keys Tab Tab
     type_text "1000000"; keys Tab
@@ -134,13 +139,25 @@ picture_input_page() {
     type_text "750000"; keys Tab
     type_text "300000"; keys Tab
     sleep 0.5
-    shot input-page
+    shot "$1"
 }
 
-picture_result_page() {
+picture_result_page() { picture_result_page_as result-page; }
+picture_result_page_as() {
     show_december_result
-    shot result-page
+    shot "$1"
 }
+
+# Both pages in English and in Malay, as a desktop in that language and locale shows them.
+in_language() {
+    desktop_language="$1" desktop_locale="$2"
+    "${@:3}"
+    desktop_language="" desktop_locale="id_ID.UTF-8"
+}
+picture_input_page_en() { in_language en en_US.UTF-8 picture_input_page_as input-page-en; }
+picture_result_page_en() { in_language en en_US.UTF-8 picture_result_page_as result-page-en; }
+picture_input_page_ms() { in_language ms ms_MY.UTF-8 picture_input_page_as input-page-ms; }
+picture_result_page_ms() { in_language ms ms_MY.UTF-8 picture_result_page_as result-page-ms; }
 
 # Opening the file put it among the recent files.
 picture_file_menu() {

@@ -1,0 +1,558 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="id">
+<context>
+    <name>AppError</name>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Floating point overflow</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Invalid floating point operation</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Unable to write to %1</translation>
+    </message>
+    <message>
+        <source>Unable to write to standard output</source>
+        <translation>Unable to write to standard output</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is not a valid integer value</translation>
+    </message>
+</context>
+<context>
+    <name>HijriDate</name>
+    <message>
+        <source>Muharam</source>
+        <translation>Muharram</translation>
+    </message>
+    <message>
+        <source>Safar</source>
+        <translation>Safar</translation>
+    </message>
+    <message>
+        <source>Rabiulawal</source>
+        <translation>Rabi&apos; al-Awwal</translation>
+    </message>
+    <message>
+        <source>Rabiulakhir</source>
+        <translation>Rabi&apos; al-Thani</translation>
+    </message>
+    <message>
+        <source>Jumadilawal</source>
+        <translation>Jumada al-Awwal</translation>
+    </message>
+    <message>
+        <source>Jumadilakhir</source>
+        <translation>Jumada al-Thani</translation>
+    </message>
+    <message>
+        <source>Rajab</source>
+        <translation>Rajab</translation>
+    </message>
+    <message>
+        <source>Syakban</source>
+        <translation>Sha&apos;ban</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Syawal</source>
+        <translation>Shawwal</translation>
+    </message>
+    <message>
+        <source>Zulkaidah</source>
+        <translation>Dhu al-Qa&apos;dah</translation>
+    </message>
+    <message>
+        <source>Zulhijah</source>
+        <translation>Dhu al-Hijjah</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 H</source>
+        <extracomment>A Hijri date: %1 the day, %2 the month&apos;s name, %3 the year.</extracomment>
+        <translation>%1 %2 %3 AH</translation>
+    </message>
+    <message>
+        <source>aritmetika</source>
+        <translation>tabular</translation>
+    </message>
+    <message>
+        <source>hisab kriteria MABIMS</source>
+        <translation>MABIMS criterion</translation>
+    </message>
+</context>
+<context>
+    <name>MonthNames</name>
+    <message>
+        <source>Januari</source>
+        <translation>January</translation>
+    </message>
+    <message>
+        <source>Februari</source>
+        <translation>February</translation>
+    </message>
+    <message>
+        <source>Maret</source>
+        <translation>March</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>Mei</source>
+        <translation>May</translation>
+    </message>
+    <message>
+        <source>Juni</source>
+        <translation>June</translation>
+    </message>
+    <message>
+        <source>Juli</source>
+        <translation>July</translation>
+    </message>
+    <message>
+        <source>Augustus</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>Oktober</source>
+        <translation>October</translation>
+    </message>
+    <message>
+        <source>Nopember</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Desember</source>
+        <translation>December</translation>
+    </message>
+</context>
+<context>
+    <name>RecapCommand</name>
+    <message>
+        <source>--year lebih dari sekali</source>
+        <translation>--year more than once</translation>
+    </message>
+    <message>
+        <source>--year tanpa tahun</source>
+        <translation>--year without a year</translation>
+    </message>
+    <message>
+        <source>tahun tidak sah: %1</source>
+        <translation>not a valid year: %1</translation>
+    </message>
+    <message>
+        <source>--year TAHUN diperlukan</source>
+        <translation>--year YEAR is required</translation>
+    </message>
+    <message>
+        <source>FOLDER diperlukan</source>
+        <translation>FOLDER is required</translation>
+    </message>
+</context>
+<context>
+    <name>RecapCsv</name>
+    <message>
+        <source>Bulan</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Gaji bersih dan pendapatan bersih lainnya</source>
+        <translation>Net salary and other net income</translation>
+    </message>
+    <message>
+        <source>Pengeluaran kebutuhan dasar</source>
+        <translation>Basic needs expenses</translation>
+    </message>
+    <message>
+        <source>Hutang</source>
+        <translation>Debts</translation>
+    </message>
+    <message>
+        <source>Sisa pendapatan bersih</source>
+        <translation>Remaining net income</translation>
+    </message>
+    <message>
+        <source>Nisab 1 bulan</source>
+        <translation>Nisab for 1 month</translation>
+    </message>
+    <message>
+        <source>Kewajiban zakat</source>
+        <translation>Zakat due</translation>
+    </message>
+    <message>
+        <source>Besarnya zakat</source>
+        <translation>Zakat amount</translation>
+    </message>
+    <message>
+        <source>Jumlah</source>
+        <translation>Total</translation>
+    </message>
+</context>
+<context>
+    <name>RecapLines</name>
+    <message>
+        <source>Bulan</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Kewajiban zakat</source>
+        <translation>Zakat due</translation>
+    </message>
+    <message>
+        <source>Sisa pendapatan bersih</source>
+        <translation>Remaining net income</translation>
+    </message>
+    <message>
+        <source>Besarnya zakat</source>
+        <translation>Zakat amount</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Rekap Zakat Tahun %1</source>
+        <translation>Zakat Summary for %1</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>(tidak ada file untuk tahun %1)</source>
+        <translation>(no files for %1)</translation>
+    </message>
+    <message>
+        <source>Jumlah zakat tahun %1: %2</source>
+        <translation>Total zakat for %1: %2</translation>
+    </message>
+    <message>
+        <source>Bulan dengan file: %1 dari 12</source>
+        <translation>Months with a file: %1 of 12</translation>
+    </message>
+    <message>
+        <source>Bulan tanpa file: %1</source>
+        <translation>Months without a file: %1</translation>
+    </message>
+    <message>
+        <source>Bulan dengan lebih dari satu file: %1</source>
+        <translation>Months with more than one file: %1</translation>
+    </message>
+    <message>
+        <source>%1 (nilai kalkulasi baru):</source>
+        <extracomment>%1 is the title &quot;Kunci yang tidak terbaca&quot; (keys not read).</extracomment>
+        <translation>%1 (values of a new calculation):</translation>
+    </message>
+    <message>
+        <source>File yang tidak dapat dipakai:</source>
+        <translation>Files that could not be used:</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>FILE.nvt diperlukan</source>
+        <translation>FILE.nvt is required</translation>
+    </message>
+    <message>
+        <source>laporan akan menimpa file kalkulasinya sendiri</source>
+        <translation>the report would overwrite its own calculation file</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLines</name>
+    <message>
+        <source>Kalkulator Zakat Gaji</source>
+        <translation>Salary Zakat Calculator</translation>
+    </message>
+    <message>
+        <source>HASIL KALKULASI ZAKAT</source>
+        <extracomment>Printed with a space between letters and two between words.</extracomment>
+        <translation>ZAKAT CALCULATION RESULT</translation>
+    </message>
+    <message>
+        <source>Bulan Pembayaran Zakat</source>
+        <translation>Zakat Payment Month</translation>
+    </message>
+    <message>
+        <source>Bulan pembayaran zakat</source>
+        <translation>Zakat payment month</translation>
+    </message>
+    <message>
+        <source>Nisab</source>
+        <translation>Nisab</translation>
+    </message>
+    <message>
+        <source>Harga emas murni (per gram)</source>
+        <translation>Price of pure gold (per gram)</translation>
+    </message>
+    <message>
+        <source>Berat minimum emas murni (gram)</source>
+        <translation>Minimum pure gold weight (grams)</translation>
+    </message>
+    <message>
+        <source>%1 gram</source>
+        <translation>%1 grams</translation>
+    </message>
+    <message>
+        <source>Nisab 1 tahun</source>
+        <translation>Nisab for 1 year</translation>
+    </message>
+    <message>
+        <source>Nisab 1 bulan</source>
+        <translation>Nisab for 1 month</translation>
+    </message>
+    <message>
+        <source>Pengeluaran Kebutuhan Dasar</source>
+        <translation>Basic Needs Expenses</translation>
+    </message>
+    <message>
+        <source>Pangan</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>Pakaian</source>
+        <translation>Clothing</translation>
+    </message>
+    <message>
+        <source>Tempat tinggal</source>
+        <translation>Housing</translation>
+    </message>
+    <message>
+        <source>Tunjangan (isteri, anak, orang tua, dan sebagainya)</source>
+        <translation>Dependants (wife, children, parents, and others)</translation>
+    </message>
+    <message>
+        <source>Pendidikan</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>Transportasi</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Pengobatan</source>
+        <translation>Medical care</translation>
+    </message>
+    <message>
+        <source>Telepon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Gas dan minyak tanah</source>
+        <translation>Gas and kerosene</translation>
+    </message>
+    <message>
+        <source>Listrik</source>
+        <translation>Electricity</translation>
+    </message>
+    <message>
+        <source>Jasa komunitas (sampah, keamanan, dan sebagainya)</source>
+        <translation>Community services (rubbish, security, and others)</translation>
+    </message>
+    <message>
+        <source>Lain-lain</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>JUMLAH PENGELUARAN</source>
+        <translation>TOTAL EXPENSES</translation>
+    </message>
+    <message>
+        <source>Hutang</source>
+        <translation>Debts</translation>
+    </message>
+    <message>
+        <source>Jumlah hutang</source>
+        <translation>Total debts</translation>
+    </message>
+    <message>
+        <source>Gaji Bersih dan Pendapatan Bersih Lainnya</source>
+        <translation>Net Salary and Other Net Income</translation>
+    </message>
+    <message>
+        <source>Gaji bersih</source>
+        <translation>Net salary</translation>
+    </message>
+    <message>
+        <source>Pendapatan bersih lainnya</source>
+        <translation>Other net income</translation>
+    </message>
+    <message>
+        <source>JUMLAH PENDAPATAN BERSIH</source>
+        <translation>TOTAL NET INCOME</translation>
+    </message>
+    <message>
+        <source>Persentase Zakat</source>
+        <translation>Zakat Rate</translation>
+    </message>
+    <message>
+        <source>Persentase zakat</source>
+        <translation>Zakat rate</translation>
+    </message>
+    <message>
+        <source>Kalkulasi Zakat</source>
+        <translation>Zakat Calculation</translation>
+    </message>
+    <message>
+        <source>Kewajiban zakat</source>
+        <translation>Zakat due</translation>
+    </message>
+    <message>
+        <source>Sisa pendapatan bersih</source>
+        <translation>Remaining net income</translation>
+    </message>
+    <message>
+        <source>Besarnya zakat</source>
+        <translation>Zakat amount</translation>
+    </message>
+</context>
+<context>
+    <name>SavedCalculation</name>
+    <message>
+        <source>Unable to read %1: %2</source>
+        <extracomment>%1 is the file, %2 why it could not be read.</extracomment>
+        <translation>Unable to read %1: %2</translation>
+    </message>
+    <message>
+        <source>Gaji bersih tidak boleh kosong atau mempunyai nilai nol.</source>
+        <translation>Net salary must not be empty or zero.</translation>
+    </message>
+    <message>
+        <source>Persentase zakat tidak boleh kosong atau mempunyai nilai nol.</source>
+        <translation>Zakat rate must not be empty or zero.</translation>
+    </message>
+    <message>
+        <source>Terlalu besar untuk file kalkulasi</source>
+        <translation>Too large for a calculation file</translation>
+    </message>
+</context>
+<context>
+    <name>Usage</name>
+    <message>
+        <source>pemakaian: norvat-report FILE.nvt [LAPORAN.txt]
+           norvat-report --year TAHUN [--csv] FOLDER
+
+Menulis laporan zakat dari kalkulasi Norvat yang tersimpan, seperti yang diekspor
+Norvat, ke keluaran standar atau ke LAPORAN.txt (seluruhnya atau tidak sama
+sekali; &quot;-&quot; berarti keluaran standar). Dengan --year, menulis rekap tahunan file
+kalkulasi di FOLDER sebagai teks atau CSV. Kunci yang tidak ada di file diambil
+dari kalkulasi baru (harga dan berat emas dari pilihan Norvat). Angka dan jumlah
+uang mengikuti locale pengguna.
+
+Pilihan:
+  --year TAHUN  rekap tahunan untuk TAHUN
+  --csv         rekap sebagai CSV (bersama --year)
+  -h, --help    tampilkan bantuan ini lalu keluar
+  --            argumen sesudahnya bukan pilihan
+
+Status keluar:
+  0  berhasil
+  1  file atau folder tidak dapat dibaca atau ditulis, gaji bersih atau persentase
+     zakat nol, &quot;Floating point overflow&quot;, atau ada file rekap yang tidak dapat
+     dipakai (satu baris di keluaran galat untuk tiap file)
+  2  argumen salah
+</source>
+        <extracomment>The help of norvat-report: keep the options&apos; names, the lines under 80 columns and the names in capitals the same as in the messages of wrong arguments.</extracomment>
+        <translation>usage: norvat-report FILE.nvt [REPORT.txt]
+       norvat-report --year YEAR [--csv] FOLDER
+
+Writes the zakat report of a saved Norvat calculation, as Norvat exports it, to
+standard output or to REPORT.txt (all or nothing; &quot;-&quot; means standard output).
+With --year, writes the yearly summary of the calculation files in FOLDER as
+text or CSV. Keys a file lacks are taken from a new calculation (the gold price
+and weight from Norvat&apos;s options). Numbers and amounts of money follow the
+user&apos;s locale.
+
+Options:
+  --year YEAR   yearly summary for YEAR
+  --csv         the summary as CSV (with --year)
+  -h, --help    show this help and exit
+  --            the arguments after it are not options
+
+Exit status:
+  0  success
+  1  a file or folder cannot be read or written, the net salary or the zakat
+     rate is zero, &quot;Floating point overflow&quot;, or a file of the summary cannot
+     be used (one line on standard error for each file)
+  2  wrong arguments
+</translation>
+    </message>
+    <message>
+        <source>pilihan tidak dikenal: %1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>terlalu banyak argumen: %1</source>
+        <translation>too many arguments: %1</translation>
+    </message>
+    <message>
+        <source> (coba &apos;%1 --help&apos;)</source>
+        <extracomment>After a wrong argument; %1 is the program&apos;s name.</extracomment>
+        <translation> (try &apos;%1 --help&apos;)</translation>
+    </message>
+</context>
+<context>
+    <name>YearlyRecap</name>
+    <message>
+        <source>Folder tidak dapat dibaca: %1</source>
+        <translation>Folder cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>Kunci yang tidak terbaca</source>
+        <translation>Keys not read</translation>
+    </message>
+    <message>
+        <source>Sebuah folder, bukan file</source>
+        <translation>A folder, not a file</translation>
+    </message>
+    <message>
+        <source>Bukan file biasa</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>Tidak dapat dibaca</source>
+        <translation>Cannot be read</translation>
+    </message>
+    <message>
+        <source>Tidak ada tahun yang terbaca</source>
+        <translation>No year could be read</translation>
+    </message>
+</context>
+<context>
+    <name>ZakatResult</name>
+    <message>
+        <source>Tidak diketahui</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Ya</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Tidak</source>
+        <translation>No</translation>
+    </message>
+</context>
+</TS>
