@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>ApplicationTitle</name>
+    <message>
+        <source>Norvat 2.0 - Kalkulator Zakat Gaji</source>
+        <translation>Norvat 2.0 - Zakat on Salary Calculator</translation>
+    </message>
+</context>
+<context>
     <name>HijriDate</name>
     <message>
         <source>Muharam</source>

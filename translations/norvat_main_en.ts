@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="id">
 <context>
-    <name>ApplicationTitle</name>
-    <message>
-        <source>Norvat 2.0 - Kalkulator Zakat Gaji</source>
-        <translation>Norvat 2.0 - Zakat on Salary Calculator</translation>
-    </message>
-</context>
-<context>
     <name>DateHeader</name>
     <message>
         <source>Januari</source>
