@@ -1,11 +1,11 @@
 // The about box and its scrolling verse: stepping, wrapping round, dragging with the mouse,
 // the links, the keys, and a fresh start at every opening.
 
+#include "calc/program_files.h"
 #include "colour_scheme_support.h"
 #include "controls/address_opener.h"
 #include "controls/link_label.h"
 #include "controls/scrolling_text.h"
-#include "calc/program_files.h"
 #include "forms/program_links.h"
 #include "forms/uabout.h"
 #include "forms/uutama.h"

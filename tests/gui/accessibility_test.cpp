@@ -4,6 +4,7 @@
 
 #include "main_window_fixture.h"
 
+#include "calc/program_files.h"
 #include "controls/accessibility_call.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
@@ -11,7 +12,6 @@
 #include "controls/float_edit.h"
 #include "controls/month_box.h"
 #include "forms/options_target.h"
-#include "calc/program_files.h"
 #include "forms/upilihan.h"
 #include "forms/uutama.h"
 

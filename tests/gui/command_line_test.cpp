@@ -7,11 +7,11 @@
 #include "app/norvat_application.h"
 #include "calc/calculation_file.h"
 #include "calc/profile_file.h"
+#include "calc/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"
 #include "controls/month_box.h"
-#include "calc/program_files.h"
 #include "forms/uutama.h"
 
 #include <QDir>

@@ -2,6 +2,7 @@
 // prompt and the recent-files list, with the dialogs answered as a user would.
 
 #include "calc/profile_file.h"
+#include "calc/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/colour_box.h"
@@ -9,7 +10,6 @@
 #include "controls/float_edit.h"
 #include "controls/month_box.h"
 #include "controls/spin_edit.h"
-#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 

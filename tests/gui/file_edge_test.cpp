@@ -2,13 +2,13 @@
 // ordinary, files that cannot be read, text and numbers that must come back as they went.
 
 #include "calc/profile_file.h"
+#include "calc/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"
 #include "controls/float_edit.h"
 #include "controls/month_box.h"
 #include "forms/command_guard.h"
-#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 

@@ -6,10 +6,10 @@
 #include "main_window_fixture.h"
 
 #include "calc/currency_amount.h"
+#include "calc/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/currency_edit.h"
 #include "forms/options_target.h"
-#include "calc/program_files.h"
 #include "forms/upilihan.h"
 #include "forms/uutama.h"
 

@@ -4,8 +4,8 @@
 // folder and work folder, and the window opened on a fixed day and driven as a user does.
 
 #include "calc/profile_file.h"
-#include "controls/active_locale.h"
 #include "calc/program_files.h"
+#include "controls/active_locale.h"
 #include "forms/uutama.h"
 #include "gui_test_support.h"
 

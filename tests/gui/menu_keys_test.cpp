@@ -2,9 +2,9 @@
 // menu bar without leaving the field, a page control's mnemonic wins over a menu title's,
 // and the edit commands of a menu opened from the keyboard act on the field being edited.
 
+#include "calc/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
-#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 

@@ -2,6 +2,7 @@
 // the designed colours; under a dark one every caption, value and field text stands out
 // from what is painted behind it.
 
+#include "calc/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/contrast.h"
@@ -9,7 +10,6 @@
 #include "controls/float_edit.h"
 #include "controls/month_box.h"
 #include "controls/page_colours.h"
-#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 

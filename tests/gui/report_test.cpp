@@ -2,6 +2,7 @@
 // printed through the print dialog, here onto a PDF file.
 #include "calc/app_error.h"
 #include "calc/file_access.h"
+#include "calc/program_files.h"
 #include "calc/report_lines.h"
 #include "cli/report_command.h"
 #include "controls/active_locale.h"
@@ -11,7 +12,6 @@
 #include "controls/month_box.h"
 #include "controls/spin_edit.h"
 #include "forms/print_text_lines.h"
-#include "calc/program_files.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 
