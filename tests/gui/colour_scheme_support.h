@@ -1,7 +1,7 @@
 #pragma once
 
 // A dark colour scheme as the common dark desktop themes set it, and the contrast of a
-// painted text, for the tests of the help viewer and the about box.
+// painted text, for the tests of the pages and the windows.
 
 #include "controls/contrast.h"
 
@@ -23,6 +23,14 @@ inline QPalette darkColourScheme() {
     dark.setColor(QPalette::ButtonText, QColor(239, 240, 241));
     dark.setColor(QPalette::Highlight, QColor(61, 174, 233));
     dark.setColor(QPalette::HighlightedText, QColor(239, 240, 241));
+    dark.setColor(QPalette::Light, QColor(70, 76, 82));
+    dark.setColor(QPalette::Midlight, QColor(60, 65, 70));
+    dark.setColor(QPalette::Mid, QColor(40, 44, 48));
+    dark.setColor(QPalette::Dark, QColor(30, 33, 36));
+    dark.setColor(QPalette::Shadow, QColor(18, 20, 21));
+    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(110, 113, 116));
+    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 113, 116));
+    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 113, 116));
     // Left at a dark blue, as some themes do: the program must not rely on the theme here.
     dark.setColor(QPalette::Link, QColor(0, 0, 255));
     return dark;

@@ -3,6 +3,7 @@
 // from what is painted behind it.
 
 #include "calc/program_files.h"
+#include "colour_scheme_support.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/contrast.h"
@@ -23,56 +24,12 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <map>
 #include <memory>
 
 using namespace testing_support;
 using norvat::TfrmUtama;
 
 namespace {
-
-// A dark scheme as the common dark desktop themes set it.
-QPalette darkScheme() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(49, 54, 59));
-    dark.setColor(QPalette::WindowText, QColor(239, 240, 241));
-    dark.setColor(QPalette::Base, QColor(35, 38, 41));
-    dark.setColor(QPalette::AlternateBase, QColor(49, 54, 59));
-    dark.setColor(QPalette::Text, QColor(239, 240, 241));
-    dark.setColor(QPalette::Button, QColor(49, 54, 59));
-    dark.setColor(QPalette::ButtonText, QColor(239, 240, 241));
-    dark.setColor(QPalette::Highlight, QColor(61, 174, 233));
-    dark.setColor(QPalette::HighlightedText, QColor(239, 240, 241));
-    dark.setColor(QPalette::Light, QColor(70, 76, 82));
-    dark.setColor(QPalette::Midlight, QColor(60, 65, 70));
-    dark.setColor(QPalette::Mid, QColor(40, 44, 48));
-    dark.setColor(QPalette::Dark, QColor(30, 33, 36));
-    dark.setColor(QPalette::Shadow, QColor(18, 20, 21));
-    dark.setColor(QPalette::Disabled, QPalette::Text, QColor(110, 113, 116));
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(110, 113, 116));
-    dark.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 113, 116));
-    return dark;
-}
-
-// The contrast of the text in a picture of it: the commonest colour is what lies behind,
-// the colour that differs most from it is the text.
-double textContrast(const QImage& picture) {
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            ++counts[picture.pixel(x, y)];
-    QRgb background = 0;
-    int most = -1;
-    for (const auto& [colour, count] : counts)
-        if (count > most) {
-            most = count;
-            background = colour;
-        }
-    double best = 1;
-    for (const auto& entry : counts)
-        best = std::max(best, norvat::contrastRatio(QColor(entry.first), QColor(background)));
-    return best;
-}
 
 // The part of a field where its text is painted: inside the frame, left of any button.
 QRect textArea(const QLineEdit* field) {
@@ -115,7 +72,7 @@ class PageColoursTest : public QObject, public MainWindowFixture {
             if (label->text().trimmed().isEmpty() || !label->isVisible())
                 continue;
             box->ensureWidgetVisible(label);
-            const double contrast = textContrast(label->grab().toImage());
+            const double contrast = paintedTextContrast(label->grab().toImage());
             QVERIFY2(contrast >= 4.5,
                      qPrintable(QString("%1: %2").arg(label->text()).arg(contrast)));
             ++checked;
@@ -124,7 +81,7 @@ class PageColoursTest : public QObject, public MainWindowFixture {
             if (field->text().isEmpty())
                 continue;
             box->ensureWidgetVisible(field);
-            const double contrast = textContrast(field->grab(textArea(field)).toImage());
+            const double contrast = paintedTextContrast(field->grab(textArea(field)).toImage());
             QVERIFY2(
                 contrast >= 4.5,
                 qPrintable(
@@ -145,7 +102,7 @@ private slots:
     }
 
     void darkSchemePagesCanBeRead() {
-        openWindow(darkScheme());
+        openWindow(darkColourScheme());
         fillIn();
         window->btnKembali->click();
         enter(window->zakatrate, "0");
@@ -165,7 +122,7 @@ private slots:
         window->btnKembali->click();
         enter(window->zakatrate, "0");
         enter(window->puregoldprice, "0");
-        QApplication::setPalette(darkScheme());
+        QApplication::setPalette(darkColourScheme());
         QApplication::processEvents();
         checkPage(window->ScrollBox1);
         enter(window->puregoldprice, "250000");
@@ -200,12 +157,12 @@ private slots:
     }
 
     void darkSchemeMonthListCanBeRead() {
-        openWindow(darkScheme());
+        openWindow(darkColourScheme());
         QAbstractItemView* list = window->Month->view();
         const QPalette palette = list->palette();
         QVERIFY(norvat::contrastRatio(palette.color(QPalette::Text),
                                       palette.color(QPalette::Base)) >= 4.5);
-        QCOMPARE(palette.color(QPalette::Base), darkScheme().color(QPalette::Base));
+        QCOMPARE(palette.color(QPalette::Base), darkColourScheme().color(QPalette::Base));
     }
 
     void lightSchemePaintsTheDesignedColours() {
@@ -237,7 +194,7 @@ private slots:
         const QString folder = qEnvironmentVariable("NORVAT_SCREENSHOT_DIR");
         if (folder.isEmpty())
             QSKIP("NORVAT_SCREENSHOT_DIR names no folder");
-        openWindow(darkScheme());
+        openWindow(darkColourScheme());
         window->showMaximized();
         QTest::qWait(500);
         const auto shot = [&](const char* name) {
