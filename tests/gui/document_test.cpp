@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -177,13 +178,9 @@ private slots:
     // The file dialogs start in the user's documents folder, never in the folder the
     // program runs from; then in the folder last used, while the user may write there.
     void fileDialogsStartInTheDocumentsOrTheLastUsedFolder() {
-        QTemporaryDir home;
-        const QByteArray oldHome = qgetenv("HOME");
-        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
-        const QString documents = home.filePath("Documents");
-        QVERIFY(QDir().mkpath(documents));
+        const TemporaryHome home;
+        const QString documents = home.documents();
+        QVERIFY(QFileInfo(documents).isDir());
         const QString startedIn = QDir::currentPath();
         QDir::setCurrent(programDir->path());
         const QString shared = workFile("bersama");
@@ -229,8 +226,6 @@ private slots:
         }
         QFile::setPermissions(shared, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir::setCurrent(startedIn);
-        qputenv("HOME", oldHome);
-        qputenv("XDG_CONFIG_HOME", oldConfig);
     }
 
     void aFileWithoutSomeKeysKeepsThoseFields() {

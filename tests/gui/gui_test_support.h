@@ -10,12 +10,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -146,5 +149,33 @@ inline QStringList crowdedCaptions(QWidget* page) {
     }
     return crowded;
 }
+
+// A home folder of the test's own, with its "Documents" folder, for as long as the object
+// lives: HOME and XDG_CONFIG_HOME point into it and are given back even when a check fails
+// half-way.
+class TemporaryHome {
+public:
+    TemporaryHome()
+        : oldHome_(qgetenv("HOME")), oldConfig_(qgetenv("XDG_CONFIG_HOME")),
+          documents_(home_.filePath("Documents")) {
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_.filePath(".config")));
+        QDir().mkpath(documents_);
+    }
+    ~TemporaryHome() {
+        qputenv("HOME", oldHome_);
+        qputenv("XDG_CONFIG_HOME", oldConfig_);
+    }
+    TemporaryHome(const TemporaryHome&) = delete;
+    TemporaryHome& operator=(const TemporaryHome&) = delete;
+
+    QString documents() const { return documents_; }
+
+private:
+    QTemporaryDir home_;
+    QByteArray oldHome_;
+    QByteArray oldConfig_;
+    QString documents_;
+};
 
 } // namespace testing_support

@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -469,13 +470,9 @@ private slots:
     // start the CSV dialog or the folder dialog: they start in the documents folder, the
     // CSV dialog still offering its name; a folder of the user's own is kept.
     void dialogsStartWhereTheUserMayWrite() {
-        QTemporaryDir home;
-        const QByteArray oldHome = qgetenv("HOME");
-        const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(".config")));
-        const QString documents = home.filePath("Documents");
-        QVERIFY(QDir().mkpath(documents));
+        const TemporaryHome home;
+        const QString documents = home.documents();
+        QVERIFY(QFileInfo(documents).isDir());
         writeFixture(",");
         TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [](const QString&) { return false; });
         recap.show();
@@ -505,8 +502,6 @@ private slots:
 
         QFile::setPermissions(fixtureFolder(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("HOME", oldHome);
-        qputenv("XDG_CONFIG_HOME", oldConfig);
     }
 };
 
