@@ -2,10 +2,10 @@
 
 #include "app/command_line.h"
 
-#include "calc/file_access.h"
-#include "calc/interface_language.h"
-#include "calc/locale_format.h"
-#include "calc/program_files.h"
+#include "calc/files/file_access.h"
+#include "calc/files/program_files.h"
+#include "calc/text/interface_language.h"
+#include "calc/text/locale_format.h"
 #include "controls/accessibility_call.h"
 #include "controls/active_locale.h"
 #include "controls/balloon_hint.h"

@@ -3,7 +3,7 @@
 // the calendar window up to its first paint, on dates whose months are new (cold) and
 // again on the same date (warm), on the offscreen platform.
 //   calendar_bench [RUNS]   (default 100)
-#include "calc/hijri_month_starts.h"
+#include "calc/calendar/hijri_month_starts.h"
 #include "controls/month_calendar.h"
 #include "forms/ukalender.h"
 

@@ -9,11 +9,11 @@
 // whose run() does one whole command on the prepared file. The report's export and its
 // printing to a PDF file start from the opened file, as a user does: open it, then export
 // or print; the report itself has the same 64 lines whatever the file carries.
-#include "calc/calculation_file.h"
-#include "calc/file_access.h"
-#include "calc/locale_format.h"
-#include "calc/profile_file.h"
-#include "calc/report_lines.h"
+#include "calc/files/calculation_file.h"
+#include "calc/files/file_access.h"
+#include "calc/files/profile_file.h"
+#include "calc/report/report_lines.h"
+#include "calc/text/locale_format.h"
 #include "forms/print_text_lines.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "calc/file_access.h"
-#include "calc/interface_language.h"
+#include "calc/files/file_access.h"
+#include "calc/text/interface_language.h"
 #include "cli/recap_command.h"
 #include "cli/report_command.h"
 

@@ -1,9 +1,9 @@
 #include "cli/program_settings.h"
 
-#include "calc/new_calculation.h"
-#include "calc/profile_file.h"
-#include "calc/program_files.h"
-#include "calc/settings_file.h"
+#include "calc/files/profile_file.h"
+#include "calc/files/program_files.h"
+#include "calc/files/settings_file.h"
+#include "calc/zakat/new_calculation.h"
 
 #include <QDate>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/calculation_record.h"
-#include "calc/locale_format.h"
+#include "calc/text/locale_format.h"
+#include "calc/zakat/calculation_record.h"
 
 namespace norvat {
 

@@ -1,10 +1,10 @@
 #include "cli/recap_command.h"
 
-#include "calc/app_error.h"
-#include "calc/recap_csv.h"
-#include "calc/recap_lines.h"
-#include "calc/translated_text.h"
-#include "calc/yearly_recap.h"
+#include "calc/report/recap_csv.h"
+#include "calc/report/recap_lines.h"
+#include "calc/report/yearly_recap.h"
+#include "calc/text/app_error.h"
+#include "calc/text/translated_text.h"
 #include "cli/program_settings.h"
 #include "cli/usage.h"
 

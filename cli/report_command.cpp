@@ -1,10 +1,10 @@
 #include "cli/report_command.h"
 
-#include "calc/app_error.h"
-#include "calc/file_access.h"
-#include "calc/recap_lines.h"
-#include "calc/report_lines.h"
-#include "calc/saved_calculation.h"
+#include "calc/files/file_access.h"
+#include "calc/report/recap_lines.h"
+#include "calc/report/report_lines.h"
+#include "calc/text/app_error.h"
+#include "calc/zakat/saved_calculation.h"
 #include "cli/program_settings.h"
 #include "cli/usage.h"
 

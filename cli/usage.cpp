@@ -1,7 +1,7 @@
 #include "cli/usage.h"
 
-#include "calc/recap_lines.h"
-#include "calc/translated_text.h"
+#include "calc/report/recap_lines.h"
+#include "calc/text/translated_text.h"
 
 #include <QCoreApplication>
 

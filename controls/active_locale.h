@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/locale_format.h"
+#include "calc/text/locale_format.h"
 
 namespace norvat {
 

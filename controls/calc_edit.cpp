@@ -1,6 +1,6 @@
 #include "controls/calc_edit.h"
 
-#include "calc/number_text.h"
+#include "calc/text/number_text.h"
 #include "controls/active_locale.h"
 #include "controls/calculator_dialog.h"
 #include "controls/number_field.h"

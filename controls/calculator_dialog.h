@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/calculator_engine.h"
+#include "calc/calculator/calculator_engine.h"
 
 #include <QDialog>
 #include <QFrame>

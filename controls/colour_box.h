@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/colour_text.h"
+#include "calc/text/colour_text.h"
 
 #include <QComboBox>
 

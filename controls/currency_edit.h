@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/currency_amount.h"
+#include "calc/zakat/currency_amount.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "controls/float_edit.h"
 
-#include "calc/number_text.h"
+#include "calc/text/number_text.h"
 #include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/number_field.h"

@@ -1,6 +1,6 @@
 #include "controls/month_box.h"
 
-#include "calc/month_names.h"
+#include "calc/text/month_names.h"
 #include "controls/interface_locale.h"
 
 #include <QAccessible>

@@ -1,7 +1,7 @@
 #include "controls/month_calendar.h"
 
-#include "calc/calendar_weeks.h"
-#include "calc/hijri_date.h"
+#include "calc/calendar/calendar_weeks.h"
+#include "calc/calendar/hijri_date.h"
 #include "controls/active_locale.h"
 #include "controls/contrast.h"
 #include "controls/interface_locale.h"

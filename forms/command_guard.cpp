@@ -1,6 +1,6 @@
 #include "forms/command_guard.h"
 
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
 
 #include <QApplication>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "forms/help_viewer.h"
 
-#include "calc/interface_language.h"
+#include "calc/text/interface_language.h"
 #include "controls/page_colours.h"
 #include "controls/pictures.h"
 #include "controls/readable_text_browser.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/colour_text.h"
-#include "calc/currency_amount.h"
+#include "calc/text/colour_text.h"
+#include "calc/zakat/currency_amount.h"
 
 namespace norvat {
 

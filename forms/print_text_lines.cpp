@@ -1,7 +1,7 @@
 #include "forms/print_text_lines.h"
 
-#include "calc/app_error.h"
-#include "calc/printer_text_device.h"
+#include "calc/report/printer_text_device.h"
+#include "calc/text/app_error.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

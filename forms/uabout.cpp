@@ -1,6 +1,6 @@
 #include "forms/uabout.h"
 
-#include "calc/logged_on_user.h"
+#include "calc/text/logged_on_user.h"
 #include "controls/link_label.h"
 #include "controls/page_colours.h"
 #include "controls/pictures.h"

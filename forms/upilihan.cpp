@@ -1,9 +1,9 @@
 #include "forms/upilihan.h"
 
-#include "calc/hijri_date.h"
-#include "calc/profile_file.h"
-#include "calc/program_files.h"
-#include "calc/settings_file.h"
+#include "calc/calendar/hijri_date.h"
+#include "calc/files/profile_file.h"
+#include "calc/files/program_files.h"
+#include "calc/files/settings_file.h"
 #include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/colour_box.h"

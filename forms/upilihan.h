@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/hijri_date.h"
+#include "calc/calendar/hijri_date.h"
 
 #include <QDialog>
 

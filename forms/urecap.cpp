@@ -1,8 +1,8 @@
 #include "forms/urecap.h"
 
-#include "calc/file_text.h"
-#include "calc/recap_csv.h"
-#include "calc/recap_lines.h"
+#include "calc/files/file_text.h"
+#include "calc/report/recap_csv.h"
+#include "calc/report/recap_lines.h"
 #include "controls/active_locale.h"
 #include "controls/file_dialog_fit.h"
 #include "controls/help_context.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/yearly_recap.h"
+#include "calc/report/yearly_recap.h"
 
 #include <QDialog>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "forms/uutama.h"
 
-#include "calc/calculation_file.h"
-#include "calc/program_files.h"
+#include "calc/files/calculation_file.h"
+#include "calc/files/program_files.h"
 #include "controls/accessible_field.h"
 #include "controls/calculator_dialog.h"
 #include "controls/enter_as_tab.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "calc/calculation_record.h"
-#include "calc/colour_text.h"
-#include "calc/recent_files.h"
-#include "calc/report_values.h"
-#include "calc/zakat_calculation.h"
+#include "calc/files/recent_files.h"
+#include "calc/report/report_values.h"
+#include "calc/text/colour_text.h"
+#include "calc/zakat/calculation_record.h"
+#include "calc/zakat/zakat_calculation.h"
 #include "controls/page_surface.h"
 #include "forms/options_target.h"
 

@@ -1,7 +1,7 @@
 #include "forms/uutama.h"
 
-#include "calc/number_text.h"
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
+#include "calc/text/number_text.h"
 #include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"

@@ -1,8 +1,8 @@
 #include "forms/uutama.h"
 
-#include "calc/new_calculation.h"
-#include "calc/program_files.h"
-#include "calc/settings_file.h"
+#include "calc/files/program_files.h"
+#include "calc/files/settings_file.h"
+#include "calc/zakat/new_calculation.h"
 #include "controls/active_locale.h"
 #include "controls/spin_edit.h"
 #include "forms/dialog_folder.h"

@@ -1,7 +1,7 @@
 #include "forms/uutama.h"
 
-#include "calc/file_access.h"
-#include "calc/report_lines.h"
+#include "calc/files/file_access.h"
+#include "calc/report/report_lines.h"
 #include "controls/active_locale.h"
 #include "forms/print_text_lines.h"
 

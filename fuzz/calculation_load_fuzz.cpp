@@ -1,10 +1,10 @@
 // Loading a calculation file into the core: any file is read into the record and the
 // rules run on it; an absurd number may only end in the program's own error. The file is
 // also read as a settings file.
-#include "calc/app_error.h"
-#include "calc/calculation_file.h"
-#include "calc/settings_file.h"
-#include "calc/zakat_calculation.h"
+#include "calc/files/calculation_file.h"
+#include "calc/files/settings_file.h"
+#include "calc/text/app_error.h"
+#include "calc/zakat/zakat_calculation.h"
 #include "fuzz/fuzz_support.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

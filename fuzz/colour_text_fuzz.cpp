@@ -1,7 +1,7 @@
 // Colour texts: any text either converts or fails with the program's own error, and every
 // colour's text converts back to the same colour.
-#include "calc/app_error.h"
-#include "calc/colour_text.h"
+#include "calc/text/app_error.h"
+#include "calc/text/colour_text.h"
 #include "fuzz/fuzz_support.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -1,6 +1,6 @@
 // Number texts: any text is read without harm, and every double's text reads back to a
 // value with the same text.
-#include "calc/number_text.h"
+#include "calc/text/number_text.h"
 #include "fuzz/fuzz_support.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The profile file: any content is read, a key written or deleted and the file saved;
 // read again, the key holds what was written (or is gone) and another key is unchanged.
-#include "calc/profile_file.h"
+#include "calc/files/profile_file.h"
 #include "fuzz/fuzz_support.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

@@ -2,7 +2,7 @@
 
 // The two locale formats the tests use, so each test chooses its locale.
 
-#include "calc/locale_format.h"
+#include "calc/text/locale_format.h"
 
 namespace testing_support {
 

@@ -87,7 +87,7 @@ target_link_libraries(outer PRIVATE norvat_calc)
 file(GENERATE OUTPUT gui_includes.txt
      CONTENT "\$<TARGET_PROPERTY:norvat_gui,INTERFACE_INCLUDE_DIRECTORIES>")
 OUTER
-printf '#include "calc/settings_file.h"\nint main() { return 0; }\n' >"$scratch/outer/main.cpp"
+printf '#include "calc/files/settings_file.h"\nint main() { return 0; }\n' >"$scratch/outer/main.cpp"
 cmake -S "$scratch/outer" -B "$scratch/outer/build" -DNORVAT_BUILD_TESTS=OFF \
     ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} \
     >"$scratch/outer.log" 2>&1 || { cat "$scratch/outer.log" >&2; fail "configuring failed"; }

@@ -1,4 +1,4 @@
-#include "calc/app_error.h"
+#include "calc/text/app_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Files that are not what they should be: reading them never crashes or hangs, takes
 // memory in proportion to the file, and reads what the reading rules say.
-#include "calc/calculation_file.h"
-#include "calc/settings_file.h"
+#include "calc/files/calculation_file.h"
+#include "calc/files/settings_file.h"
 #include "tests/locale_formats.h"
 
 #include "temp_folder.h"

@@ -1,4 +1,4 @@
-#include "calc/calculation_file.h"
+#include "calc/files/calculation_file.h"
 #include "tests/locale_formats.h"
 
 #include "temp_folder.h"

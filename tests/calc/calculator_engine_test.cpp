@@ -1,4 +1,4 @@
-#include "calc/calculator_engine.h"
+#include "calc/calculator/calculator_engine.h"
 
 #include "tests/locale_formats.h"
 

@@ -1,4 +1,4 @@
-#include "calc/calendar_weeks.h"
+#include "calc/calendar/calendar_weeks.h"
 
 #include <gtest/gtest.h>
 

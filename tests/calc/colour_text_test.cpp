@@ -1,6 +1,6 @@
-#include "calc/colour_text.h"
+#include "calc/text/colour_text.h"
 
-#include "calc/app_error.h"
+#include "calc/text/app_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "calc/crescent_visibility.h"
-#include "calc/ephemeris.h"
+#include "calc/calendar/crescent_visibility.h"
+#include "calc/calendar/ephemeris.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/currency_amount.h"
+#include "calc/zakat/currency_amount.h"
 
 #include <gtest/gtest.h>
 

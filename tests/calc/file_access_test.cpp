@@ -1,7 +1,7 @@
-#include "calc/file_access.h"
+#include "calc/files/file_access.h"
 
-#include "calc/app_error.h"
-#include "calc/profile_file.h"
+#include "calc/files/profile_file.h"
+#include "calc/text/app_error.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "calc/file_text.h"
+#include "calc/files/file_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/hijri_date.h"
+#include "calc/calendar/hijri_date.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "calc/interface_language.h"
+#include "calc/text/interface_language.h"
 
 #include <gtest/gtest.h>
 

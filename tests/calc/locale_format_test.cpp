@@ -1,5 +1,5 @@
-#include "calc/locale_format.h"
-#include "calc/number_text.h"
+#include "calc/text/locale_format.h"
+#include "calc/text/number_text.h"
 
 #include <gtest/gtest.h>
 

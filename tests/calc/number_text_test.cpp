@@ -1,4 +1,4 @@
-#include "calc/number_text.h"
+#include "calc/text/number_text.h"
 #include "tests/locale_formats.h"
 
 #include <gtest/gtest.h>

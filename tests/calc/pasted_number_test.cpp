@@ -1,4 +1,4 @@
-#include "calc/pasted_number.h"
+#include "calc/text/pasted_number.h"
 
 #include "tests/locale_formats.h"
 

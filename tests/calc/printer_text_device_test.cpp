@@ -1,4 +1,4 @@
-#include "calc/printer_text_device.h"
+#include "calc/report/printer_text_device.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "calc/profile_file.h"
+#include "calc/files/profile_file.h"
 
-#include "calc/app_error.h"
+#include "calc/text/app_error.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "calc/app_error.h"
-#include "calc/number_text.h"
-#include "calc/recap_csv.h"
-#include "calc/recap_lines.h"
-#include "calc/yearly_recap.h"
+#include "calc/report/recap_csv.h"
+#include "calc/report/recap_lines.h"
+#include "calc/report/yearly_recap.h"
+#include "calc/text/app_error.h"
+#include "calc/text/number_text.h"
 #include "tests/locale_formats.h"
 #include "tests/recap_fixture.h"
 

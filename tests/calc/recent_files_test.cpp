@@ -1,4 +1,4 @@
-#include "calc/recent_files.h"
+#include "calc/files/recent_files.h"
 
 #include "temp_folder.h"
 

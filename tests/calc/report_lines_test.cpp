@@ -1,4 +1,4 @@
-#include "calc/report_lines.h"
+#include "calc/report/report_lines.h"
 #include "tests/locale_formats.h"
 
 #include <gtest/gtest.h>

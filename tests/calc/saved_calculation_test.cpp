@@ -1,10 +1,10 @@
-#include "calc/saved_calculation.h"
+#include "calc/zakat/saved_calculation.h"
 #include "tests/locale_formats.h"
 
-#include "calc/app_error.h"
-#include "calc/calculation_file.h"
-#include "calc/profile_file.h"
-#include "calc/yearly_recap.h"
+#include "calc/files/calculation_file.h"
+#include "calc/files/profile_file.h"
+#include "calc/report/yearly_recap.h"
+#include "calc/text/app_error.h"
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>

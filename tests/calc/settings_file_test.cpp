@@ -1,4 +1,4 @@
-#include "calc/settings_file.h"
+#include "calc/files/settings_file.h"
 #include "tests/locale_formats.h"
 
 #include "temp_folder.h"

@@ -1,11 +1,11 @@
 // Saving onto a full disk or into a read-only folder: the save fails with "Unable to write
 // to <path>", the old file keeps every byte and no temporary file is left behind. Runs for
 // the calculation file, the settings file and the exported report.
-#include "calc/app_error.h"
-#include "calc/calculation_file.h"
-#include "calc/file_access.h"
-#include "calc/report_lines.h"
-#include "calc/settings_file.h"
+#include "calc/files/calculation_file.h"
+#include "calc/files/file_access.h"
+#include "calc/files/settings_file.h"
+#include "calc/report/report_lines.h"
+#include "calc/text/app_error.h"
 #include "tests/locale_formats.h"
 
 #include "temp_folder.h"

@@ -1,7 +1,7 @@
-#include "calc/zakat_calculation.h"
+#include "calc/zakat/zakat_calculation.h"
 #include "tests/locale_formats.h"
 
-#include "calc/app_error.h"
+#include "calc/text/app_error.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The language norvat-report speaks: chosen at its start from the settings and the desktop,
 // with the catalogues it carries. How the choice is made is tested with the core.
 
-#include "calc/interface_language.h"
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
+#include "calc/text/interface_language.h"
 #include "tests/calc/temp_folder.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The about box and its scrolling verse: stepping, wrapping round, dragging with the mouse,
 // the links, the keys, and a fresh start at every opening.
 
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
 #include "colour_scheme_support.h"
 #include "controls/address_opener.h"
 #include "controls/link_label.h"

@@ -1,7 +1,7 @@
 // Absurd numbers, from a file or typed: each ends in the "Floating point overflow" box,
 // and the program goes on — the next sensible value is taken and shown as usual.
 
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"

@@ -4,7 +4,7 @@
 
 #include "main_window_fixture.h"
 
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
 #include "controls/accessibility_call.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"

@@ -1,8 +1,8 @@
 // The calculator: its dialog run from the main window, and the pop-up calculator of the
 // calculator fields, driven from the keyboard and its keys as a user does.
 
-#include "calc/number_text.h"
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
+#include "calc/text/number_text.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/calculator_dialog.h"

@@ -1,8 +1,8 @@
 // The calendar window: what it shows at opening, paging and choosing dates, "Hari ini",
 // and the Hijri dates at the foot and in the hints.
 
-#include "calc/hijri_date.h"
-#include "calc/program_files.h"
+#include "calc/calendar/hijri_date.h"
+#include "calc/files/program_files.h"
 #include "colour_scheme_support.h"
 #include "controls/active_locale.h"
 #include "controls/month_calendar.h"

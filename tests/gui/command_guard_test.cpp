@@ -2,7 +2,7 @@
 // also when the failure comes from a leave handler the command set off; and the error box
 // itself: its whole caption shows and its text can be selected.
 
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "forms/command_guard.h"

@@ -5,9 +5,9 @@
 
 #include "app/command_line.h"
 #include "app/norvat_application.h"
-#include "calc/calculation_file.h"
-#include "calc/profile_file.h"
-#include "calc/program_files.h"
+#include "calc/files/calculation_file.h"
+#include "calc/files/profile_file.h"
+#include "calc/files/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"

@@ -9,10 +9,10 @@
 //       @translations/norvat_windows.lst -ts translations/norvat_windows_en.ts
 // on one line (and the same with "ms"), run in the source folder.
 
-#include "calc/colour_text.h"
-#include "calc/hijri_date.h"
-#include "calc/month_names.h"
-#include "calc/program_files.h"
+#include "calc/calendar/hijri_date.h"
+#include "calc/files/program_files.h"
+#include "calc/text/colour_text.h"
+#include "calc/text/month_names.h"
 #include "controls/active_locale.h"
 #include "controls/calculator_dialog.h"
 #include "controls/colour_box.h"

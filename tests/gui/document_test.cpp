@@ -1,8 +1,8 @@
 // The calculation as a document: saving and opening files, the settings file, the save
 // prompt and the recent-files list, with the dialogs answered as a user would.
 
-#include "calc/profile_file.h"
-#include "calc/program_files.h"
+#include "calc/files/profile_file.h"
+#include "calc/files/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/colour_box.h"

@@ -1,8 +1,8 @@
 // The calculation as a document at the edge of the file system: files that are not
 // ordinary, files that cannot be read, text and numbers that must come back as they went.
 
-#include "calc/profile_file.h"
-#include "calc/program_files.h"
+#include "calc/files/profile_file.h"
+#include "calc/files/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"

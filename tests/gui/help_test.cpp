@@ -1,8 +1,8 @@
 // F1 and the Help menu: which topic each control leads to, the menu rule, and the help
 // viewer with the real help file, a missing one and an odd one.
 
-#include "calc/interface_language.h"
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
+#include "calc/text/interface_language.h"
 #include "colour_scheme_support.h"
 #include "controls/address_opener.h"
 #include "controls/calc_edit.h"

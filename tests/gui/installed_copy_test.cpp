@@ -5,8 +5,8 @@
 
 #include "main_window_fixture.h"
 
-#include "calc/currency_amount.h"
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
+#include "calc/zakat/currency_amount.h"
 #include "controls/active_locale.h"
 #include "controls/currency_edit.h"
 #include "forms/options_target.h"

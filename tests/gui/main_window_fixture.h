@@ -3,8 +3,8 @@
 // What the tests of the main window share: files read and written whole, a fresh program
 // folder and work folder, and the window opened on a fixed day and driven as a user does.
 
-#include "calc/profile_file.h"
-#include "calc/program_files.h"
+#include "calc/files/profile_file.h"
+#include "calc/files/program_files.h"
 #include "controls/active_locale.h"
 #include "forms/uutama.h"
 #include "gui_test_support.h"

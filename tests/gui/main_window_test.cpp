@@ -1,7 +1,7 @@
 // The main window driven as a user drives it: typing into the input page, leaving fields,
 // calculating, and the state of the commands on each page.
 
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"

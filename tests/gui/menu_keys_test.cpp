@@ -2,7 +2,7 @@
 // menu bar without leaving the field, a page control's mnemonic wins over a menu title's,
 // and the edit commands of a menu opened from the keyboard act on the field being edited.
 
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "forms/uutama.h"

@@ -2,10 +2,10 @@
 
 #include "gui_test_support.h"
 
-#include "calc/hijri_date.h"
-#include "calc/interface_language.h"
-#include "calc/profile_file.h"
-#include "calc/program_files.h"
+#include "calc/calendar/hijri_date.h"
+#include "calc/files/profile_file.h"
+#include "calc/files/program_files.h"
+#include "calc/text/interface_language.h"
 #include "controls/active_locale.h"
 #include "controls/colour_box.h"
 #include "controls/currency_edit.h"

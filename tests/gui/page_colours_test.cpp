@@ -2,7 +2,7 @@
 // the designed colours; under a dark one every caption, value and field text stands out
 // from what is painted behind it.
 
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
 #include "colour_scheme_support.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"

@@ -3,7 +3,7 @@
 // language of the interface, at a small and a large desktop font, no caption is cut or
 // runs into a field.
 
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"

@@ -4,7 +4,7 @@
 // an entry in the catalogue, no visible text holds an English word, and no two of its
 // texts share an access key. The file dialogs also keep their longer texts whole.
 
-#include "calc/interface_language.h"
+#include "calc/text/interface_language.h"
 #include "controls/calc_edit.h"
 #include "controls/colour_box.h"
 #include "controls/currency_edit.h"

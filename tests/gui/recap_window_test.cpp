@@ -1,7 +1,7 @@
 // The yearly recap window: choosing the folder and year, opening a row's file in the main
 // window, and the CSV export.
 
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/float_edit.h"

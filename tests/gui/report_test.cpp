@@ -1,9 +1,9 @@
 // The report from the window: exported to a text file through the save dialog, and
 // printed through the print dialog, here onto a PDF file.
-#include "calc/app_error.h"
-#include "calc/file_access.h"
-#include "calc/program_files.h"
-#include "calc/report_lines.h"
+#include "calc/files/file_access.h"
+#include "calc/files/program_files.h"
+#include "calc/report/report_lines.h"
+#include "calc/text/app_error.h"
 #include "cli/report_command.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"

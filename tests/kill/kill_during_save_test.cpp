@@ -2,7 +2,7 @@
 // moments, many times over. Afterwards every file holds either its old or its new bytes,
 // byte for byte, and once a save completes no temporary file is left.
 
-#include "calc/file_access.h"
+#include "calc/files/file_access.h"
 #include "tests/calc/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // settings file. With a snapshot folder, the bytes of every file after save i are copied
 // to <snapshot folder>/<i>/. "ready" is printed once the window is up.
 
-#include "calc/program_files.h"
+#include "calc/files/program_files.h"
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"
 #include "controls/float_edit.h"

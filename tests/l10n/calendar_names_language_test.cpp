@@ -1,5 +1,5 @@
-#include "calc/hijri_date.h"
-#include "calc/month_names.h"
+#include "calc/calendar/hijri_date.h"
+#include "calc/text/month_names.h"
 #include "core_catalogue.h"
 
 #include <QLocale>

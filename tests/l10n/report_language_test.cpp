@@ -1,5 +1,5 @@
-#include "calc/report_lines.h"
-#include "calc/saved_calculation.h"
+#include "calc/report/report_lines.h"
+#include "calc/zakat/saved_calculation.h"
 #include "core_catalogue.h"
 #include "tests/locale_formats.h"
 

@@ -1,0 +1,293 @@
+#include "calc/files/profile_file.h"
+
+#include "calc/files/file_access.h"
+#include "calc/text/app_error.h"
+#include "calc/text/ascii_case.h"
+
+#include <deque>
+#include <unordered_map>
+#include <vector>
+
+// Lookup rules, for a file that is not tidy:
+// - Lines before the first section header belong to no section and are never found.
+// - When a section name occurs twice, only the first such section counts (for reading,
+//   writing and deleting); the later one is kept as it is, like any other content.
+// - Within that section the first line of a key counts; deleting a key removes all of its
+//   lines there, so the key is really gone afterwards.
+// - A line whose first non-blank character is ";" is a comment. A line that starts with
+//   "[" and has a "]" is a section header, named by the text between "[" and the last "]".
+//   Any other line with a "=" is a key line; lines without "=" are kept but never found.
+// - Replacing a value replaces everything after the "=" up to the line's end; the key's
+//   own spelling before it and the line's own ending stay.
+
+namespace norvat {
+namespace {
+
+constexpr std::string_view newLine = "\r\n";
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool endsLine(char c) {
+    return c == '\r' || c == '\n';
+}
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// The form of a name that lookups compare.
+std::string foldedName(std::string_view name) {
+    std::string folded(trimmed(name));
+    for (char& c : folded)
+        c = foldAsciiCase(c);
+    return folded;
+}
+
+// A piece of the file: a section header, a key line, or a run of lines that are neither
+// (blank lines, comments, text without "="), which is kept but never looked into again.
+struct Piece {
+    std::string_view text;   // a header or key line without its ending; a run with endings
+    std::string_view ending; // the line's own ending; empty for a run or an unended line
+    bool key = false;
+    std::size_t equals = 0; // key lines: where the "=" stands in text
+
+    std::string_view keyName() const { return text.substr(0, equals); }
+    bool endsWithLineBreak() const {
+        return !ending.empty() || (!key && !text.empty() && endsLine(text.back()));
+    }
+};
+
+struct Section {
+    bool hasHeader = false; // the lines before the first header have none
+    Piece header;
+    std::vector<Piece> body;
+    // Where each key's first line stands in body, by folded name.
+    std::unordered_map<std::string, std::size_t> keys;
+    // One past the last key line of body: new keys go there, ahead of blank lines and
+    // comments that lead into the next section. Inserting there moves no key line.
+    std::size_t keysEnd = 0;
+
+    void add(const Piece& piece) {
+        if (!piece.key && !body.empty() && !body.back().key) {
+            // Extend the run before it: the two lie side by side in the original.
+            Piece& run = body.back();
+            run.text = std::string_view(
+                run.text.data(), static_cast<std::size_t>(piece.text.data() - run.text.data()) +
+                                     piece.text.size() + piece.ending.size());
+            return;
+        }
+        if (piece.key) {
+            keys.emplace(foldedName(piece.keyName()), body.size());
+            body.push_back(piece);
+            keysEnd = body.size();
+        } else {
+            body.push_back(
+                Piece{std::string_view(piece.text.data(), piece.text.size() + piece.ending.size()),
+                      {},
+                      false,
+                      0});
+        }
+    }
+
+    void reindex() {
+        keys.clear();
+        keysEnd = 0;
+        for (std::size_t i = 0; i < body.size(); ++i) {
+            if (body[i].key) {
+                keys.emplace(foldedName(body[i].keyName()), i);
+                keysEnd = i + 1;
+            }
+        }
+    }
+};
+
+} // namespace
+
+struct ProfileFile::Content {
+    std::string original;
+    std::string_view mark; // a leading byte-order mark, kept as it was
+    std::vector<Section> sections;
+    std::unordered_map<std::string, std::size_t> sectionIndex; // the first of each name
+    std::deque<std::string> added; // text of changed and new lines; a deque keeps it in place
+
+    explicit Content(std::string bytes) : original(std::move(bytes)) { parse(); }
+
+    std::string_view store(std::string text) {
+        added.push_back(std::move(text));
+        return added.back();
+    }
+
+    Section* find(std::string_view name) {
+        const auto found = sectionIndex.find(foldedName(name));
+        return found == sectionIndex.end() ? nullptr : &sections[found->second];
+    }
+
+    // Appending after a line that lacks its line break would glue two lines together.
+    void endWithLineBreak(Piece& piece) {
+        if (piece.endsWithLineBreak())
+            return;
+        if (piece.key || piece.ending.empty())
+            piece.ending = newLine;
+    }
+
+    Piece* lastPiece() {
+        for (auto section = sections.rbegin(); section != sections.rend(); ++section) {
+            if (!section->body.empty())
+                return &section->body.back();
+            if (section->hasHeader)
+                return &section->header;
+        }
+        return nullptr;
+    }
+
+    void parse() {
+        std::string_view rest(original);
+        if (rest.starts_with(byteOrderMark)) {
+            mark = rest.substr(0, byteOrderMark.size());
+            rest.remove_prefix(byteOrderMark.size());
+        }
+        sections.emplace_back();
+        while (!rest.empty()) {
+            std::size_t end = 0;
+            while (end < rest.size() && !endsLine(rest[end]))
+                ++end;
+            std::size_t endingLength = 0;
+            if (end < rest.size())
+                endingLength = rest.substr(end, 2) == newLine ? 2 : 1;
+            Piece line{rest.substr(0, end), rest.substr(end, endingLength), false, 0};
+            rest.remove_prefix(end + endingLength);
+
+            const std::string_view bare = trimmed(line.text);
+            if (!bare.empty() && bare.front() == '[' && bare.rfind(']') != std::string_view::npos) {
+                Section section;
+                section.hasHeader = true;
+                section.header = line;
+                sectionIndex.emplace(foldedName(bare.substr(1, bare.rfind(']') - 1)),
+                                     sections.size());
+                sections.push_back(std::move(section));
+                continue;
+            }
+            const std::size_t equals = line.text.find('=');
+            line.key = !bare.empty() && bare.front() != ';' && equals != std::string_view::npos;
+            line.equals = line.key ? equals : 0;
+            sections.back().add(line);
+        }
+    }
+
+    std::string text() const {
+        std::string all;
+        all.reserve(original.size() + 256);
+        all += mark;
+        for (const Section& section : sections) {
+            if (section.hasHeader) {
+                all += section.header.text;
+                all += section.header.ending;
+            }
+            for (const Piece& piece : section.body) {
+                all += piece.text;
+                all += piece.ending;
+            }
+        }
+        return all;
+    }
+};
+
+ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
+    read_ = readFile(path_);
+    content_ = std::make_unique<Content>(std::move(read_.bytes));
+    read_.bytes.clear();
+}
+
+ProfileFile::~ProfileFile() = default;
+ProfileFile::ProfileFile(ProfileFile&&) noexcept = default;
+ProfileFile& ProfileFile::operator=(ProfileFile&&) noexcept = default;
+
+std::optional<std::string> ProfileFile::value(std::string_view section,
+                                              std::string_view key) const {
+    const Section* found = content_->find(section);
+    if (!found)
+        return std::nullopt;
+    const auto keyIndex = found->keys.find(foldedName(key));
+    if (keyIndex == found->keys.end())
+        return std::nullopt;
+    const Piece& line = found->body[keyIndex->second];
+    return std::string(trimmed(line.text.substr(line.equals + 1)));
+}
+
+std::string ProfileFile::readString(std::string_view section, std::string_view key,
+                                    std::string_view fallback) const {
+    return value(section, key).value_or(std::string(fallback));
+}
+
+bool ProfileFile::writeString(std::string_view section, std::string_view key,
+                              std::string_view value) {
+    if (value.find_first_of("\r\n") != std::string_view::npos)
+        return false;
+    Content& content = *content_;
+    Section* found = content.find(section);
+    if (!found) {
+        if (Piece* last = content.lastPiece())
+            content.endWithLineBreak(*last);
+        Section added;
+        added.hasHeader = true;
+        added.header = Piece{content.store("[" + std::string(section) + "]"), newLine, false, 0};
+        added.add(Piece{content.store(std::string(key) + "=" + std::string(value)), newLine, true,
+                        key.size()});
+        content.sectionIndex.emplace(foldedName(section), content.sections.size());
+        content.sections.push_back(std::move(added));
+        modified_ = true;
+        return true;
+    }
+    const auto keyIndex = found->keys.find(foldedName(key));
+    if (keyIndex != found->keys.end()) {
+        Piece& line = found->body[keyIndex->second];
+        // A value that already reads the same keeps its line as it is.
+        if (trimmed(line.text.substr(line.equals + 1)) == value)
+            return true;
+        std::string replaced(line.text.substr(0, line.equals + 1));
+        replaced += value;
+        line.text = content.store(std::move(replaced));
+        modified_ = true;
+        return true;
+    }
+    const std::size_t at = found->keysEnd;
+    content.endWithLineBreak(at == 0 ? found->header : found->body[at - 1]);
+    Piece line{content.store(std::string(key) + "=" + std::string(value)), newLine, true,
+               key.size()};
+    found->body.insert(found->body.begin() + static_cast<std::ptrdiff_t>(at), line);
+    found->keys.emplace(foldedName(key), at);
+    found->keysEnd = at + 1;
+    modified_ = true;
+    return true;
+}
+
+void ProfileFile::deleteKey(std::string_view section, std::string_view key) {
+    Section* found = content_->find(section);
+    if (!found || found->keys.count(foldedName(key)) == 0)
+        return;
+    const std::string name = foldedName(key);
+    std::erase_if(found->body, [&](const Piece& piece) {
+        return piece.key && foldedName(piece.keyName()) == name;
+    });
+    found->reindex();
+    modified_ = true;
+}
+
+void ProfileFile::save() {
+    if (!modified_)
+        return;
+    // Its other sections could not be read, so a new file would lose them.
+    if (unreadable())
+        throw unableToWrite(path_);
+    writeFileAtomically(path_, content_->text());
+    modified_ = false;
+}
+
+} // namespace norvat

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "calc/files/file_access.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace norvat {
+
+// An INI-style file of [sections] and key=value lines, read once and written once.
+// Section and key names match without regard to case and blanks around a value are not
+// part of it. Writing replaces a key's value in place or adds the key at the end of its
+// section, adds a missing section at the end of the file and keeps every other byte as it
+// was; new lines end in CR LF. Text is kept as the bytes it is; a leading UTF-8
+// byte-order mark is skipped for reading and kept for writing. A line ends at CR LF, LF or
+// a CR alone, so no value can hold either of them.
+//
+// The file is split into lines once, when it is read; every later lookup and change works
+// on that table, so reading and writing many keys of a large file costs about one pass.
+class ProfileFile {
+public:
+    // Reads the file. A missing or unreadable file reads as empty, without a word.
+    explicit ProfileFile(std::string path);
+    ~ProfileFile();
+    ProfileFile(ProfileFile&&) noexcept;
+    ProfileFile& operator=(ProfileFile&&) noexcept;
+
+    const std::string& path() const { return path_; }
+    // Later saves write the content as read and changed to another file (a per-user copy of
+    // a file that cannot be written where it lies); the file read stays untouched.
+    void redirectSaves(std::string path) { path_ = std::move(path); }
+
+    // True when something exists under the name that could not be read (no permission, a
+    // folder, a FIFO, a device, a file far too large). Such a file is never replaced.
+    bool unreadable() const { return read_.status == ReadStatus::Unreadable; }
+    // What reading found, and why it failed (its bytes are not kept here).
+    const FileRead& howRead() const { return read_; }
+
+    // The value of a key, or nullopt when the section or key is missing.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    // The value, or fallback when missing (an empty value is a value).
+    std::string readString(std::string_view section, std::string_view key,
+                           std::string_view fallback) const;
+
+    // False, and nothing changed, when the value cannot be stored so that it reads back the
+    // same: one holding a CR or LF would end its line there.
+    bool writeString(std::string_view section, std::string_view key, std::string_view value);
+    void deleteKey(std::string_view section, std::string_view key);
+
+    // True when writes or deletes changed the content since it was read or saved.
+    bool modified() const { return modified_; }
+
+    // Writes the whole content to a file of its own beside it and renames that over the old
+    // one, keeping the old file's permissions: all or nothing. Does nothing when nothing
+    // changed. Throws "Unable to write to <path>" and leaves the old file untouched, also
+    // when the file exists but could not be read, so that its other content is not lost.
+    void save();
+
+private:
+    struct Content;
+
+    std::string path_;
+    std::unique_ptr<Content> content_;
+    FileRead read_;
+    bool modified_ = false;
+};
+
+} // namespace norvat

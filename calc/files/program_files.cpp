@@ -1,0 +1,119 @@
+#include "calc/files/program_files.h"
+
+#include "calc/files/settings_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace norvat {
+
+namespace {
+QString& directoryOverride() {
+    static QString directory;
+    return directory;
+}
+
+std::optional<bool>& writableOverride() {
+    static std::optional<bool> writable;
+    return writable;
+}
+
+// Whether the program's folder is the user's own to write: a copy unpacked by another user
+// is theirs, even for root, who may write it. A missing folder is no installed copy:
+// writing there fails and says so.
+bool programDirectoryWritable() {
+    if (writableOverride())
+        return *writableOverride();
+    const QByteArray folder = QFile::encodeName(programDirectory());
+    struct stat info {};
+    if (::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return true;
+    return info.st_uid == ::geteuid() && ::access(folder.constData(), W_OK) == 0;
+}
+
+SettingsLocation currentSettingsLocation() {
+    const QString userCopy = userSettingsPath();
+    const bool besideProgram = !isInstalledIn(programDirectory()) && programDirectoryWritable();
+    return settingsLocation(programSettingsPath(), besideProgram, userCopy,
+                            QFileInfo::exists(userCopy));
+}
+
+QString installedDataDirectoryOf(const QString& programFolder) {
+    return QDir::cleanPath(programFolder + QStringLiteral("/../share/norvat"));
+}
+} // namespace
+
+QString applicationTitle() {
+    return QCoreApplication::translate("ApplicationTitle", "Norvat 2.0 - Kalkulator Zakat Gaji");
+}
+
+QString programDirectory() {
+    if (!directoryOverride().isEmpty())
+        return directoryOverride();
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    // A command-line tool runs without an application object.
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+}
+
+void setProgramDirectory(const QString& directory) {
+    directoryOverride() = directory;
+    writableOverride().reset();
+}
+
+void setProgramDirectoryWritable(std::optional<bool> writable) {
+    writableOverride() = writable;
+}
+
+bool isInstalledIn(const QString& programFolder) {
+    return QFileInfo(programFolder).fileName() == QLatin1String("bin") &&
+           QFileInfo(installedDataDirectoryOf(programFolder)).isDir();
+}
+
+QString dataDirectoryOf(const QString& programFolder) {
+    return isInstalledIn(programFolder) ? installedDataDirectoryOf(programFolder) : programFolder;
+}
+
+SettingsLocation settingsLocation(const QString& shippedFile, bool keptBesideProgram,
+                                  const QString& userCopy, bool userCopyExists) {
+    if (keptBesideProgram)
+        return {shippedFile, shippedFile};
+    return {userCopyExists ? userCopy : shippedFile, userCopy};
+}
+
+QString programSettingsPath() {
+    const QString folder = dataDirectoryOf(programDirectory());
+    return QString::fromStdString(norvat::settingsFilePath(folder.toStdString()));
+}
+
+QString userSettingsPath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Norvat/") + QString::fromLatin1(settingsFileName);
+}
+
+QString settingsFilePath() {
+    return currentSettingsLocation().readPath;
+}
+
+ProfileFile openSettingsFile() {
+    const SettingsLocation location = currentSettingsLocation();
+    ProfileFile file(location.readPath.toStdString());
+    file.redirectSaves(location.writePath.toStdString());
+    return file;
+}
+
+void saveSettingsFile(ProfileFile& file) {
+    if (!file.modified())
+        return;
+    const QString path = QString::fromStdString(file.path());
+    if (path == userSettingsPath())
+        QDir().mkpath(QFileInfo(path).absolutePath());
+    file.save();
+}
+
+} // namespace norvat

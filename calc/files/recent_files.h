@@ -1,0 +1,40 @@
+#pragma once
+
+#include "calc/files/profile_file.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace norvat {
+
+inline constexpr const char* recentFilesSection = "MRUList";
+
+// The five most recent calculation files, newest first, stored as MRU1..MRU5.
+class RecentFiles {
+public:
+    static constexpr std::size_t MaxItems = 5;
+
+    const std::vector<std::string>& entries() const { return entries_; }
+
+    // Reads MRU1..MRU5; empty or missing keys are skipped, so the list closes up.
+    void load(const ProfileFile& file);
+    // Writes MRU1..MRUn and removes the keys beyond the list's length (up to MRU5).
+    void store(ProfileFile& file) const;
+
+    // Puts a path at the top: expanded to a full path against the current folder; an
+    // entry with the same path moves up; the list is cut to five. A path with a line break
+    // in it cannot be stored and is not added (false).
+    bool add(const std::string& path);
+    // Moves entry index (0-based) to the top.
+    void moveToTop(std::size_t index);
+
+private:
+    std::vector<std::string> entries_;
+};
+
+// The menu caption of entry index (0-based): "&1 name" ... "&9", "&A" ... "&Z", then the
+// name alone. The name is the file name without its folder; "&" in it is doubled.
+std::string recentFileCaption(std::size_t index, const std::string& path);
+
+} // namespace norvat

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "calc/calendar/hijri_date.h"
+#include "calc/files/profile_file.h"
+#include "calc/text/colour_text.h"
+#include "calc/text/locale_format.h"
+#include "calc/zakat/currency_amount.h"
+
+#include <string>
+
+namespace norvat {
+
+inline constexpr const char* settingsFileName = "Norvat.ini";
+inline constexpr const char* settingsSection = "Norvat";
+
+// "Norvat.ini" in the given folder (the program's own).
+std::string settingsFilePath(const std::string& programDirectory);
+
+// The section "Norvat" as read. The colours stay texts: each use converts them anew, and
+// a bad text only fails where it is converted.
+struct StoredSettings {
+    CurrencyAmount goldPrice = 0; // "GoldPrice", default 0
+    double goldWeight = 94;       // "GoldWeight", default 94
+    std::string labelBg = "clSkyBlue";
+    std::string fontCl = "clBlack";
+};
+
+// Missing, empty or unconvertible numbers give their defaults; missing colour keys give
+// "clSkyBlue" and "clBlack" (an empty colour value stays empty, and fails when converted).
+StoredSettings readSettings(const ProfileFile& file, const LocaleFormat& format);
+
+// Writes the four keys in order: GoldPrice, GoldWeight, LabelBg, FontCl.
+void writeSettings(ProfileFile& file, CurrencyAmount goldPrice, double goldWeight, Colour labelBg,
+                   Colour fontCl, const LocaleFormat& format);
+
+// "HijriCalendar": which Hijri calendar the program counts in, "Computed" or "Tabular".
+// A missing or unknown value gives the computed one; names match without regard to case.
+HijriCalendar readHijriCalendar(const ProfileFile& file);
+void writeHijriCalendar(ProfileFile& file, HijriCalendar calendar);
+
+// "Language": the interface language chosen in the options, never translated: "Auto" (the
+// desktop's, the default), "id", "en" or "ms". Names match without regard to case; a
+// missing or unknown value reads as "Auto". Applied at the next start.
+inline constexpr const char* automaticLanguage = "Auto";
+std::string readLanguageSetting(const ProfileFile& file);
+void writeLanguageSetting(ProfileFile& file, const std::string& setting);
+
+} // namespace norvat
