@@ -2,10 +2,12 @@
 
 #include "controls/colour_role.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 
 namespace norvat {
 
@@ -149,6 +151,15 @@ void ColourBox::setValue(Colour colour) {
     }
     setCustomColour(*this, colour);
     setCurrentIndex(customEntry);
+}
+
+void ColourBox::showPopup() {
+    // The list is as wide as its widest entry, swatch and margins included, however narrow
+    // the box and however long the names in the language shown.
+    QAbstractItemView* list = view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) +
+                          list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
+    QComboBox::showPopup();
 }
 
 } // namespace norvat

@@ -15,6 +15,9 @@ public:
 
     Colour value() const;
     void setValue(Colour colour);
+
+protected:
+    void showPopup() override;
 };
 
 } // namespace norvat
