@@ -1,10 +1,12 @@
 // The colour list of the options dialog and the colours it paints.
 
 #include "gui_test_support.h"
+#include "interface_language_support.h"
 
 #include "controls/colour_box.h"
 #include "controls/colour_role.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QPalette>
 #include <QtTest>
@@ -42,6 +44,8 @@ private slots:
     void cancellingTheColourDialogKeepsTheCustomColour();
     void storedColoursBecomePaintedColours_data();
     void storedColoursBecomePaintedColours();
+    void openListShowsEveryNameWhole_data();
+    void openListShowsEveryNameWhole();
 };
 
 void ColourBoxTest::listsCustomThenTheNamedColours_data() {
@@ -171,6 +175,32 @@ void ColourBoxTest::storedColoursBecomePaintedColours() {
     QFETCH(Colour, colour);
     QFETCH(QColor, expected);
     QCOMPARE(norvat::toQColor(colour), expected);
+}
+
+void ColourBoxTest::openListShowsEveryNameWhole_data() {
+    QTest::addColumn<QString>("language");
+    for (const QString& language : testing_support::interfaceLanguages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// The box is as narrow as in the options dialog; its open list is not, in any language
+// ("Gradien Tajuk Tak Aktif" in Malay was cut).
+void ColourBoxTest::openListShowsEveryNameWhole() {
+    QFETCH(QString, language);
+    const testing_support::InterfaceLanguage catalogues(language);
+    ColourBox box;
+    box.setFixedWidth(145);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.showPopup();
+    QAbstractItemView* list = box.view();
+    QTRY_VERIFY(list->isVisible());
+    for (int row = 0; row < box.count(); ++row) {
+        const QModelIndex index = list->model()->index(row, 0);
+        QVERIFY2(list->sizeHintForIndex(index).width() <= list->viewport()->width(),
+                 qPrintable(box.itemText(row)));
+    }
+    box.hidePopup();
 }
 
 QTEST_MAIN(ColourBoxTest)
