@@ -16,7 +16,6 @@ public:
     Colour value() const;
     void setValue(Colour colour);
 
-protected:
     void showPopup() override;
 };
 
