@@ -436,16 +436,12 @@ private slots:
                                      "norvat_windows_en.ts"};
         const QStringList malay = {"norvat_core_ms.ts", "norvat_main_ms.ts",
                                    "norvat_windows_ms.ts"};
-        // Indonesian is the code's own language, English Qt's: their texts are the sources.
-        QTest::newRow("Indonesian")
-            << sourceHelpFile
-            << (catalogueTexts(english, "source") + catalogueTexts({"qt_id.ts"}, "translation"));
+        // Norvat's own texts only: Qt's catalogues hold words enough ("Maju" among them) to
+        // let a wrong name pass. Indonesian is the code's language: its texts are the sources.
+        QTest::newRow("Indonesian") << sourceHelpFile << catalogueTexts(english, "source");
         QTest::newRow("English") << sourceHelpFileIn("en")
-                                 << (catalogueTexts(english, "translation") +
-                                     catalogueTexts({"qt_id.ts"}, "source"));
-        QTest::newRow("Malay") << sourceHelpFileIn("ms")
-                               << (catalogueTexts(malay, "translation") +
-                                   catalogueTexts({"qt_ms.ts"}, "translation"));
+                                 << catalogueTexts(english, "translation");
+        QTest::newRow("Malay") << sourceHelpFileIn("ms") << catalogueTexts(malay, "translation");
     }
 
     void helpNamesWhatTheWindowsShow() {
