@@ -7,7 +7,10 @@
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QScrollBar>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
+#include <algorithm>
 
 namespace norvat {
 
@@ -154,12 +157,45 @@ void ColourBox::setValue(Colour colour) {
 }
 
 void ColourBox::showPopup() {
-    // The list is as wide as its widest entry, swatch and margins included, however narrow
-    // the box and however long the names in the language shown.
-    QAbstractItemView* list = view();
-    list->setMinimumWidth(list->sizeHintForColumn(0) +
-                          list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
     QComboBox::showPopup();
+    // Qt makes the open list as wide as the box needs for its widest text; a style that draws
+    // the list as a menu gives each entry wider margins, and a long name was cut in the middle.
+    QWidget* list = view()->window();
+    const int wanted = widestEntry() + list->width() - view()->viewport()->width();
+    if (wanted <= list->width())
+        return;
+    QRect place = list->geometry();
+    place.setWidth(wanted);
+    // Still whole on the screen: it grows to the left where the right has no room.
+    if (const QScreen* screen = list->screen())
+        place.moveRight(std::min(place.right(), screen->availableGeometry().right()));
+    list->setGeometry(place);
+}
+
+int ColourBox::widestEntry() const {
+    QStyleOptionComboBox box;
+    initStyleOption(&box);
+    const bool drawnAsMenu = style()->styleHint(QStyle::SH_ComboBox_Popup, &box, this);
+    const QFontMetrics metrics = view()->fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < count(); ++row) {
+        int width = view()->sizeHintForIndex(model()->index(row, 0)).width();
+        if (drawnAsMenu) {
+            // Measured as a menu measures its items: the text, then the style's margins.
+            QStyleOptionMenuItem entry;
+            entry.initFrom(view());
+            entry.menuItemType = QStyleOptionMenuItem::Normal;
+            entry.text = itemText(row);
+            entry.icon = itemIcon(row);
+            entry.maxIconWidth = iconSize().width() + 4;
+            entry.font = view()->font();
+            const QSize text(metrics.horizontalAdvance(entry.text), metrics.height());
+            width = std::max(
+                width, style()->sizeFromContents(QStyle::CT_MenuItem, &entry, text, this).width());
+        }
+        widest = std::max(widest, width);
+    }
+    return widest;
 }
 
 } // namespace norvat

@@ -17,6 +17,10 @@ public:
     void setValue(Colour colour);
 
     void showPopup() override;
+
+private:
+    // The width the widest entry of the open list needs to be shown whole.
+    int widestEntry() const;
 };
 
 } // namespace norvat
