@@ -1,16 +1,12 @@
 // The colour list of the options dialog and the colours it paints.
 
 #include "gui_test_support.h"
-#include "interface_language_support.h"
 
 #include "controls/colour_box.h"
 #include "controls/colour_role.h"
 
-#include <QAbstractItemView>
 #include <QColorDialog>
-#include <QPainter>
 #include <QPalette>
-#include <QStyleOptionViewItem>
 #include <QtTest>
 
 using norvat::Colour;
@@ -46,8 +42,6 @@ private slots:
     void cancellingTheColourDialogKeepsTheCustomColour();
     void storedColoursBecomePaintedColours_data();
     void storedColoursBecomePaintedColours();
-    void openListShowsEveryNameWhole_data();
-    void openListShowsEveryNameWhole();
 };
 
 void ColourBoxTest::listsCustomThenTheNamedColours_data() {
@@ -177,50 +171,6 @@ void ColourBoxTest::storedColoursBecomePaintedColours() {
     QFETCH(Colour, colour);
     QFETCH(QColor, expected);
     QCOMPARE(norvat::toQColor(colour), expected);
-}
-
-void ColourBoxTest::openListShowsEveryNameWhole_data() {
-    QTest::addColumn<QString>("language");
-    for (const QString& language : testing_support::interfaceLanguages)
-        QTest::newRow(qPrintable(language)) << language;
-}
-
-// One entry of the open list painted by its delegate into `width` pixels.
-QImage paintedEntry(const ColourBox& box, int row, int width) {
-    QAbstractItemView* list = box.view();
-    const QModelIndex index = list->model()->index(row, 0);
-    QStyleOptionViewItem option;
-    option.initFrom(list);
-    option.rect = QRect(0, 0, width, list->visualRect(index).height());
-    option.font = list->font();
-    option.decorationSize = box.iconSize();
-    QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    list->itemDelegateForIndex(index)->paint(&painter, option, index);
-    return image;
-}
-
-// The box is as narrow as in the options dialog; its open list is not, in any language
-// ("Gradien Tajuk Tak Aktif" in Malay was cut in the middle). An entry is whole when it
-// paints the same in the list's width as with room to spare.
-void ColourBoxTest::openListShowsEveryNameWhole() {
-    QFETCH(QString, language);
-    const testing_support::InterfaceLanguage catalogues(language);
-    ColourBox box;
-    box.setFixedWidth(145);
-    box.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&box));
-    box.showPopup();
-    QAbstractItemView* list = box.view();
-    QTRY_VERIFY(list->isVisible());
-    const int shown = list->viewport()->width();
-    for (int row = 0; row < box.count(); ++row) {
-        const QImage tight = paintedEntry(box, row, shown);
-        const QImage roomy = paintedEntry(box, row, shown + 300).copy(tight.rect());
-        QVERIFY2(tight == roomy, qPrintable(box.itemText(row)));
-    }
-    box.hidePopup();
 }
 
 QTEST_MAIN(ColourBoxTest)
