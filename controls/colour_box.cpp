@@ -2,10 +2,15 @@
 
 #include "controls/colour_role.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionMenuItem>
+#include <algorithm>
 
 namespace norvat {
 
@@ -149,6 +154,48 @@ void ColourBox::setValue(Colour colour) {
     }
     setCustomColour(*this, colour);
     setCurrentIndex(customEntry);
+}
+
+void ColourBox::showPopup() {
+    QComboBox::showPopup();
+    // Qt makes the open list as wide as the box needs for its widest text; a style that draws
+    // the list as a menu gives each entry wider margins, and a long name was cut in the middle.
+    QWidget* list = view()->window();
+    const int wanted = widestEntry() + list->width() - view()->viewport()->width();
+    if (wanted <= list->width())
+        return;
+    QRect place = list->geometry();
+    place.setWidth(wanted);
+    // Still whole on the screen: it grows to the left where the right has no room.
+    if (const QScreen* screen = list->screen())
+        place.moveRight(std::min(place.right(), screen->availableGeometry().right()));
+    list->setGeometry(place);
+}
+
+int ColourBox::widestEntry() const {
+    QStyleOptionComboBox box;
+    initStyleOption(&box);
+    const bool drawnAsMenu = style()->styleHint(QStyle::SH_ComboBox_Popup, &box, this);
+    const QFontMetrics metrics = view()->fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < count(); ++row) {
+        int width = view()->sizeHintForIndex(model()->index(row, 0)).width();
+        if (drawnAsMenu) {
+            // Measured as a menu measures its items: the text, then the style's margins.
+            QStyleOptionMenuItem entry;
+            entry.initFrom(view());
+            entry.menuItemType = QStyleOptionMenuItem::Normal;
+            entry.text = itemText(row);
+            entry.icon = itemIcon(row);
+            entry.maxIconWidth = iconSize().width() + 4;
+            entry.font = view()->font();
+            const QSize text(metrics.horizontalAdvance(entry.text), metrics.height());
+            width = std::max(
+                width, style()->sizeFromContents(QStyle::CT_MenuItem, &entry, text, this).width());
+        }
+        widest = std::max(widest, width);
+    }
+    return widest;
 }
 
 } // namespace norvat

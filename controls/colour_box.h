@@ -15,6 +15,12 @@ public:
 
     Colour value() const;
     void setValue(Colour colour);
+
+    void showPopup() override;
+
+private:
+    // The width the widest entry of the open list needs to be shown whole.
+    int widestEntry() const;
 };
 
 } // namespace norvat

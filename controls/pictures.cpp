@@ -1,5 +1,6 @@
 #include "controls/pictures.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
@@ -110,6 +111,11 @@ QIcon themePicture(const QString& themeName, const QString& fallbackName) {
 
 QIcon picture(const QString& name) {
     return QIcon(new DeferredIcon([name] { return loadedPicture(name); }));
+}
+
+QIcon titlePicture() {
+    return picture(QCoreApplication::translate(
+        "Pictures", "title", "the name of the title picture drawn in this language"));
 }
 
 QIcon commandPicture(int index) {

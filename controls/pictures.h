@@ -13,4 +13,8 @@ QIcon commandPicture(int index);
 // Our own drawings by name (":/pictures/<name>.svg"), e.g. "title", "section-month".
 QIcon picture(const QString& name);
 
+// The program's name and subtitle. The subtitle is drawn into the picture, so each language
+// has a drawing of its own, which its catalogue names.
+QIcon titlePicture();
+
 } // namespace norvat

@@ -56,11 +56,10 @@ LinkLabel* link(QWidget* parent, const char* name, const QString& text, const QU
 }
 
 // A picture drawn to fill its place.
-QLabel* picturePlace(QWidget* parent, const char* name, const QString& picture,
-                     const QRect& place) {
+QLabel* picturePlace(QWidget* parent, const char* name, const QIcon& picture, const QRect& place) {
     auto* image = named(new QLabel(parent), name);
     image->setGeometry(place);
-    image->setPixmap(norvat::picture(picture).pixmap(place.size()));
+    image->setPixmap(picture.pixmap(place.size()));
     image->setScaledContents(true);
     return image;
 }
@@ -105,7 +104,7 @@ void TfrmAbout::createControls() {
     keepPageColours(Shape1);
     Shape1->setAutoFillBackground(true);
 
-    Image8 = picturePlace(this, "Image8", QStringLiteral("title"), QRect(111, 7, 193, 34));
+    Image8 = picturePlace(this, "Image8", titlePicture(), QRect(111, 7, 193, 34));
     sctZakat = named(new ScrollingText(this), "sctZakat");
     sctZakat->setGeometry(20, 52, 373, 85);
     sctZakat->setLines(verseLines());
@@ -129,7 +128,7 @@ void TfrmAbout::createControls() {
     Bevel1 = named(new QFrame(this), "Bevel1");
     Bevel1->setGeometry(329, 159, 67, 99);
     Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Image2 = picturePlace(this, "Image2", QStringLiteral("about-side"),
+    Image2 = picturePlace(this, "Image2", picture(QStringLiteral("about-side")),
                           Bevel1->geometry().adjusted(2, 2, -2, -2));
 }
 

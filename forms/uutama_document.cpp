@@ -396,7 +396,7 @@ bool TfrmUtama::confirmSaveDialog() {
 }
 
 bool TfrmUtama::confirmOpenDialog() {
-    openDialog()->setWindowTitle(tr("Buka"));
+    openDialog()->setWindowTitle(tr("Buka", "the title of the open dialog"));
     opendlg->setNameFilters(qtFilters(nvtFilter()));
     return runFileDialog(opendlg, lastOpenPath_, lastDialogFolder_);
 }

@@ -123,9 +123,7 @@ void TfrmUtama::buildInputPage() {
     // measured once, in that font.
     page->setFont(centralWidget()->font());
 
-    // The subtitle is drawn into the picture, so each language names a drawing of its own.
-    auto* title = new PictureView(
-        picture(tr("title", "the name of the title picture drawn in this language")), page);
+    auto* title = new PictureView(titlePicture(), page);
     title->setObjectName(QStringLiteral("TitlePicture"));
     title->setGeometry(246, 15, 291, 48);
     title->setAccessibleName(applicationTitle());

@@ -32,6 +32,14 @@
     </message>
 </context>
 <context>
+    <name>CalculatorEngine</name>
+    <message>
+        <source>Galat</source>
+        <extracomment>What the calculator&apos;s display reads after a division by zero and the like.</extracomment>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>HijriDate</name>
     <message>
         <source>Muharam</source>
@@ -88,7 +96,7 @@
     </message>
     <message>
         <source>aritmetika</source>
-        <translation>tabular</translation>
+        <translation>arithmetic</translation>
     </message>
     <message>
         <source>hisab kriteria MABIMS</source>
@@ -197,7 +205,7 @@
     </message>
     <message>
         <source>Nisab 1 bulan</source>
-        <translation>Nisab for 1 month</translation>
+        <translation>Monthly nisab</translation>
     </message>
     <message>
         <source>Kewajiban zakat</source>
@@ -287,7 +295,7 @@
     <name>ReportLines</name>
     <message>
         <source>Kalkulator Zakat Gaji</source>
-        <translation>Salary Zakat Calculator</translation>
+        <translation>Zakat on Salary Calculator</translation>
     </message>
     <message>
         <source>HASIL KALKULASI ZAKAT</source>
@@ -312,7 +320,7 @@
     </message>
     <message>
         <source>Berat minimum emas murni (gram)</source>
-        <translation>Minimum pure gold weight (grams)</translation>
+        <translation>Minimum gold weight (grams)</translation>
     </message>
     <message>
         <source>%1 gram</source>
@@ -320,11 +328,11 @@
     </message>
     <message>
         <source>Nisab 1 tahun</source>
-        <translation>Nisab for 1 year</translation>
+        <translation>Yearly nisab</translation>
     </message>
     <message>
         <source>Nisab 1 bulan</source>
-        <translation>Nisab for 1 month</translation>
+        <translation>Monthly nisab</translation>
     </message>
     <message>
         <source>Pengeluaran Kebutuhan Dasar</source>
@@ -344,7 +352,7 @@
     </message>
     <message>
         <source>Tunjangan (isteri, anak, orang tua, dan sebagainya)</source>
-        <translation>Dependants (wife, children, parents, and others)</translation>
+        <translation>Dependants (spouse, children, parents, etc.)</translation>
     </message>
     <message>
         <source>Pendidikan</source>
@@ -376,7 +384,7 @@
     </message>
     <message>
         <source>Jasa komunitas (sampah, keamanan, dan sebagainya)</source>
-        <translation>Community services (rubbish, security, and others)</translation>
+        <translation>Community services (refuse, security, etc.)</translation>
     </message>
     <message>
         <source>Lain-lain</source>
@@ -433,6 +441,11 @@
     <message>
         <source>Besarnya zakat</source>
         <translation>Zakat amount</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The zakat rate: %1 the number. Written as the result page shows a percentage.</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -528,7 +541,7 @@ Exit status:
     </message>
     <message>
         <source>Kunci yang tidak terbaca</source>
-        <translation>Keys not read</translation>
+        <translation>Values missing or unreadable</translation>
     </message>
     <message>
         <source>Sebuah folder, bukan file</source>

@@ -32,6 +32,14 @@
     </message>
 </context>
 <context>
+    <name>CalculatorEngine</name>
+    <message>
+        <source>Galat</source>
+        <extracomment>What the calculator&apos;s display reads after a division by zero and the like.</extracomment>
+        <translation>Ralat</translation>
+    </message>
+</context>
+<context>
     <name>HijriDate</name>
     <message>
         <source>Muharam</source>
@@ -292,7 +300,7 @@
     <message>
         <source>HASIL KALKULASI ZAKAT</source>
         <extracomment>Printed with a space between letters and two between words.</extracomment>
-        <translation>KEPUTUSAN PENGIRAAN ZAKAT</translation>
+        <translation>HASIL PENGIRAAN ZAKAT</translation>
     </message>
     <message>
         <source>Bulan Pembayaran Zakat</source>
@@ -344,7 +352,7 @@
     </message>
     <message>
         <source>Tunjangan (isteri, anak, orang tua, dan sebagainya)</source>
-        <translation>Tanggungan (isteri, anak, ibu bapa, dan sebagainya)</translation>
+        <translation>Tanggungan (isteri, anak, ibu bapa, dsb.)</translation>
     </message>
     <message>
         <source>Pendidikan</source>
@@ -376,7 +384,7 @@
     </message>
     <message>
         <source>Jasa komunitas (sampah, keamanan, dan sebagainya)</source>
-        <translation>Khidmat komuniti (sampah, keselamatan, dan sebagainya)</translation>
+        <translation>Khidmat komuniti (sampah, keselamatan, dsb.)</translation>
     </message>
     <message>
         <source>Lain-lain</source>
@@ -433,6 +441,11 @@
     <message>
         <source>Besarnya zakat</source>
         <translation>Jumlah zakat</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <extracomment>The zakat rate: %1 the number. Written as the result page shows a percentage.</extracomment>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
@@ -529,7 +542,7 @@ Status keluar:
     </message>
     <message>
         <source>Kunci yang tidak terbaca</source>
-        <translation>Kunci yang tidak dibaca</translation>
+        <translation>Nilai yang tidak dapat dibaca</translation>
     </message>
     <message>
         <source>Sebuah folder, bukan file</source>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Buka</source>
-        <translation>Open</translation>
+        <translation>Open...</translation>
     </message>
     <message>
         <source>Simpan</source>
@@ -381,11 +381,11 @@
     </message>
     <message>
         <source>Nisab untuk 1 tahun</source>
-        <translation>Nisab for 1 year</translation>
+        <translation>Yearly nisab</translation>
     </message>
     <message>
         <source>Nisab untuk 1 bulan</source>
-        <translation>Nisab for 1 month</translation>
+        <translation>Monthly nisab</translation>
     </message>
     <message>
         <source>Pengeluaran untuk pangan di bulan pembayaran zakat</source>
@@ -524,9 +524,9 @@
         <translation>Zakat due: %1. Zakat amount: %2.</translation>
     </message>
     <message>
-        <source>title</source>
-        <comment>the name of the title picture drawn in this language</comment>
-        <translation>title-en</translation>
+        <source>Buka</source>
+        <comment>the title of the open dialog</comment>
+        <translation>Open</translation>
     </message>
 </context>
 </TS>

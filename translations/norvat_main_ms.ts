@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Kalkulasi Zakat Baru</source>
-        <translation>Pengiraan Zakat Baru</translation>
+        <translation>Pengiraan Zakat Baharu</translation>
     </message>
     <message>
         <source>Buka</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>More Buttons</source>
-        <translation>Lagi Butang</translation>
+        <translation>Butang lain</translation>
     </message>
     <message>
         <source>Toolbar standar</source>
@@ -231,7 +231,7 @@
     </message>
     <message>
         <source>Berat minimum emas murni</source>
-        <translation>Berat emas minimum</translation>
+        <translation>Berat minimum emas tulen</translation>
     </message>
     <message>
         <source>Pangan</source>
@@ -315,7 +315,7 @@
     </message>
     <message>
         <source>Apakah anda yakin untuk menghapus seluruh data?</source>
-        <translation>Adakah anda pasti untuk memadam semua data?</translation>
+        <translation>Adakah anda pasti mahu memadam semua data?</translation>
     </message>
     <message>
         <source>Beberapa nilai dalam file &quot;%1&quot; tidak dapat dibaca. Isian berikut tetap berisi nilai sebelumnya:
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>per gram</source>
-        <translation>segram</translation>
+        <translation>per gram</translation>
     </message>
     <message>
         <source>Berat minimum emas murni untuk menentukan nisab</source>
@@ -517,16 +517,16 @@
     </message>
     <message>
         <source>Kalkulasi Zakat &amp;Baru</source>
-        <translation>Pengiraan &amp;Baru</translation>
+        <translation>Pengiraan &amp;Baharu</translation>
     </message>
     <message>
         <source>Kewajiban zakat: %1. Besarnya zakat: %2.</source>
         <translation>Wajib zakat: %1. Jumlah zakat: %2.</translation>
     </message>
     <message>
-        <source>title</source>
-        <comment>the name of the title picture drawn in this language</comment>
-        <translation>title-ms</translation>
+        <source>Buka</source>
+        <comment>the title of the open dialog</comment>
+        <translation>Buka</translation>
     </message>
 </context>
 </TS>

@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>Gray</source>
-        <translation>Gray</translation>
+        <translation>Grey</translation>
     </message>
     <message>
         <source>Silver</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Med Gray</source>
-        <translation>Medium Gray</translation>
+        <translation>Medium Grey</translation>
     </message>
     <message>
         <source>Active Border</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>Gray Text</source>
-        <translation>Gray Text</translation>
+        <translation>Grey Text</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -395,6 +395,14 @@
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>title</source>
+        <comment>the name of the title picture drawn in this language</comment>
+        <translation>title-en</translation>
+    </message>
+</context>
+<context>
     <name>ProgramLinks</name>
     <message>
         <source>Hak cipta © Tim Pengembang Norvat</source>
@@ -449,7 +457,7 @@
     </message>
     <message>
         <source>Nisab 1 bulan</source>
-        <translation>Nisab for 1 month</translation>
+        <translation>Monthly nisab</translation>
     </message>
     <message>
         <source>Kewajiban</source>
@@ -465,11 +473,11 @@
     </message>
     <message>
         <source>Kunci tidak terbaca</source>
-        <translation>Keys not read</translation>
+        <translation>Values missing or unreadable</translation>
     </message>
     <message>
         <source>Kunci yang tidak ada atau tidak terbaca di file: nilainya dari kalkulasi baru</source>
-        <translation>Keys missing from the file or unreadable: their values come from a new calculation</translation>
+        <translation>Values missing from the file or unreadable: those of a new calculation are used</translation>
     </message>
 </context>
 <context>
@@ -858,7 +866,7 @@
     </message>
     <message>
         <source>Jumlah zakat tahun %1: %2</source>
-        <translation>Zakat of the year %1: %2</translation>
+        <translation>Total zakat for %1: %2</translation>
     </message>
     <message>
         <source>Bulan dengan file: %1 dari 12

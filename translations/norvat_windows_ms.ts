@@ -395,6 +395,14 @@
     </message>
 </context>
 <context>
+    <name>Pictures</name>
+    <message>
+        <source>title</source>
+        <comment>the name of the title picture drawn in this language</comment>
+        <translation>title-ms</translation>
+    </message>
+</context>
+<context>
     <name>ProgramLinks</name>
     <message>
         <source>Hak cipta © Tim Pengembang Norvat</source>
@@ -465,11 +473,11 @@
     </message>
     <message>
         <source>Kunci tidak terbaca</source>
-        <translation>Kunci tidak dibaca</translation>
+        <translation>Nilai yang tidak dapat dibaca</translation>
     </message>
     <message>
         <source>Kunci yang tidak ada atau tidak terbaca di file: nilainya dari kalkulasi baru</source>
-        <translation>Kunci yang tiada atau tidak dapat dibaca dalam fail: nilainya daripada pengiraan baharu</translation>
+        <translation>Nilai yang tiada atau tidak dapat dibaca dalam fail: nilai pengiraan baharu digunakan</translation>
     </message>
 </context>
 <context>
@@ -579,7 +587,7 @@
     <message>
         <source>%1 %2 %3 H</source>
         <extracomment>A Hijri date: day, month, year (&quot;H&quot; for the Hijri era).</extracomment>
-        <translation>%1 %2 %3H</translation>
+        <translation>%1 %2 %3 H</translation>
     </message>
     <message>
         <source>aritmetika</source>
@@ -699,7 +707,7 @@
     </message>
     <message>
         <source>Berat minimum emas murni</source>
-        <translation>Berat emas minimum</translation>
+        <translation>Berat minimum emas tulen</translation>
     </message>
     <message>
         <source>Berat minimum emas murni untuk menentukan nisab</source>
@@ -731,11 +739,11 @@
     </message>
     <message>
         <source>Huruf</source>
-        <translation>Huruf</translation>
+        <translation>Teks</translation>
     </message>
     <message>
         <source>Warna huruf judul</source>
-        <translation>Warna huruf tajuk</translation>
+        <translation>Warna teks tajuk</translation>
     </message>
     <message>
         <source>Awal warna judul</source>
@@ -747,11 +755,11 @@
     </message>
     <message>
         <source>Hisab kriteria MABIMS (pemerintah)</source>
-        <translation>Hisab kriteria MABIMS (kerajaan)</translation>
+        <translation>Hisab kriteria MABIMS (kerajaan Indonesia)</translation>
     </message>
     <message>
         <source>Aritmetika (tabular)</source>
-        <translation>Aritmetik (jadual)</translation>
+        <translation>Aritmetik (berjadual)</translation>
     </message>
     <message>
         <source>Cara kalender menghitung tanggal Hijriah</source>
@@ -779,7 +787,7 @@
     </message>
     <message>
         <source>Berlaku setelah Norvat dibuka kembali</source>
-        <translation>Berkuat kuasa apabila Norvat dibuka semula</translation>
+        <translation>Berkuat kuasa selepas Norvat dibuka semula</translation>
     </message>
     <message>
         <source>Bahasa tampilan Norvat; Otomatis mengikuti bahasa desktop</source>

@@ -598,7 +598,7 @@ Sila matikan salah satu daripadanya.</translation>
     </message>
     <message>
         <source>Output &amp;file:</source>
-        <translation>&amp;Fail output:</translation>
+        <translation>&amp;Fail keluaran:</translation>
     </message>
     <message>
         <source>...</source>
@@ -660,7 +660,7 @@ Sila matikan salah satu daripadanya.</translation>
     </message>
     <message>
         <source>Output Settings</source>
-        <translation>Tetapan Output</translation>
+        <translation>Tetapan Keluaran</translation>
     </message>
     <message>
         <source>Copies:</source>

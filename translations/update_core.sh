@@ -4,7 +4,7 @@
 # The program's title in calc/files/program_files.cpp belongs to the main window's catalogues.
 # The report's captions keep the report's columns: one longer than its place is cut with
 # "…", so translate them within the Indonesian widths (53 characters for a value's caption,
-# 79 for a section title).
+# 79 for a section title); a caption of 51 or fewer keeps a leader of at least three dots.
 set -e
 sources=$(ls calc/*/*.cpp calc/*/*.h cli/*.cpp cli/*.h | grep -v '^calc/files/program_files\.')
 for language in en ms; do

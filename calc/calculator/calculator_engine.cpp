@@ -3,6 +3,8 @@
 #include "calc/text/number_text.h"
 #include "calc/text/pasted_number.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -10,6 +12,11 @@
 namespace norvat {
 
 CalculatorEngine::CalculatorEngine(LocaleFormat format) : format_(std::move(format)) {}
+
+std::string CalculatorEngine::errorText() {
+    //: What the calculator's display reads after a division by zero and the like.
+    return QCoreApplication::translate("CalculatorEngine", "Galat").toStdString();
+}
 
 bool CalculatorEngine::press(Key key) {
     if (key == Key::Clear) {
@@ -252,7 +259,7 @@ bool CalculatorEngine::setResult(double value) {
 
 bool CalculatorEngine::fail() {
     error_ = true;
-    display_ = std::string(errorText);
+    display_ = errorText();
     pending_ = Operation::None;
     typing_ = false;
     resultShown_ = false;

@@ -42,8 +42,9 @@ public:
 
     // The longest number that can be typed, a minus sign not counted.
     static constexpr int maxEntryLength = 15;
-    // What the display reads after a division by zero and the like.
-    static constexpr std::string_view errorText = "Error";
+    // What the display reads after a division by zero and the like, in the interface's
+    // language.
+    static std::string errorText();
 
     explicit CalculatorEngine(LocaleFormat format = LocaleFormat::cLocale());
 

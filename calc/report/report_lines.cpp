@@ -1,6 +1,7 @@
 #include "calc/report/report_lines.h"
 
 #include "calc/report/recap_lines.h"
+#include "calc/text/interface_language.h"
 #include "calc/text/number_text.h"
 #include "calc/text/translated_text.h"
 #include "calc/zakat/currency_amount.h"
@@ -58,9 +59,11 @@ std::string ruleLine(const char* title, std::size_t lastColumn) {
     return line;
 }
 
-// Label, dots to column 62, a space, the value. Three long labels run into their dots
-// without a space; at least one dot follows every label.
+// Label, dots to column 62, a space, the value. Three labels of the Indonesian report run
+// into their dots without a space, as they always have; a translation is spaced like every
+// other line. At least one dot follows every label.
 std::string valueLine(const char* label, bool spaced, const std::string& value) {
+    spaced = spaced || interfaceLanguage() != QLatin1String(sourceLanguage);
     const std::size_t widest = lastDotColumn - valueLead - (spaced ? 2 : 1);
     std::string line = std::string(valueLead, ' ') + caption(label, widest);
     if (spaced)
@@ -161,8 +164,10 @@ std::vector<std::string> reportLines(const ReportValues& values, const LocaleFor
 
     lines.push_back(ruleLine(QT_TRANSLATE_NOOP("ReportLines", "Persentase Zakat"), ruleEnd));
     blank(1);
+    //: The zakat rate: %1 the number. Written as the result page shows a percentage.
+    const QString percent = QCoreApplication::translate("ReportLines", "%1 %");
     lines.push_back(valueLine(QT_TRANSLATE_NOOP("ReportLines", "Persentase zakat"), true,
-                              fixedText(in.zakatRate, format) + " %"));
+                              filledIn(percent.toStdString(), {fixedText(in.zakatRate, format)})));
     blank(2);
 
     lines.push_back(ruleLine(QT_TRANSLATE_NOOP("ReportLines", "Kalkulasi Zakat"), ruleEnd));

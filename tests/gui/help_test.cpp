@@ -20,11 +20,14 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QTextTable>
+#include <QXmlStreamReader>
 #include <memory>
 #include <sys/stat.h>
 
@@ -39,6 +42,48 @@ const QString sourceHelpFile = QStringLiteral(NORVAT_SOURCE_DIR "/resources/help
 // The help in another interface language, beside the Indonesian source.
 QString sourceHelpFileIn(const QString& language) {
     return QStringLiteral(NORVAT_SOURCE_DIR "/resources/help/norvat.%1.html").arg(language);
+}
+
+// The texts one element of a catalogue gives ("source" or "translation") in every catalogue
+// of `files`, as a window shows them: access keys taken out, and each text also cut at its
+// "%1" places and line breaks, so "Total zakat for %1: %2" gives "Total zakat for".
+QSet<QString> catalogueTexts(const QStringList& files, const QString& element) {
+    QSet<QString> texts;
+    for (const QString& name : files) {
+        QFile file(QStringLiteral(NORVAT_SOURCE_DIR "/translations/") + name);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", qPrintable(file.fileName()));
+        for (QXmlStreamReader xml(&file); !xml.atEnd();) {
+            if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != element)
+                continue;
+            QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            text.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+                .remove('&')
+                .replace('\x01', '&');
+            texts << text.simplified();
+            static const QRegularExpression cut(QStringLiteral("%\\d|\n"));
+            for (QString piece : text.split(cut, Qt::SkipEmptyParts)) {
+                piece = piece.trimmed();
+                if (piece.endsWith(':'))
+                    piece.chop(1);
+                texts << piece.trimmed();
+            }
+        }
+    }
+    return texts;
+}
+
+// The names a help document gives to commands, buttons, fields, columns and totals: the
+// elements it marks class="ui", as read.
+QStringList namesInHelp(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression marked(QStringLiteral("class=\"ui\">([^<]*)<"));
+    QStringList names;
+    for (auto it = marked.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();)
+        names << QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText().simplified();
+    return names;
 }
 
 void pressF1() {
@@ -380,6 +425,35 @@ private slots:
         QFile translated(document);
         QVERIFY(translated.open(QIODevice::ReadOnly));
         QCOMPARE(anchorsOf(QString::fromUtf8(translated.readAll())), indonesian);
+    }
+
+    // A help that names a button the window does not show sends its reader looking for
+    // something that is not there: each language's help uses that language's own texts.
+    void helpNamesWhatTheWindowsShow_data() {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QSet<QString>>("shown");
+        const QStringList english = {"norvat_core_en.ts", "norvat_main_en.ts",
+                                     "norvat_windows_en.ts"};
+        const QStringList malay = {"norvat_core_ms.ts", "norvat_main_ms.ts",
+                                   "norvat_windows_ms.ts"};
+        // Norvat's own texts only: Qt's catalogues hold words enough ("Maju" among them) to
+        // let a wrong name pass. Indonesian is the code's language: its texts are the sources.
+        QTest::newRow("Indonesian") << sourceHelpFile << catalogueTexts(english, "source");
+        QTest::newRow("English") << sourceHelpFileIn("en")
+                                 << catalogueTexts(english, "translation");
+        QTest::newRow("Malay") << sourceHelpFileIn("ms") << catalogueTexts(malay, "translation");
+    }
+
+    void helpNamesWhatTheWindowsShow() {
+        QFETCH(QString, document);
+        QFETCH(QSet<QString>, shown);
+        const QStringList names = namesInHelp(document);
+        QVERIFY2(!names.isEmpty(), "the help marks no names");
+        QStringList unknown;
+        for (const QString& name : names)
+            if (!shown.contains(name))
+                unknown << name;
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QStringLiteral(" | "))));
     }
 
     void viewerShowsTheHelpOfTheInterfaceLanguage_data() {

@@ -73,7 +73,7 @@ TEST(HijriNamesInEachLanguage, MonthsAndReckoningAsTheLanguageWritesThem) {
         const char* lastMonth;
     } cases[] = {
         {"id", "1 Syawal 1445 H", "aritmetika", "Ramadan", "Zulhijah"},
-        {"en", "1 Shawwal 1445 AH", "tabular", "Ramadan", "Dhu al-Hijjah"},
+        {"en", "1 Shawwal 1445 AH", "arithmetic", "Ramadan", "Dhu al-Hijjah"},
         {"ms", "1 Syawal 1445 H", "aritmetik", "Ramadan", "Zulhijah"},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,10 @@
 #pragma once
 
-// The core's catalogue of one language, installed for as long as the object lives. "id"
-// installs none: Indonesian is the source language.
+// The core's catalogue of one language, installed for as long as the object lives, with the
+// language made the interface's as the program's start does. "id" installs none:
+// Indonesian is the source language.
+
+#include "calc/text/interface_language.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -13,6 +16,7 @@
 class CoreCatalogue {
 public:
     explicit CoreCatalogue(const std::string& language) {
+        norvat::setInterfaceLanguage(QString::fromStdString(language));
         if (language == "id")
             return;
         const QString path = QStringLiteral(":/translations/norvat_core_%1.qm")
@@ -20,7 +24,10 @@ public:
         if (!translator_.load(path) || !QCoreApplication::installTranslator(&translator_))
             ADD_FAILURE() << "cannot install " << path.toStdString();
     }
-    ~CoreCatalogue() { QCoreApplication::removeTranslator(&translator_); }
+    ~CoreCatalogue() {
+        QCoreApplication::removeTranslator(&translator_);
+        norvat::setInterfaceLanguage(QString::fromLatin1(norvat::sourceLanguage));
+    }
     CoreCatalogue(const CoreCatalogue&) = delete;
     CoreCatalogue& operator=(const CoreCatalogue&) = delete;
 

@@ -71,6 +71,7 @@ std::vector<std::string> reportIn(const std::string& language, const Calculation
 constexpr std::size_t valueColumn = 63;
 constexpr int monthLine = 10;
 constexpr int goldWeightLine = 16;
+constexpr int rateLine = 55;
 constexpr int nisabLines[] = {17, 18};
 constexpr int obligationLine = 60;
 constexpr int titleLines[] = {2, 4};
@@ -108,6 +109,14 @@ void expectSameColumns(int index, const std::string& line, const std::string& mo
     }
 }
 
+// What stands between a translated caption and its value: a space, a leader of at least
+// three dots, a space. (The Indonesian report runs three captions into their dots.)
+void expectDotLeader(const std::string& line) {
+    const std::string fixed = line.substr(0, line.size() - fromColumn(line, valueColumn).size());
+    const std::string leader = fixed.substr(fixed.find_last_not_of(". ") + 1);
+    EXPECT_EQ(leader.substr(0, 4), " ...") << line;
+}
+
 TEST(ReportInEachLanguage, SixtyFourLinesInTheIndonesianColumnsWithTheValuesInWords) {
     const std::map<std::string, std::string> grams = {{"en", "94.00 grams"}, {"ms", "94.00 gram"}};
     const std::map<std::string, std::string> unknown = {{"en", "Unknown"},
@@ -130,6 +139,7 @@ TEST(ReportInEachLanguage, SixtyFourLinesInTheIndonesianColumnsWithTheValuesInWo
                     EXPECT_EQ(lines[i].find("\u2026"), std::string::npos) << lines[i];
                     if (!isValueLine(int(i), indonesian[i]))
                         continue;
+                    expectDotLeader(lines[i]);
                     std::string expected = indonesian[i].substr(valueColumn);
                     if (int(i) == monthLine)
                         expected = c.monthYear.at(language);
@@ -137,6 +147,8 @@ TEST(ReportInEachLanguage, SixtyFourLinesInTheIndonesianColumnsWithTheValuesInWo
                         expected = c.obligation.at(language);
                     else if (int(i) == goldWeightLine)
                         expected = grams.at(language);
+                    else if (int(i) == rateLine) // as the result page writes it
+                        expected = "2.50%";
                     else if (c.nisabUnknown && (int(i) == nisabLines[0] || int(i) == nisabLines[1]))
                         expected = unknown.at(language);
                     EXPECT_EQ(fromColumn(lines[i], valueColumn), expected);
@@ -173,7 +185,8 @@ TEST(ReportInEachLanguage, OverlongCaptionsAreCutAndTheColumnsHold) {
             if (!indonesian[i].empty()) {
                 EXPECT_NE(lines[i].find("\u2026"), std::string::npos) << "not cut";
             }
-            if (isValueLine(int(i), indonesian[i]) && int(i) != goldWeightLine) {
+            if (isValueLine(int(i), indonesian[i]) && int(i) != goldWeightLine &&
+                int(i) != rateLine) {
                 EXPECT_EQ(fromColumn(lines[i], valueColumn), indonesian[i].substr(valueColumn));
             }
         }
