@@ -34,7 +34,7 @@
 <context>
     <name>CalculatorEngine</name>
     <message>
-        <source>Galat</source>
+        <source>Error</source>
         <extracomment>What the calculator&apos;s display reads after a division by zero and the like.</extracomment>
         <translation>Ralat</translation>
     </message>

@@ -15,7 +15,7 @@ CalculatorEngine::CalculatorEngine(LocaleFormat format) : format_(std::move(form
 
 std::string CalculatorEngine::errorText() {
     //: What the calculator's display reads after a division by zero and the like.
-    return QCoreApplication::translate("CalculatorEngine", "Galat").toStdString();
+    return QCoreApplication::translate("CalculatorEngine", "Error").toStdString();
 }
 
 bool CalculatorEngine::press(Key key) {

@@ -104,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Backspace takes back typed characters only.
         Case{"123<", "12"}, Case{"1.5<<", "1"}, Case{"5n<", "0"}, Case{"2+3=<", "5"},
         Case{"1..5", "1.5", 1}, Case{".5+1=", "1.5"},
-        // The error state: a beep, "Galat", every key but C refused.
-        Case{"0r", "Galat", 1}, Case{"5/0=", "Galat", 1}, Case{"4nq", "Galat", 1},
-        Case{"0r12+", "Galat", 4}, Case{"0rc", "0", 1}, Case{"0rc2+3=", "5", 1},
-        Case{"5/0=S", "Galat", 2},
+        // The error state: a beep, "Error", every key but C refused.
+        Case{"0r", "Error", 1}, Case{"5/0=", "Error", 1}, Case{"4nq", "Error", 1},
+        Case{"0r12+", "Error", 4}, Case{"0rc", "0", 1}, Case{"0rc2+3=", "5", 1},
+        Case{"5/0=S", "Error", 2},
         // 15 characters at most, the decimal separator counted, a minus sign not.
         Case{"123456789012345", "123456789012345"}, Case{"1234567890123456", "123456789012345", 1},
         Case{"12345678901234.5", "12345678901234.", 1}, Case{"1234567.8901234", "1234567.8901234"},
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"999999999999999*1000=", "9.99999999999999E17"}, Case{"1/3*3=", "1"},
         Case{"0.1+0.2=", "0.3"},
         // An overflow is an error, not an endless number.
-        Case{"999999999999999*999999999999999=*=*=*=*=", "Galat", 1},
+        Case{"999999999999999*999999999999999=*=*=*=*=", "Error", 1},
         // Memory keys.
         Case{"5ScR", "5"}, Case{"5S2PcR", "7"}, Case{"5SMR", "0"}, Case{"5S3", "3"},
         Case{"5SR+1=", "6"}, Case{"2+5S=", "7"}));
@@ -174,7 +174,7 @@ TEST(CalculatorEngine, AMemorySumBeyondTheNumberRangeIsAnErrorAndKeepsTheMemory)
     engine.showResult(1.5e308);
     press(engine, "S");
     EXPECT_FALSE(engine.press(Key::MemoryPlus));
-    EXPECT_EQ(engine.display(), "Galat");
+    EXPECT_EQ(engine.display(), "Error");
     EXPECT_EQ(engine.memory(), 1.5e308);
     // The memory is still a number after clearing.
     press(engine, "cR");

@@ -194,7 +194,7 @@ private slots:
     void theOkKeyRefusesAnError() {
         runCalculator([](CalculatorDialog* dialog) {
             QTest::keyClicks(dialog, "0r");
-            QCOMPARE(displayOf(dialog), QString("Galat"));
+            QCOMPARE(displayOf(dialog), QString("Error"));
             dialog->pad()->okButton()->click();
             QVERIFY(dialog->isVisible());
             QTest::keyClick(dialog, Qt::Key_Escape); // clears, does not close
@@ -306,7 +306,7 @@ private slots:
         QTest::keyClicks(popup, "1/0");
         QTest::keyClick(popup, Qt::Key_Return);
         QVERIFY(popup->isVisible());
-        QCOMPARE(popup->pad()->display()->text(), QString("Galat"));
+        QCOMPARE(popup->pad()->display()->text(), QString("Error"));
         popup->close();
 
         QCOMPARE(window->netsalary->text(), QString("1500"));
@@ -532,7 +532,7 @@ private slots:
         window->Kalkulator->value = 1.5e308;
         runCalculator([](CalculatorDialog* dialog) {
             dialog->pad()->button(Key::MemoryPlus)->click();
-            QCOMPARE(displayOf(dialog), QString("Galat"));
+            QCOMPARE(displayOf(dialog), QString("Error"));
             QTest::keyClick(dialog, Qt::Key_Escape);
             dialog->pad()->button(Key::MemoryRecall)->click();
             QCOMPARE(displayOf(dialog), QString("1,5E308"));
