@@ -8,5 +8,5 @@ cd "$NORVAT_BUILD"
 ctest --output-on-failure -j"$(nproc)" "$@"
 # The Debian package, checked as a desktop would see it.
 "$NORVAT_ROOT/tools/check_package.sh" "$NORVAT_BUILD"
-# The readers and writers of the core under libFuzzer, each for a bounded time.
-"$NORVAT_ROOT/tools/fuzz.sh" 15
+# The readers and writers of the core under libFuzzer, within one minute shared among them.
+"$NORVAT_ROOT/tools/fuzz.sh" 60

@@ -229,12 +229,13 @@ void MonthCalendar::pageBack() {
 }
 
 void MonthCalendar::showMonth(QDate month) {
-    firstMonth_ = firstOfMonth(month);
+    // Nothing before the Hijri era is offered: its years would count below zero.
+    firstMonth_ = std::max(firstOfMonth(month), firstOfMonth(firstHijriDay()));
     update();
 }
 
 void MonthCalendar::moveSelection(QDate date) {
-    if (!date.isValid())
+    if (!date.isValid() || date < firstHijriDay())
         return;
     selected_ = date;
     if (firstOfMonth(date) < firstMonth_)

@@ -1,14 +1,17 @@
 #include "forms/print_text_lines.h"
 
+#include "calc/files/file_access.h"
 #include "calc/report/printer_text_device.h"
 #include "calc/text/app_error.h"
 
+#include <QBuffer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
@@ -43,10 +46,10 @@ QFont reportFont(const QPaintDevice& device) {
     return font;
 }
 
-// The printer text device's view of a painter on a printer.
+// The printer text device's view of a painter on a printer or a PDF.
 class PainterCanvas : public PrinterCanvas {
 public:
-    PainterCanvas(QPainter& painter, QPrinter& printer)
+    PainterCanvas(QPainter& painter, QPagedPaintDevice& printer)
         : painter_(painter), printer_(printer), metrics_(painter.fontMetrics()) {}
 
     int pageWidth() const override { return painter_.device()->width(); }
@@ -64,22 +67,19 @@ public:
 
 private:
     QPainter& painter_;
-    QPrinter& printer_;
+    QPagedPaintDevice& printer_;
     QFontMetrics metrics_;
 };
 
-// The PDF engine does not report a failed write: a file without its closing trailer was
-// cut short, as when the disk filled up. Only a regular file can be read back; a pipe
-// or a device is taken as it is.
-bool pdfIsComplete(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        return true;
-    QFile file(path);
-    constexpr qint64 tailSize = 16;
-    if (!file.open(QIODevice::ReadOnly) || file.size() < tailSize ||
-        !file.seek(file.size() - tailSize))
+// A PDF file that is (or will be) a regular file is made in memory and written all at
+// once, so a full disk leaves an earlier file of that name as it was. A pipe or a device is
+// written into as the printer goes.
+bool isPdfToRegularFile(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
         return false;
-    return file.read(tailSize).trimmed().endsWith("%%EOF");
+    struct stat info {};
+    const QByteArray name = QFile::encodeName(printer.outputFileName());
+    return stat(name.constData(), &info) != 0 || S_ISREG(info.st_mode);
 }
 
 // A named pipe that nobody reads would hold the PDF writer, and with it the window, at its
@@ -148,6 +148,40 @@ private:
     std::vector<QWidget*> rangeChoices_;
 };
 
+void writeLines(QPainter& painter, QPagedPaintDevice& device,
+                const std::vector<std::string>& lines) {
+    painter.setFont(reportFont(device));
+    PainterCanvas canvas(painter, device);
+    PrinterTextDevice textDevice(canvas);
+    for (const std::string& line : lines)
+        textDevice.writeLine(line);
+}
+
+// The printer's page, resolution and title, onto a PDF in memory, then into the file.
+void printPdfWhole(const QPrinter& printer, const std::vector<std::string>& lines) {
+    const QString path = printer.outputFileName();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&pdf);
+        writer.setTitle(printer.docName());
+        writer.setCreator(printer.creator());
+        writer.setResolution(printer.resolution());
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setPageLayout(printer.pageLayout());
+        QPainter painter;
+        if (!painter.begin(&writer))
+            throw unableToWrite(path.toStdString());
+        writeLines(painter, writer, lines);
+        if (!painter.end())
+            throw unableToWrite(path.toStdString());
+    }
+    const QByteArray& bytes = pdf.data();
+    writeFileAtomically(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
 } // namespace
 
 QPrinter& keptPrinter() {
@@ -162,6 +196,10 @@ QPrinter& keptPrinter() {
 
 void printLines(QPrinter& printer, const QString& jobTitle, const std::vector<std::string>& lines) {
     printer.setDocName(jobTitle);
+    if (isPdfToRegularFile(printer)) {
+        printPdfWhole(printer, lines);
+        return;
+    }
     const PipeReader reader(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
                                                                           : QString());
     QPainter painter;
@@ -172,14 +210,8 @@ void printLines(QPrinter& printer, const QString& jobTitle, const std::vector<st
             QCoreApplication::translate("PrintTextLines", "Printer selected is not valid")
                 .toStdString());
     }
-    painter.setFont(reportFont(printer));
-    PainterCanvas canvas(painter, printer);
-    PrinterTextDevice device(canvas);
-    for (const std::string& line : lines)
-        device.writeLine(line);
-    const bool ended = painter.end();
-    if (printer.outputFormat() == QPrinter::PdfFormat &&
-        (!ended || !pdfIsComplete(printer.outputFileName())))
+    writeLines(painter, printer, lines);
+    if (!painter.end() && printer.outputFormat() == QPrinter::PdfFormat)
         throw unableToWrite(printer.outputFileName().toStdString());
 }
 

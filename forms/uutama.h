@@ -159,6 +159,12 @@ private:
     // Page flow.
     void showPage(int index);
     void nbZakatPageChanged();
+    // The result page's entry check: false, back on the input page at the field with its
+    // message, when the net salary or the percentage is not above zero.
+    bool passesEntryCheck();
+    // Before a report: inputs changed since the last calculation are calculated again, as
+    // the calculate command does; false when its check refuses them.
+    bool resultsFollowInputs();
     void setCalculateEnabled(bool enabled);
     void scrollInputPageTo(int position);
 
@@ -202,6 +208,8 @@ private:
     std::function<QDate()> clock_;
     bool shownOnce_ = false;
     ZakatCalculation calc_;
+    // The inputs that gave the result labels their texts.
+    CalculationRecord calculatedRecord_;
     RecentFiles MRU;
     QString lastSavePath_;
     QString lastOpenPath_;

@@ -38,6 +38,8 @@ ReportValues TfrmUtama::reportValues() const {
 }
 
 void TfrmUtama::FileEksporClick() {
+    if (!resultsFollowInputs())
+        return;
     prepareSaveDialog(tr("Ekspor Hasil Kalkulasi Zakat"),
                       tr("File Text") + QStringLiteral("|*.txt|") + tr("Semua File") +
                           QStringLiteral("|*.*|"));
@@ -59,6 +61,8 @@ void TfrmUtama::FileCetakClick() {
 }
 
 void TfrmUtama::tlbCetakClick() {
+    if (!resultsFollowInputs())
+        return;
     PrintReport();
 }
 

@@ -129,7 +129,9 @@ void TfrmUtama::CalculateZakat() {
     UpdateTotalExpenses();
     CheckNetSalary();
     CheckZakatRate();
-    const ResultTexts texts = calc_.CalculateResult(currentRecord(), activeLocaleFormat());
+    const CalculationRecord inputs = currentRecord();
+    const ResultTexts texts = calc_.CalculateResult(inputs, activeLocaleFormat());
+    calculatedRecord_ = inputs;
     const std::pair<QLabel*, const std::string*> placed[] = {
         {ZakatObligation, &texts.obligation},       {MonthYear, &texts.monthYear},
         {NisabMonthResult, &texts.nisabMonth},      {ZakatRateResult, &texts.zakatRate},
@@ -180,19 +182,8 @@ void TfrmUtama::nbZakatPageChanged() {
         updateSeparators();
         return;
     }
-    // The entry check: no result page without a net salary and a percentage.
-    if (!(netsalary->value() > 0)) {
-        showPage(0);
-        CheckNetSalary();
-        moveFocus(netsalary);
+    if (!passesEntryCheck())
         return;
-    }
-    if (!(zakatrate->value() > 0)) {
-        showPage(0);
-        CheckZakatRate();
-        moveFocus(zakatrate);
-        return;
-    }
     EditResetAll->setEnabled(false);
     tlbNext->setEnabled(false);
     EditHitungZakat->setEnabled(false);
@@ -203,6 +194,32 @@ void TfrmUtama::nbZakatPageChanged() {
     tlbCetak->setVisible(true);
     updateSeparators();
     btnUlangi->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfrmUtama::passesEntryCheck() {
+    // No result without a net salary and a percentage: back to the field, with its message.
+    if (!(netsalary->value() > 0)) {
+        showPage(0);
+        CheckNetSalary();
+        moveFocus(netsalary);
+        return false;
+    }
+    if (!(zakatrate->value() > 0)) {
+        showPage(0);
+        CheckZakatRate();
+        moveFocus(zakatrate);
+        return false;
+    }
+    return true;
+}
+
+bool TfrmUtama::resultsFollowInputs() {
+    if (calc_.Calculated && currentRecord() == calculatedRecord_)
+        return true;
+    // The report also shows the total income, which the calculation itself leaves alone.
+    UpdateTotalIncomes();
+    CalculateZakat();
+    return passesEntryCheck();
 }
 
 void TfrmUtama::btnKembaliClick() {

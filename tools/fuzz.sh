@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ with clang and the address and undefined-behaviour
-# sanitizers (in build-fuzz/, apart from the normal build) and runs each one for a bounded
-# time, starting from the seed corpus in fuzz/corpus/. A crash, a hang (an input taking
+# Builds the libFuzzer targets of fuzz/ (every fuzz/NAME_fuzz.cpp) with clang and the
+# address and undefined-behaviour sanitizers (in build-fuzz/, apart from the normal build)
+# and runs them one after another within a total time shared evenly among them, each
+# starting from its seed corpus in fuzz/corpus/NAME/. A crash, a hang (an input taking
 # over 10 s), a sanitizer report or a failed check stops with a non-zero exit; the input
 # that caused it is saved in the build folder as crash-*, timeout-* or leak-*.
-#   tools/fuzz.sh [SECONDS_PER_TARGET]      (default 15; e.g. 600 for a long run by hand)
+#   tools/fuzz.sh [TOTAL_SECONDS]      (default 60; e.g. 3600 for a long run by hand)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${NORVAT_FUZZ_BUILD:-$root/build-fuzz}"
-seconds="${1:-15}"
-targets=(profile_round_trip number_text colour_text calculation_load)
+total="${1:-60}"
+targets=()
+for source in "$root"/fuzz/*_fuzz.cpp; do
+    name="$(basename "$source" .cpp)"
+    targets+=("${name%_fuzz}")
+done
+seconds=$(( total / ${#targets[@]} ))
+(( seconds >= 1 )) || seconds=1
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

@@ -126,10 +126,11 @@ std::optional<CrescentAtSunset> crescentAtSunset(QDate date, const Place& place,
     return crescent;
 }
 
-bool meetsCriterion(const CrescentAtSunset& crescent, int hijriYear) {
+bool meetsCriterion(const CrescentAtSunset& crescent, int hijriYear, int hijriMonth) {
     if (crescent.ageHours <= 0)
         return false;
-    if (hijriYear >= 1443)
+    constexpr int firstMabimsMonth = 1443 * 12 + 9; // Ramadan 1443
+    if (hijriYear * 12 + hijriMonth >= firstMabimsMonth)
         return crescent.altitude >= 3.0 && crescent.elongation >= 6.4;
     return crescent.altitude >= 2.0 && (crescent.elongation >= 3.0 || crescent.ageHours >= 8.0);
 }

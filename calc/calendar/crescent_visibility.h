@@ -40,9 +40,10 @@ std::optional<double> sunsetJulianDay(QDate date, const Place& place);
 std::optional<CrescentAtSunset> crescentAtSunset(QDate date, const Place& place,
                                                  double conjunction);
 
-// The Indonesian government's rules for a new month, by the Hijri year the month begins:
-// from 1443 H the MABIMS criterion (altitude at least 3 degrees, elongation at least 6.4),
-// before it altitude at least 2 degrees and elongation at least 3 or age at least 8 hours.
-bool meetsCriterion(const CrescentAtSunset& crescent, int hijriYear);
+// The Indonesian government's rules for a new month, by the Hijri month it begins: from
+// Ramadan 1443 H the MABIMS criterion (altitude at least 3 degrees, elongation at least
+// 6.4), before it altitude at least 2 degrees and elongation at least 3 or age at least 8
+// hours. The Ministry's calendar for 2022 still began Rajab 1443 by the older rule.
+bool meetsCriterion(const CrescentAtSunset& crescent, int hijriYear, int hijriMonth);
 
 } // namespace norvat

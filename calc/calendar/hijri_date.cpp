@@ -28,10 +28,15 @@ constexpr std::array<const char*, 12> monthNames = {
 
 std::atomic<HijriCalendar> chosenCalendar{HijriCalendar::Computed};
 
-HijriDate tabularDate(QDate date) {
+const QCalendar& tabularCalendar() {
     static const QCalendar calendar(QCalendar::System::IslamicCivil);
-    const QCalendar::YearMonthDay parts = calendar.partsFromDate(date);
-    if (!parts.isValid())
+    return calendar;
+}
+
+HijriDate tabularDate(QDate date) {
+    const QCalendar::YearMonthDay parts = tabularCalendar().partsFromDate(date);
+    // Before the era's first day there is no Hijri date to give.
+    if (!parts.isValid() || parts.year < 1)
         return {};
     return {parts.year, parts.month, parts.day, true};
 }
@@ -43,6 +48,10 @@ int monthIndex(int year, int month) {
 
 std::optional<QDate> startOfMonth(int index) {
     return computedMonthStart(index / 12, index % 12 + 1);
+}
+
+QDate tabularStartOfMonth(int index) {
+    return tabularCalendar().dateFromParts(index / 12, index % 12 + 1, 1);
 }
 
 // The computed date, found among the arithmetic month and its neighbours.
@@ -57,6 +66,50 @@ std::optional<HijriDate> computedDate(QDate date, const HijriDate& tabular) {
             return HijriDate{index / 12, index % 12 + 1, int(start->daysTo(date)) + 1, false};
     }
     return std::nullopt;
+}
+
+// The first day of a month on which both calendars agree, searched from the month of
+// `from` onwards (step 1) or backwards (step -1); nullopt when none is near.
+std::optional<QDate> agreeingMonthStart(QDate from, int step) {
+    constexpr int monthsSearched = 12;
+    const HijriDate month = tabularDate(from);
+    int index = monthIndex(month.year, month.month);
+    if (step > 0 && tabularStartOfMonth(index) < from)
+        ++index;
+    for (int searched = 0; searched < monthsSearched; ++searched, index += step) {
+        const QDate tabular = tabularStartOfMonth(index);
+        if (startOfMonth(index) == tabular)
+            return tabular;
+    }
+    return std::nullopt;
+}
+
+// The days the computed calendar counts, from `first` up to, not including, `end`. Both
+// are first days of months on which the two calendars agree, so handing over from the
+// arithmetic calendar and back skips no day and counts none twice.
+struct ComputedSpan {
+    QDate first;
+    QDate end;
+};
+
+const ComputedSpan& computedSpan() {
+    static const ComputedSpan span = [] {
+        const QDate rangeStart(firstComputedYear, 1, 1);
+        const QDate rangeEnd(lastComputedYear + 1, 1, 1);
+        return ComputedSpan{agreeingMonthStart(rangeStart, 1).value_or(rangeStart),
+                            agreeingMonthStart(rangeEnd.addDays(-1), -1).value_or(rangeEnd)};
+    }();
+    return span;
+}
+
+bool isComputedDay(QDate date) {
+    if (date.year() < firstComputedYear || date.year() > lastComputedYear)
+        return false;
+    // The hand-over lies within a year of either end; only there is it worked out.
+    if (date.year() > firstComputedYear + 1 && date.year() < lastComputedYear - 1)
+        return true;
+    const ComputedSpan& span = computedSpan();
+    return span.first <= date && date < span.end;
 }
 
 } // namespace
@@ -77,10 +130,13 @@ HijriDate hijriDate(QDate date, HijriCalendar calendar) {
     if (!date.isValid())
         return {};
     const HijriDate tabular = tabularDate(date);
-    if (calendar == HijriCalendar::Tabular || tabular.month == 0 ||
-        date.year() < firstComputedYear || date.year() > lastComputedYear)
+    if (calendar == HijriCalendar::Tabular || tabular.month == 0 || !isComputedDay(date))
         return tabular;
     return computedDate(date, tabular).value_or(tabular);
+}
+
+QDate firstHijriDay() {
+    return tabularCalendar().dateFromParts(1, 1, 1);
 }
 
 std::string hijriMonthName(int month) {

@@ -15,7 +15,8 @@ void setHijriCalendar(HijriCalendar calendar);
 HijriCalendar hijriCalendar();
 
 // The Gregorian years the computed calendar covers; outside them it falls back to the
-// arithmetic one.
+// arithmetic one. It takes over and hands back at the first days of months on which both
+// agree, within the first and the last of these years.
 inline constexpr int firstComputedYear = 1900;
 inline constexpr int lastComputedYear = 2100;
 
@@ -31,7 +32,11 @@ struct HijriDate {
     bool operator==(const HijriDate&) const = default;
 };
 
-// The Hijri day of a Gregorian date in the chosen calendar; all zero for an invalid date.
+// The first day of the era, 1 Muharram 1 H; no earlier day has a Hijri date.
+QDate firstHijriDay();
+
+// The Hijri day of a Gregorian date in the chosen calendar; all zero for an invalid date
+// and for one before the era.
 HijriDate hijriDate(QDate date);
 HijriDate hijriDate(QDate date, HijriCalendar calendar);
 

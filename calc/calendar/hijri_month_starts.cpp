@@ -37,7 +37,7 @@ std::optional<QDate> findMonthStart(int hijriYear, int hijriMonth) {
         for (const Place& place : westernIndonesia()) {
             const std::optional<CrescentAtSunset> crescent =
                 crescentAtSunset(day, place, conjunction);
-            if (crescent && meetsCriterion(*crescent, hijriYear)) {
+            if (crescent && meetsCriterion(*crescent, hijriYear, hijriMonth)) {
                 const QDate start = day.addDays(1);
                 if (std::abs(start.daysTo(tabular)) > largestDriftDays)
                     return std::nullopt;

@@ -23,6 +23,9 @@ std::optional<std::string> ungroupedInteger(std::string_view integer, std::strin
         if (integer.substr(pos, separator.size()) == separator) {
             if (groupLength == 0 || groupLength > 3 || (!firstGroup && groupLength != 3))
                 return std::nullopt;
+            // No grouped number begins with a zero: "0.500" is a half.
+            if (firstGroup && integer.front() == '0')
+                return std::nullopt;
             firstGroup = false;
             groupLength = 0;
             pos += separator.size();

@@ -33,13 +33,12 @@ float storeSingle(long double value) {
 }
 
 std::string obligationText(float remainingIncome, float nisabMonth) {
-    // Reaching the nisab is enough: a tie counts as due.
-    std::string text = remainingIncome < nisabMonth ? textNo : textYes;
-    if (remainingIncome == 0)
-        text = textNo;
-    if (nisabMonth == 0)
-        text = textUnknown;
-    return text;
+    // Without a nisab above zero nothing can be compared, as the nisab texts say.
+    if (!(nisabMonth > 0))
+        return textUnknown;
+    // Reaching the nisab is enough: a tie counts as due. A zero remaining income is
+    // always below a nisab above zero.
+    return remainingIncome < nisabMonth ? textNo : textYes;
 }
 
 std::string shownResultWord(const char* word) {
@@ -132,6 +131,9 @@ ResultTexts ZakatCalculation::CalculateResult(const CalculationRecord& inputs,
     ZakatAmountValue = storeSingle(ZakatRateValue * percentFactor);
     ZakatAmountValue =
         storeSingle(static_cast<long double>(ZakatAmountValue) * RemainingNetIncomeValue);
+    // Zakat is never negative: a shortfall (or a rate below zero) owes nothing.
+    if (!(ZakatAmountValue > 0))
+        ZakatAmountValue = 0;
     texts.zakatAmount = moneyText(ZakatAmountValue, format);
 
     Calculated = true;

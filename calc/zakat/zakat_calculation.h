@@ -34,7 +34,7 @@ struct ResultTexts {
     std::string expenses;        // "(" money text ")"
     std::string liabilities;     // "(" money text ")"
     std::string remainingIncome; // money text, may be negative
-    std::string zakatAmount;     // money text
+    std::string zakatAmount;     // money text, never negative
 };
 
 // The result words as the program compares and files them; shownResultWord gives them in
@@ -43,8 +43,8 @@ inline constexpr const char* textUnknown = QT_TRANSLATE_NOOP("ZakatResult", "Tid
 inline constexpr const char* textYes = QT_TRANSLATE_NOOP("ZakatResult", "Ya");
 inline constexpr const char* textNo = QT_TRANSLATE_NOOP("ZakatResult", "Tidak");
 
-// The obligation for a remaining income R and monthly nisab N, both as stored: reaching
-// the nisab makes zakat due; a zero remaining income is "Tidak"; a zero nisab unknown.
+// The obligation for a remaining income R and monthly nisab N, both as stored: a nisab
+// not above zero is unknown; otherwise reaching it makes zakat due.
 // Always the Indonesian word.
 std::string obligationText(float remainingIncome, float nisabMonth);
 

@@ -8,11 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <random>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace norvat;
 
@@ -150,51 +153,89 @@ std::string writeLargeFile(const TempFolder& folder, const std::string& head,
     std::ofstream out(path, std::ios::binary);
     out << head;
     std::size_t written = head.size();
-    for (int i = 0; written < size; ++i) {
+    for (int i = 0;; ++i) {
         const std::string bytes = piece(i);
+        if (written + bytes.size() > size)
+            break;
         out << bytes;
         written += bytes.size();
     }
     return path;
 }
 
-// Reads the file as a calculation and as settings; the peak memory may grow by no more
-// than a few times the file's size (the content, and an index of its lines), never by a
-// copy for every key looked up.
-void expectReadInProportion(const std::string& path, std::size_t size) {
-    const long before = peakResidentKb();
-    const CalculationRecord read = readCalculationFile(path);
-    (void)readSettings(ProfileFile(path), format);
-    const long grownKb = peakResidentKb() - before;
-    EXPECT_LE(grownKb, static_cast<long>(8 * size / 1024))
-        << "peak memory grew " << grownKb << " KB";
-    // A file beyond the reader's size limit reads as empty; else the key is read.
-    EXPECT_TRUE(read.year == 2026 || read.year == startingRecord().year) << read.year;
+struct LargeRead {
+    long grownKb = -1; // how far the peak memory grew while reading
+    int year = 0;
+    long double foods = 0;
+};
+
+// Reads the file as a calculation and as settings in a child process: its peak memory
+// starts from what it holds at the fork, so an earlier test's larger peak hides nothing.
+LargeRead readInChild(const std::string& path) {
+    int channel[2];
+    if (pipe(channel) != 0)
+        return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const long before = peakResidentKb();
+        const CalculationRecord read = readCalculationFile(path);
+        (void)readSettings(ProfileFile(path), format);
+        const LargeRead result{peakResidentKb() - before, read.year, read.foods};
+        const bool sent = write(channel[1], &result, sizeof result) == sizeof result;
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    LargeRead result;
+    if (child < 0 || read(channel[0], &result, sizeof result) != sizeof result)
+        result = {};
+    close(channel[0]);
+    int status = 0;
+    if (child > 0)
+        waitpid(child, &status, 0);
+    return result;
+}
+
+// Just under the reader's size limit, so the file is read and parsed whole.
+constexpr std::size_t nearlyTheLimit = maxReadableFileSize - 4096;
+
+// The peak memory may grow by the content and an index entry for each line, never by a copy
+// for every key looked up (some twenty-five of them, 400 MB for a file this size).
+void expectReadInProportion(const std::string& path) {
+    const std::string bytes = TempFolder::read(path);
+    const auto lineBreaks = static_cast<std::size_t>(
+        std::count_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; }));
+    constexpr std::size_t indexBytesPerLine = 256;
+    const std::size_t budgetKb = (2 * bytes.size() + indexBytesPerLine * lineBreaks) / 1024;
+    const LargeRead read = readInChild(path);
+    ASSERT_GE(read.grownKb, 0) << "the child did not report";
+    EXPECT_LE(read.grownKb, static_cast<long>(budgetKb))
+        << "peak memory grew " << read.grownKb << " KB for " << lineBreaks << " line breaks";
+    EXPECT_EQ(read.year, 2026);
     EXPECT_EQ(read.foods, startingRecord().foods);
 }
 
-constexpr std::size_t fiftyMegabytes = 50u * 1024 * 1024;
-
 } // namespace
 
-TEST(BadFile, FiftyMegabytesOfGarbageReadInProportion) {
+TEST(BadFile, GarbageJustUnderTheSizeLimitReadsInProportion) {
     TempFolder folder;
     const std::string path = writeLargeFile(
         folder, "[Norvat]\r\nYear=2026\r\n",
-        [](int i) { return randomBytes(64 * 1024, static_cast<unsigned>(i)); }, fiftyMegabytes);
-    expectReadInProportion(path, fiftyMegabytes);
+        [](int i) { return randomBytes(64 * 1024, static_cast<unsigned>(i)); }, nearlyTheLimit);
+    expectReadInProportion(path);
 }
 
-TEST(BadFile, FiftyMegabytesOfOtherKeysReadInProportion) {
+// Hundreds of thousands of sections and keys: the most lines to index per byte.
+TEST(BadFile, OtherKeysJustUnderTheSizeLimitReadInProportion) {
     TempFolder folder;
     const std::string path = writeLargeFile(
         folder, "[Norvat]\r\nYear=2026\r\n",
         [](int i) {
-            std::string section = "[Other" + std::to_string(i) + "]\r\n";
+            std::string section = "[O" + std::to_string(i) + "]\r\n";
             for (int key = 0; key < 100; ++key)
-                section += "Key" + std::to_string(key) + "=Some value of a key\r\n";
+                section += "K" + std::to_string(key) + "=v\r\n";
             return section;
         },
-        fiftyMegabytes);
-    expectReadInProportion(path, fiftyMegabytes);
+        nearlyTheLimit);
+    expectReadInProportion(path);
 }

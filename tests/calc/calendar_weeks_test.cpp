@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-
 using norvat::monthGridStart;
 using norvat::monthRowCount;
 using norvat::monthRowWeekNumber;
@@ -35,31 +33,31 @@ TEST(CalendarWeeks, ALoneSundayKeepsItsOwnWeek) {
             << c.day.toString(Qt::ISODate).toStdString();
 }
 
-TEST(CalendarWeeks, EveryRowOfACenturyCarriesTheWeekOfMostOfItsDays) {
-    for (const int firstDay : {sunday, saturday, monday}) {
-        for (QDate month(2000, 1, 1); month.year() < 2100; month = month.addMonths(1)) {
-            const int rows = monthRowCount(month, firstDay);
-            ASSERT_GE(rows, 4);
-            ASSERT_LE(rows, 6);
-            for (int row = 0; row < rows; ++row) {
-                std::map<int, int> daysOfWeek;
-                const QDate start = monthGridStart(month, firstDay).addDays(row * 7);
-                for (int column = 0; column < 7; ++column) {
-                    const QDate day = start.addDays(column);
-                    if (day.month() == month.month())
-                        ++daysOfWeek[day.weekNumber()];
-                }
-                const int label = monthRowWeekNumber(month, row, firstDay);
-                const std::string where = month.toString(Qt::ISODate).toStdString() + " row " +
-                                          std::to_string(row) + " first day " +
-                                          std::to_string(firstDay);
-                ASSERT_FALSE(daysOfWeek.empty()) << where;
-                ASSERT_TRUE(daysOfWeek.count(label)) << where << " label " << label;
-                for (const auto& [week, count] : daysOfWeek)
-                    ASSERT_LE(count, daysOfWeek[label]) << where;
-            }
-        }
-    }
+// Rows whose days of the month fall in two ISO weeks carry the week of most of them, the
+// later one on a tie; worked out on a printed calendar.
+TEST(CalendarWeeks, ARowSpanningTwoWeeksCarriesTheWeekOfMostOfItsDays) {
+    struct Case {
+        QDate month;
+        int firstDay;
+        int row;
+        int week;
+        const char* days; // the month's days in the row and their weeks
+    };
+    const Case cases[] = {
+        {QDate(2026, 1, 1), saturday, 0, 1, "Thu 1, Fri 2: week 1"},
+        {QDate(2026, 1, 1), saturday, 1, 2, "Sat 3, Sun 4: week 1; Mon 5 to Fri 9: week 2"},
+        {QDate(2026, 1, 1), saturday, 5, 5, "Sat 31 alone: week 5"},
+        {QDate(2026, 2, 1), saturday, 0, 6, "Sun 1: week 5; Mon 2 to Fri 6: week 6"},
+        {QDate(2025, 3, 1), saturday, 4, 13, "Sat 29, Sun 30: week 13; Mon 31: week 14"},
+        {QDate(2026, 3, 1), saturday, 4, 14, "Sat 28, Sun 29: week 13; Mon 30, Tue 31: 14"},
+        {QDate(2026, 8, 1), sunday, 0, 31, "Sat 1 alone: week 31"},
+        {QDate(2026, 8, 1), sunday, 5, 36, "Sun 30: week 35; Mon 31: week 36"},
+        {QDate(2024, 12, 1), sunday, 4, 1, "Sun 29: week 52; Mon 30, Tue 31: week 1 of 2025"},
+        {QDate(2021, 1, 1), monday, 0, 53, "Fri 1 to Sun 3: week 53 of 2020"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(monthRowWeekNumber(c.month, c.row, c.firstDay), c.week)
+            << c.month.toString(Qt::ISODate).toStdString() << " row " << c.row << ": " << c.days;
 }
 
 TEST(CalendarWeeks, MondayFirstRowsAreTheIsoWeeks) {

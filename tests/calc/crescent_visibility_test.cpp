@@ -45,7 +45,7 @@ TEST(CrescentVisibility, MatchesTheMinistrysFiguresAtSabang) {
         ASSERT_TRUE(crescent);
         EXPECT_NEAR(crescent->altitude, c.altitude, 0.05);
         EXPECT_NEAR(crescent->elongation, c.elongation, 0.05);
-        EXPECT_EQ(meetsCriterion(*crescent, 1445), c.met);
+        EXPECT_EQ(meetsCriterion(*crescent, 1445, 9), c.met);
     }
 }
 
@@ -60,29 +60,35 @@ TEST(CrescentVisibility, TheBorderlineEveningOfRamadan1446IsMetInAceh) {
         const auto crescent = crescentAtSunset(evening, place, conjunction);
         ASSERT_TRUE(crescent) << place.name;
         best = std::max(best, crescent->elongation);
-        met = met || meetsCriterion(*crescent, 1446);
+        met = met || meetsCriterion(*crescent, 1446, 10);
     }
     EXPECT_NEAR(best, 6.401, 0.002);
     EXPECT_TRUE(met);
 }
 
-TEST(CrescentVisibility, UsesTheCriterionOfTheMonthsYear) {
+// MABIMS from Ramadan 1443 on; the months of 1443 before it kept the older rule.
+TEST(CrescentVisibility, UsesTheCriterionOfTheMonth) {
     struct Case {
         double altitude, elongation, ageHours;
-        int year;
+        int year, month;
         bool met;
     };
     const Case cases[] = {
-        {3.0, 6.4, 10, 1443, true},   {2.99, 7.0, 10, 1443, false}, {4.0, 6.39, 10, 1443, false},
-        {2.5, 5.0, 10, 1443, false},  {2.5, 5.0, 10, 1442, true},   {2.0, 2.5, 8, 1442, true},
-        {2.0, 2.5, 7.9, 1442, false}, {1.99, 9, 12, 1442, false},   {5, 9, -0.1, 1442, false},
+        {3.0, 6.4, 10, 1443, 9, true},   {2.99, 7.0, 10, 1443, 9, false},
+        {4.0, 6.39, 10, 1443, 9, false}, {2.5, 5.0, 10, 1443, 9, false},
+        {2.5, 5.0, 10, 1444, 1, false},  {2.5, 5.0, 10, 1443, 8, true},
+        {2.5, 5.0, 10, 1443, 7, true},   {2.5, 5.0, 10, 1442, 12, true},
+        {2.0, 2.5, 8, 1442, 9, true},    {2.0, 2.5, 7.9, 1442, 9, false},
+        {1.99, 9, 12, 1442, 9, false},   {5, 9, -0.1, 1442, 9, false},
+        {5, 9, -0.1, 1445, 9, false},
     };
     for (const Case& c : cases) {
         CrescentAtSunset crescent;
         crescent.altitude = c.altitude;
         crescent.elongation = c.elongation;
         crescent.ageHours = c.ageHours;
-        EXPECT_EQ(meetsCriterion(crescent, c.year), c.met)
-            << c.altitude << " " << c.elongation << " " << c.ageHours << " " << c.year;
+        EXPECT_EQ(meetsCriterion(crescent, c.year, c.month), c.met)
+            << c.altitude << " " << c.elongation << " " << c.ageHours << " " << c.year << "/"
+            << c.month;
     }
 }

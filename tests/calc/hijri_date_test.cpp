@@ -44,6 +44,8 @@ TEST(HijriDate, ComputedMonthsBeginOnTheOfficialFirstDays) {
         {QDate(2021, 4, 13), 1442, 9},
         {QDate(2021, 5, 13), 1442, 10},
         {QDate(2021, 7, 11), 1442, 12},
+        // Still by the older rule: the Ministry's calendar for 2022 switched at Ramadan.
+        {QDate(2022, 2, 2), 1443, 7},
         {QDate(2022, 4, 3), 1443, 9},
         {QDate(2022, 5, 2), 1443, 10},
         {QDate(2022, 7, 1), 1443, 12},
@@ -80,53 +82,66 @@ TEST(HijriDate, AMonthWhoseTwentyNinthEveningFailsRunsToThirtyDays) {
               (HijriDate{1447, 10, 1, false}));
 }
 
+TEST(HijriDate, IsraMikrajOf1443FellOnTheTwentySeventhOfRajab) {
+    EXPECT_EQ(hijriDate(QDate(2022, 2, 28), HijriCalendar::Computed),
+              (HijriDate{1443, 7, 27, false}));
+}
+
 TEST(HijriDate, OutsideTheComputedYearsFallsBackToTheArithmeticCalendar) {
-    struct Case {
-        QDate date;
-        bool tabular;
-    };
-    const Case cases[] = {
-        {QDate(1899, 12, 31), true}, {QDate(1900, 1, 1), false}, {QDate(2100, 12, 31), false},
-        {QDate(2101, 1, 1), true},   {QDate(1, 1, 1), true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(iso(c.date));
-        const HijriDate computed = hijriDate(c.date, HijriCalendar::Computed);
-        EXPECT_EQ(computed.tabular, c.tabular);
-        if (c.tabular) {
-            EXPECT_EQ(computed, hijriDate(c.date, HijriCalendar::Tabular));
-        }
-        // Either way a real date, and near the arithmetic one.
-        const HijriDate tabular = hijriDate(c.date, HijriCalendar::Tabular);
-        EXPECT_GE(computed.day, 1);
-        EXPECT_LE(computed.day, 30);
-        EXPECT_LE(
-            std::abs((computed.year * 12 + computed.month) - (tabular.year * 12 + tabular.month)),
-            1);
+    for (const QDate date : {QDate(1899, 12, 31), QDate(2101, 1, 1), QDate(2500, 6, 1)}) {
+        SCOPED_TRACE(iso(date));
+        const HijriDate computed = hijriDate(date, HijriCalendar::Computed);
+        EXPECT_TRUE(computed.tabular);
+        EXPECT_EQ(computed, hijriDate(date, HijriCalendar::Tabular));
     }
 }
 
-TEST(HijriDate, EveryComputedMonthHasTwentyNineOrThirtyDays) {
-    // From the first computed day to the last: no month too short, too long or skipped.
-    QDate day(1900, 1, 1);
+// From before the computed years to after them, each day follows the one before: the
+// arithmetic calendar hands over to the computed one and takes back without a day lost or
+// counted twice, and every month has 29 or 30 days.
+TEST(HijriDate, EveryDayFollowsTheOneBeforeAcrossTheComputedYears) {
+    QDate day(1899, 11, 1);
     HijriDate previous = hijriDate(day, HijriCalendar::Computed);
-    ASSERT_FALSE(previous.tabular);
-    // The month that holds the first day is only partly counted.
-    int length = 0;
-    for (day = day.addDays(1); day.year() <= 2100; day = day.addDays(1)) {
+    int length = 0; // the first month is only partly walked
+    int computedDays = 0;
+    for (day = day.addDays(1); day < QDate(2101, 3, 1); day = day.addDays(1)) {
         const HijriDate current = hijriDate(day, HijriCalendar::Computed);
-        ASSERT_FALSE(current.tabular) << iso(day);
         if (current.day == 1) {
-            ASSERT_EQ(current.month, previous.month % 12 + 1) << iso(day);
+            const int nextMonth = previous.month % 12 + 1;
+            ASSERT_EQ(current.month, nextMonth) << iso(day);
+            ASSERT_EQ(current.year, previous.year + (nextMonth == 1 ? 1 : 0)) << iso(day);
             ASSERT_TRUE(length == 0 || length == 29 || length == 30) << iso(day);
             length = 1;
         } else {
-            ASSERT_EQ(current.day, previous.day + 1) << iso(day);
+            ASSERT_EQ((HijriDate{previous.year, previous.month, previous.day + 1, current.tabular}),
+                      current)
+                << iso(day);
             if (length > 0)
                 ++length;
         }
+        // The computed calendar holds for the whole range but its first and last weeks.
+        if (QDate(1900, 2, 1) <= day && day < QDate(2100, 12, 1)) {
+            ASSERT_FALSE(current.tabular) << iso(day);
+        }
+        computedDays += current.tabular ? 0 : 1;
         previous = current;
     }
+    EXPECT_GT(computedDays, 0);
+    // Where a day used to go missing: 27 Syakban 1317, then 28 Syakban.
+    EXPECT_EQ(hijriDate(QDate(1899, 12, 31), HijriCalendar::Computed).day, 27);
+    EXPECT_EQ(hijriDate(QDate(1900, 1, 1), HijriCalendar::Computed).day, 28);
+}
+
+TEST(HijriDate, NoDateBeforeTheEra) {
+    EXPECT_EQ(norvat::firstHijriDay(), QDate(622, 7, 19)); // 16 July 622 in the Julian calendar
+    EXPECT_EQ(hijriDate(QDate(622, 7, 19), HijriCalendar::Computed), (HijriDate{1, 1, 1, true}));
+    for (const QDate date : {QDate(622, 7, 18), QDate(1, 1, 1), QDate(-100, 3, 1)}) {
+        SCOPED_TRACE(iso(date));
+        EXPECT_EQ(hijriDate(date, HijriCalendar::Computed), HijriDate{});
+        EXPECT_EQ(hijriDate(date, HijriCalendar::Tabular), HijriDate{});
+    }
+    norvat::setHijriCalendar(HijriCalendar::Computed);
+    EXPECT_EQ(hijriText(QDate(600, 1, 1)), "");
 }
 
 TEST(HijriDate, TheArithmeticChoiceCountsInTheIslamicCivilCalendar) {

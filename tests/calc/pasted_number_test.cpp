@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A plain number from elsewhere, with the other decimal mark.
         PasteCase{"id", id, "7.25", 7.25L}, PasteCase{"id", id, "3.5", 3.5L},
         PasteCase{"en", en, "1,5", 1.5L},
+        // Three decimals behind a leading zero are never thousands.
+        PasteCase{"id", id, "0.500", 0.5L}, PasteCase{"en", en, "0,125", 0.125L},
         // Not numbers: another locale's money, broken grouping, a symbol alone, words.
         PasteCase{"id", id, "$1,500.00", refused}, PasteCase{"id", id, "Rp1.50.000,00", refused},
         PasteCase{"id", id, "1.500.00,00", refused}, PasteCase{"id", id, "Rp", refused},

@@ -15,6 +15,8 @@
 #include <map>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace norvat;
 using testing_support::englishFormat;
@@ -128,22 +130,61 @@ TEST_F(YearlyRecapTest, UnusableFilesAreListedWithTheirReason) {
     EXPECT_EQ(other.unusable[1].fileName, "tanpa-tahun.nvt");
 }
 
+// The reasons the recap gives for the pipe and the locked file, built in a child process
+// by a user who may not read the locked file: root reads any file, so a child of root
+// becomes nobody first. Reported as "pipe reason|locked reason".
+std::string reasonsForAnotherUser(const std::string& folder, const std::string& locked) {
+    const bool root = geteuid() == 0;
+    // Root's file that only root may read; anyone else's file that nobody may read.
+    std::filesystem::permissions(locked, root ? std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_write
+                                              : std::filesystem::perms::none);
+    int channel[2];
+    if (pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(1);
+        std::string reasons;
+        try {
+            const YearlyRecap recap = buildYearlyRecap(folder, recapYear, englishFormat());
+            std::map<std::string, std::string> byName;
+            for (const UnusableFile& file : recap.unusable)
+                byName[file.fileName] = file.reason;
+            reasons = byName["pipa.nvt"] + "|" + byName["terkunci.nvt"];
+        } catch (const std::exception& error) {
+            reasons = error.what();
+        }
+        const bool sent =
+            write(channel[1], reasons.data(), reasons.size()) == ssize_t(reasons.size());
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string reasons;
+    char buffer[512];
+    for (ssize_t count; (count = read(channel[0], buffer, sizeof buffer)) > 0;)
+        reasons.append(buffer, std::size_t(count));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return reasons;
+}
+
 TEST_F(YearlyRecapTest, PipesAndUnreadableFilesAreNeverWaitedOnOrDropped) {
     const std::string pipe = folder + "/pipa.nvt";
     ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
     const std::string locked = folder + "/terkunci.nvt";
     std::ofstream(locked) << "[Norvat]\r\nYear=2025\r\n";
-    std::filesystem::permissions(locked, std::filesystem::perms::none);
-    const bool lockedIsReadable = static_cast<bool>(std::ifstream(locked));
-
-    const YearlyRecap recap = buildYearlyRecap(folder, recapYear, englishFormat());
-    std::map<std::string, std::string> reasons;
-    for (const UnusableFile& file : recap.unusable)
-        reasons[file.fileName] = file.reason;
-    EXPECT_EQ(reasons["pipa.nvt"], reasonNotAFile);
-    if (!lockedIsReadable) { // root reads any file
-        EXPECT_EQ(reasons["terkunci.nvt"], reasonUnreadable);
-    }
+    // The other user must reach the folder itself.
+    for (const std::string& path : {temp.path(""), folder})
+        std::filesystem::permissions(
+            path, std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                      std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                      std::filesystem::perms::others_exec);
+    EXPECT_EQ(reasonsForAnotherUser(folder, locked),
+              std::string(reasonNotAFile) + "|" + reasonUnreadable);
 }
 
 // A file the reader refuses (one nobody may read, even root, or one far larger than any

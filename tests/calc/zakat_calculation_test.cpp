@@ -76,7 +76,7 @@ struct ObligationCase {
     const char* expected;
 };
 
-TEST(ObligationText, LaterTestsOverrideEarlierOnes) {
+TEST(ObligationText, ComparesWithANisabAboveZeroOnly) {
     const ObligationCase cases[] = {
         {2000000, 1958333.375f, "Ya"},
         {1000000, 1958333.375f, "Tidak"},
@@ -86,11 +86,11 @@ TEST(ObligationText, LaterTestsOverrideEarlierOnes) {
         {2000000, 0, "Tidak diketahui"},
         {0, 0, "Tidak diketahui"},
         {-5, 0, "Tidak diketahui"},
-        // A negative nisab is compared like any other.
-        {5, -10, "Ya"},
-        {-5, -10, "Ya"},
-        {-20, -10, "Tidak"},
-        {0, -10, "Tidak"},
+        // A negative nisab is as unknown as a zero one: never "Ya" beside it.
+        {5, -10, "Tidak diketahui"},
+        {-5, -10, "Tidak diketahui"},
+        {-20, -10, "Tidak diketahui"},
+        {0, -10, "Tidak diketahui"},
     };
     for (const ObligationCase& c : cases)
         EXPECT_EQ(norvat::obligationText(c.remaining, c.nisab), c.expected)
@@ -259,8 +259,8 @@ struct ObligationFlowCase {
 TEST_F(ZakatCalculationTest, ObligationAndNisabTextsThroughTheCalculation) {
     const ObligationFlowCase cases[] = {
         {"zero gold price", 0, 94, 5000000, 0, "Tidak diketahui", "Tidak diketahui"},
-        {"negative gold price", -250000, 94, 5000000, 0, "Ya", "Tidak diketahui"},
-        {"negative gold price, nothing left", -250000, 94, 5000000, 5000000, "Tidak",
+        {"negative gold price", -250000, 94, 5000000, 0, "Tidak diketahui", "Tidak diketahui"},
+        {"negative gold price, nothing left", -250000, 94, 5000000, 5000000, "Tidak diketahui",
          "Tidak diketahui"},
         {"nothing left", 250000, 94, 5000000, 5000000, "Tidak", "Rp1.958.333,38"},
         {"remaining income equals the nisab", 12, 1, 1, 0, "Ya", "Rp1,00"},
@@ -277,20 +277,32 @@ TEST_F(ZakatCalculationTest, ObligationAndNisabTextsThroughTheCalculation) {
     }
 }
 
-TEST_F(ZakatCalculationTest, NegativeRemainingIncomeUsesTheNegativeForm) {
+// A shortfall shows as a negative remaining income, but owes no zakat: the amount is 0.
+TEST_F(ZakatCalculationTest, NegativeRemainingIncomeOwesNothing) {
     inputs.netSalary = 1000000;
     inputs.foods = 1200000;
     inputs.liabilities = 300000;
     for (const auto& [localeFormat, remaining, zakat] :
-         {std::tuple{testing_support::indonesianFormat(), "-Rp500.000,00", "-Rp12.500,00"},
-          std::tuple{german(), "-500.000,00 \u20AC", "-12.500,00 \u20AC"}}) {
+         {std::tuple{testing_support::indonesianFormat(), "-Rp500.000,00", "Rp0,00"},
+          std::tuple{german(), "-500.000,00 \u20AC", "0,00 \u20AC"}}) {
         format = localeFormat;
         const ResultTexts texts = calculate();
         EXPECT_EQ(calc.RemainingNetIncomeValue, -500000.0f);
+        EXPECT_EQ(calc.ZakatAmountValue, 0.0f);
+        EXPECT_FALSE(std::signbit(calc.ZakatAmountValue));
         EXPECT_EQ(texts.obligation, "Tidak");
         EXPECT_EQ(texts.remainingIncome, remaining);
         EXPECT_EQ(texts.zakatAmount, zakat);
     }
+}
+
+// A rate below zero (the toolbar calculates before the check refuses the page) owes nothing
+// either.
+TEST_F(ZakatCalculationTest, NegativeRateOwesNothing) {
+    inputs.netSalary = 4000000;
+    inputs.zakatRate = -2.5;
+    EXPECT_EQ(calculate().zakatAmount, "Rp0,00");
+    EXPECT_EQ(calc.ZakatAmountValue, 0.0f);
 }
 
 TEST_F(ZakatCalculationTest, MonthAndYearText) {
@@ -357,7 +369,8 @@ TEST_F(ZakatCalculationTest, OverflowInZakatAmountKeepsTheStoredRateFactor) {
     inputs.zakatRate = 1e12L;
     expectThrowsMessage([&] { calculate(); }, "Floating point overflow");
     EXPECT_EQ(calc.RemainingNetIncomeValue, 1e30f);
-    EXPECT_EQ(calc.ZakatAmountValue, norvat::storeSingle(1e12f * 0.01L));
+    // 1e12 is held as 999,999,995,904; its hundredth rounds to the single 1e10.
+    EXPECT_EQ(calc.ZakatAmountValue, 10000000000.0f);
     EXPECT_FALSE(calc.Calculated);
 }
 

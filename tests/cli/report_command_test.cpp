@@ -170,6 +170,39 @@ TEST(ReportCommand, KeysTheFileLacksComeFromANewCalculation) {
     EXPECT_NE(out.str().find("Juli 2025\r\n"), std::string::npos);
 }
 
+// Expenses and debts above the incomes: the remaining income stays negative, the zakat is
+// 0, never a negative amount; a gold price of zero leaves the obligation unknown.
+TEST(ReportCommand, NoNegativeZakatAndNoObligationWithoutANisab) {
+    const TempFolder folder;
+    struct Case {
+        const char* goldPrice;
+        const char* obligation;
+    };
+    for (const Case& c : {Case{"1000000", "Tidak"}, Case{"0", "Tidak diketahui"}}) {
+        SCOPED_TRACE(c.goldPrice);
+        const std::string input = folder.write(
+            "kurang.nvt", std::string("[Norvat]\r\nMonth=Juli\r\nYear=2025\r\nPureGoldPrice=") +
+                              c.goldPrice +
+                              "\r\nFoods=2000000\r\nLiabilities=1513020\r\n"
+                              "NetSalary=2000000\r\nZakatRate=2.5\r\n");
+        const CommandRun result = run({input});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_NE(result.out.find("Sisa pendapatan bersih ................................ "
+                                  "-$1,513,020.00\r\n"),
+                  std::string::npos)
+            << result.out;
+        EXPECT_NE(result.out.find("Besarnya zakat ........................................ "
+                                  "$0.00\r\n"),
+                  std::string::npos)
+            << result.out;
+        EXPECT_NE(result.out.find(
+                      std::string("Kewajiban zakat ....................................... ") +
+                      c.obligation + "\r\n"),
+                  std::string::npos)
+            << result.out;
+    }
+}
+
 TEST(ReportCommand, FailuresAreOneLineAndAFailingStatus) {
     const TempFolder folder;
     const std::string missing = folder.path("missing.nvt");

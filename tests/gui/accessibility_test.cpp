@@ -388,13 +388,25 @@ private slots:
             return showing;
         };
         QCOMPARE(chevronsShowing(), QStringList());
+        // The print button comes and goes with the result page. Once the toolbar has laid
+        // it out, and what the layout queued has run, no chevron may be left.
+        const auto printButtonShown = [this] {
+            QWidget* button = window->TBToolbar2->widgetForAction(window->tlbCetak);
+            return button && button->isVisible();
+        };
+        const auto settle = [] {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        };
         enter(window->netsalary, "5000000");
         QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
         QCOMPARE(window->nbZakat->currentIndex(), 1);
-        QTest::qWait(100);
+        QTRY_VERIFY(printButtonShown());
+        settle();
         QCOMPARE(chevronsShowing(), QStringList());
         QTest::mouseClick(window->btnKembali, Qt::LeftButton);
-        QTest::qWait(100);
+        QTRY_VERIFY(!printButtonShown());
+        settle();
         QCOMPARE(chevronsShowing(), QStringList());
 
         // Too narrow a window: the chevron is there and holds the buttons that did not fit.

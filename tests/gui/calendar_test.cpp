@@ -114,6 +114,26 @@ private slots:
         QVERIFY(months()->isVisibleDate(months()->selectedDate()));
     }
 
+    // Years before the Hijri era would count below zero: the months and the selection stop
+    // at its first day, 19 July 622.
+    void nothingBeforeTheHijriEraIsOffered() {
+        now = QDateTime(QDate(622, 8, 20), QTime(10, 30));
+        openCalendar();
+        for (int page = 0; page < 3; ++page)
+            months()->pageBack();
+        QCOMPARE(months()->firstVisibleMonth(), QDate(622, 7, 1));
+        QTest::keyClick(months(), Qt::Key_PageUp);
+        QCOMPARE(months()->selectedDate(), QDate(622, 7, 20));
+        QTest::keyClick(months(), Qt::Key_Left);
+        QCOMPARE(months()->selectedDate(), QDate(622, 7, 19));
+        QVERIFY(calendar->lblTerpilih->text().contains("1 Muharam 1 H"));
+        for (const int key : {Qt::Key_Left, Qt::Key_Up, Qt::Key_PageUp}) {
+            QTest::keyClick(months(), Qt::Key(key));
+            QCOMPARE(months()->selectedDate(), QDate(622, 7, 19));
+        }
+        QCOMPARE(months()->firstVisibleMonth(), QDate(622, 7, 1));
+    }
+
     void theFootGoesBackToToday() {
         months()->pageForward();
         clickDate(months()->firstVisibleMonth().addDays(3));

@@ -59,8 +59,10 @@ private slots:
 
         ErrorBoxWatch boxes;
         calculate->trigger();
-        QTRY_COMPARE(boxes.texts, QStringList{"Floating point overflow"});
-        QTest::qWait(50); // a second box would come now
+        // The command has ended here, its boxes shown and closed inside it; a second box
+        // could only come from what it left queued, which runs now.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(boxes.texts, QStringList{"Floating point overflow"});
         QCOMPARE(window->nbZakat->currentIndex(), 0);
         QVERIFY(!window->calculation().Calculated);

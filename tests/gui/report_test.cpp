@@ -236,21 +236,52 @@ private slots:
         QCOMPARE(window->ExportFileName, workFile("lagi.txt"));
     }
 
-    void aReportAfterGoingBackShowsNewInputsBesideTheLastResults() {
+    // A report never joins edited inputs to the results of the old ones: export and print
+    // calculate again first, also while the edited field still has the cursor.
+    void aReportAfterEditingIsCalculatedAgain() {
         fillAndCalculate();
-        const QString remaining = window->RemainingNetSalary->text();
         QTest::mouseClick(window->btnKembali, Qt::LeftButton);
-        enter(window->netsalary, "20000001");
+        retype(window->netsalary, "20000001");
         QVERIFY(action("FileEkspor")->isVisible());
-        exportTo(workFile("campuran.txt"));
-        const QByteArray bytes = readAll(workFile("campuran.txt"));
+        exportTo(workFile("baru.txt"));
+        const QByteArray bytes = readAll(workFile("baru.txt"));
         QVERIFY(bytes.contains(". Rp20.000.001,00\r\n"));
-        // The total was stored when the field was left: single precision.
         QVERIFY(bytes.contains("JUMLAH PENDAPATAN BERSIH .............................. "
                                "Rp20.000.000,00\r\n"));
-        QVERIFY(bytes.contains(
-            ("Sisa pendapatan bersih ................................ " + remaining + "\r\n")
-                .toUtf8()));
+        // 20,000,000 less 1,500,000.5 and 250,000, held in single precision.
+        QVERIFY(bytes.contains("Sisa pendapatan bersih ................................ "
+                               "Rp18.250.000,00\r\n"));
+        QCOMPARE(window->RemainingNetSalary->text(), QString("Rp18.250.000,00"));
+        QCOMPARE(window->nbZakat->currentIndex(), 0);
+
+        // Printing, too: the result labels follow the inputs before the dialog.
+        enter(window->liabilities, "1250000");
+        printToPdf(workFile("baru.pdf"), [this] { window->tlbCetakClick(); });
+        QCOMPARE(dropPendingAnswers(), 0);
+        QVERIFY(QFile::exists(workFile("baru.pdf")));
+        QCOMPARE(window->RemainingNetSalary->text(), QString("Rp17.250.000,00"));
+    }
+
+    // Inputs the calculate command would refuse give no report: its message, no dialog.
+    void aReportOfInputsThatCannotBeCalculatedIsRefused() {
+        fillAndCalculate();
+        QTest::mouseClick(window->btnKembali, Qt::LeftButton);
+        enter(window->netsalary, "0");
+        answerFileDialog("SaveDlg", workFile("nol.txt"));
+        action("FileEkspor")->trigger();
+        QCOMPARE(dropPendingAnswers(), 1);
+        QVERIFY(!QFile::exists(workFile("nol.txt")));
+        QVERIFY(window->NetSalaryError->isVisible());
+        QTRY_VERIFY(window->netsalary->isAncestorOf(QApplication::focusWidget()) ||
+                    window->netsalary == QApplication::focusWidget());
+
+        enter(window->netsalary, "5000000");
+        enter(window->zakatrate, "0");
+        whenModalShown("printdlg",
+                       [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); });
+        window->tlbCetakClick();
+        QCOMPARE(dropPendingAnswers(), 1);
+        QVERIFY(window->ZakatRateError->isVisible());
     }
 
     void theExportMatchesNorvatReportByteForByte() {
@@ -393,12 +424,16 @@ private slots:
     }
 
     // A PDF that could not be written whole (the disk filled up) is an error, not a
-    // quietly empty or cut file.
+    // quietly empty or cut file, and an earlier PDF of that name stays as it was.
     void aPdfThatCannotBeWrittenWholeIsAnError() {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString pdf = workFile("cut.pdf");
         printer.setOutputFileName(pdf);
+        const std::vector<std::string> longReport(200, std::string(60, 'x'));
+        norvat::printLines(printer, "Norvat 2.0 - ", longReport);
+        const QByteArray earlier = readAll(pdf);
+        QVERIFY(earlier.size() > 2048);
         // The file system takes no more than 2 KB of it, as a nearly full disk would.
         norvat::failWritesBeyondTheFileSizeLimit();
         rlimit old{};
@@ -408,12 +443,15 @@ private slots:
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
         QString message;
         try {
-            norvat::printLines(printer, "Norvat 2.0 - ", {"", "text"});
+            norvat::printLines(printer, "Norvat 2.0 - ", longReport);
         } catch (const norvat::AppError& error) {
             message = error.what();
         }
         setrlimit(RLIMIT_FSIZE, &old);
         QCOMPARE(message, "Unable to write to " + pdf);
+        QCOMPARE(readAll(pdf), earlier);
+        QCOMPARE(QDir(QFileInfo(pdf).path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"cut.pdf"});
     }
 
     void aPrinterThatCannotBeOpenedIsAnErrorBeforeAnyPage() {

@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +32,12 @@ struct Folders {
     TempFolder program;
     TempFolder work;
 };
+
+unsigned killSeed() {
+    if (const char* given = std::getenv("NORVAT_KILL_SEED"))
+        return static_cast<unsigned>(std::strtoul(given, nullptr, 10));
+    return std::random_device{}();
+}
 
 void prepare(const Folders& folders) {
     // Existing files with content of their own, which every save must keep.
@@ -130,7 +137,11 @@ protected:
 TEST_F(KillDuringSave, EveryFileIsOldOrNewAndNoTemporaryFileIsLeft) {
     Folders folders;
     prepare(folders);
-    std::mt19937 random(std::random_device{}());
+    // A failing run is repeated with NORVAT_KILL_SEED set to the seed it printed.
+    const unsigned seed = killSeed();
+    std::printf("kill moments from seed %u (NORVAT_KILL_SEED)\n", seed);
+    SCOPED_TRACE("NORVAT_KILL_SEED=" + std::to_string(seed));
+    std::mt19937 random(seed);
     std::uniform_int_distribution<int> delay(0, 40000);
     constexpr int rounds = 60;
     for (int round = 0; round < rounds; ++round) {

@@ -2,36 +2,40 @@
 #include "calc/text/month_names.h"
 #include "core_catalogue.h"
 
-#include <QLocale>
+#include <QString>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
 namespace {
 
-struct LanguageLocale {
+struct LanguageMonths {
     const char* language;
-    QLocale locale;
+    std::array<const char*, 12> names;
 };
 
-const LanguageLocale locales[] = {
-    {"en", QLocale(QLocale::English, QLocale::UnitedStates)},
-    {"ms", QLocale(QLocale::Malay, QLocale::Malaysia)},
+const LanguageMonths languages[] = {
+    {"en",
+     {"January", "February", "March", "April", "May", "June", "July", "August", "September",
+      "October", "November", "December"}},
+    {"ms",
+     {"Januari", "Februari", "Mac", "April", "Mei", "Jun", "Julai", "Ogos", "September", "Oktober",
+      "November", "Disember"}},
 };
 
-// The catalogues name the months as the language's own locale does, and a name of any of
-// the languages reads as its month whichever catalogue is installed.
-TEST(MonthNamesInEachLanguage, ShownAsTheLocaleNamesThemAndReadInAnyLanguage) {
-    for (const LanguageLocale& shown : locales) {
+// Each catalogue names the months as its language writes them, and a name of any of the
+// languages reads as its month whichever catalogue is installed.
+TEST(MonthNamesInEachLanguage, ShownInTheLanguageAndReadInAnyLanguage) {
+    for (const LanguageMonths& shown : languages) {
         SCOPED_TRACE(shown.language);
         const CoreCatalogue catalogue(shown.language);
         for (int month = 0; month < 12; ++month) {
-            EXPECT_EQ(norvat::shownMonthName(month),
-                      shown.locale.standaloneMonthName(month + 1).toStdString());
-            for (const LanguageLocale& typed : locales) {
-                const std::string name = typed.locale.standaloneMonthName(month + 1).toStdString();
+            EXPECT_EQ(norvat::shownMonthName(month), shown.names[month]);
+            for (const LanguageMonths& typed : languages) {
+                const std::string name = typed.names[month];
                 EXPECT_EQ(norvat::monthIndex(name), month) << name;
                 EXPECT_EQ(
                     norvat::monthIndex(" " + QString::fromStdString(name).toUpper().toStdString()),

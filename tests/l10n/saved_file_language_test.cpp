@@ -2,7 +2,6 @@
 #include "calc/files/profile_file.h"
 #include "calc/report/recap_lines.h"
 #include "calc/report/yearly_recap.h"
-#include "calc/text/month_names.h"
 #include "calc/zakat/saved_calculation.h"
 #include "core_catalogue.h"
 #include "temp_folder.h"
@@ -41,12 +40,21 @@ const std::vector<CalculationRecord> savedRecords = {
 struct Direction {
     const char* savedIn;
     const char* openedIn;
+    // As the opening language writes them: "not due", January and February.
+    const char* no;
+    const char* january;
+    const char* february;
 };
 
 // A file saved under one face opens under another as the same record, and the recap reads
 // it: the files hold no word of the interface's language.
 TEST(SavedFileAcrossLanguages, OpensAsTheSameRecordAndTheRecapReadsIt) {
-    const Direction directions[] = {{"en", "ms"}, {"ms", "en"}, {"en", "id"}, {"id", "ms"}};
+    const Direction directions[] = {
+        {"en", "ms", "Tidak", "Januari", "Februari"},
+        {"ms", "en", "No", "January", "February"},
+        {"en", "id", "Tidak", "Januari", "Februari"},
+        {"id", "ms", "Tidak", "Januari", "Februari"},
+    };
     for (const Direction& direction : directions) {
         SCOPED_TRACE(std::string(direction.savedIn) + " to " + direction.openedIn);
         const TempFolder folder;
@@ -77,13 +85,13 @@ TEST(SavedFileAcrossLanguages, OpensAsTheSameRecordAndTheRecapReadsIt) {
         EXPECT_EQ(recap.monthsWithFile, 4);
         // The three months due count, whatever word the language has for "due".
         EXPECT_EQ(recap.totalText, "$1,031,250.00");
-        EXPECT_EQ(recap.rows[0].texts.obligation, norvat::shownResultWord(norvat::textNo));
-        EXPECT_EQ(recap.missingMonths.front(), norvat::shownMonthName(0));
+        EXPECT_EQ(recap.rows[0].texts.obligation, direction.no);
+        EXPECT_EQ(recap.missingMonths.front(), direction.january);
         // The text form shows the first row's month in the language: below the title, the
         // folder, a blank line, the column titles and their rule.
         const auto lines = norvat::recapLines(recap);
         ASSERT_GT(lines.size(), 5u);
-        EXPECT_EQ(lines[5].rfind(norvat::shownMonthName(1) + " ", 0), 0u) << lines[5];
+        EXPECT_EQ(lines[5].rfind(std::string(direction.february) + " ", 0), 0u) << lines[5];
     }
 }
 
