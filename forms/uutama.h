@@ -178,8 +178,9 @@ private:
     bool mayDiscardChanges();
     // The record New starts with now: today's month and year, the settings' gold values.
     CalculationRecord newCalculationRecord() const;
-    // New (after the save prompt), then the file: what the yearly recap's rows open.
-    bool openAfterNew(const QString& fileName);
+    // New (after the save prompt), then the file at the path's bytes: what the yearly
+    // recap's rows open.
+    bool openAfterNew(const std::string& path);
     // Saves to a chosen name; the binding moves only when a calculation file was saved.
     void saveAs(const QString& fileName);
     void setCaptionFor(const QString& fileName);
