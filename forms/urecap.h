@@ -1,5 +1,7 @@
 #pragma once
 
+// urecap: the yearly recap window TfrmRecap ("Rekap Tahunan...").
+
 #include "calc/report/yearly_recap.h"
 
 #include <QDialog>
