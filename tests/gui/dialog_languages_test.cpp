@@ -451,7 +451,7 @@ private slots:
         for (int row = 0; row < recap.RecapTable->rowCount(); ++row)
             months << recap.RecapTable->item(row, 0)->text();
         QCOMPARE(months, QStringList({"August", "August"}));
-        QCOMPARE(recap.recap().rows.front().month, std::string(" agustus"));
+        QCOMPARE(recap.recap().rows.front().month, std::string("agustus"));
         const norvat::LocaleFormat format = norvat::activeLocaleFormat();
         const std::string csv = norvat::recapCsv(recap.recap(), format);
         const std::string separator = format.decimalSeparator == "," ? ";" : ",";

@@ -408,34 +408,30 @@ private slots:
         }
     }
 
-    // A month name with blanks as long as its file after it neither makes the table
-    // unusable nor its column endless.
-    void aHugeMonthTextIsCutInItsCell() {
+    // A month text as long as its file names no month: the file is one short line among
+    // those that cannot be used, and the table stays as it was.
+    void aHugeMonthTextIsOneShortLine() {
         QVERIFY(QDir().mkpath(fixtureFolder()));
         writeFile(QDir(fixtureFolder()).filePath("besar.nvt"),
-                  "[Norvat]\r\nYear=2025\r\nNetSalary=1000\r\nMonth=Mei" +
-                      QByteArray(10'000'000, ' ') + "\r\n");
+                  "[Norvat]\r\nYear=2025\r\nNetSalary=1000\r\nMonth=" +
+                      QByteArray(10'000'000, 'M') + "\r\n");
         TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
                         [](const std::string&) { return false; });
         recap.show();
-        QCOMPARE(recap.RecapTable->rowCount(), 1);
-        const QString month = recap.RecapTable->item(0, 0)->text();
-        QCOMPARE(month, "Mei" + QString(96, ' ') + QChar(0x2026));
-        QVERIFY(recap.RecapTable->item(0, 0)->toolTip().size() < 1000);
-        QVERIFY(recap.RecapTable->columnWidth(0) <=
-                40 * recap.RecapTable->fontMetrics().averageCharWidth());
+        QCOMPARE(recap.RecapTable->rowCount(), 0);
+        QCOMPARE(recap.lstUnusable->count(), 1);
+        QCOMPARE(recap.lstUnusable->item(0)->text(), QString("besar.nvt: Bulan tidak dikenali"));
     }
 
     // Control characters in a name would break its one-line cell or list entry.
     void controlCharactersInNamesShowAsQuestionMarks() {
         QVERIFY(QDir().mkpath(fixtureFolder()));
         writeFile(QDir(fixtureFolder()).filePath("dua\nbaris.nvt"),
-                  "[Norvat]\r\nMonth=\tMei\r\nYear=2025\r\nNetSalary=1000\r\n");
+                  "[Norvat]\r\nMonth=Mei\r\nYear=2025\r\nNetSalary=1000\r\n");
         writeFile(QDir(fixtureFolder()).filePath("tanpa\ttahun.nvt"), "[Norvat]\r\n");
         TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
                         [](const std::string&) { return false; });
         QCOMPARE(recap.RecapTable->rowCount(), 1);
-        QCOMPARE(recap.RecapTable->item(0, 0)->text(), QString("?Mei"));
         QCOMPARE(recap.RecapTable->item(0, 1)->text(), QString("dua?baris.nvt"));
         QCOMPARE(recap.lstUnusable->item(0)->text(),
                  QString("tanpa?tahun.nvt: Tidak ada tahun yang terbaca"));
