@@ -12,8 +12,10 @@
 #include "calc/files/calculation_file.h"
 #include "calc/files/file_access.h"
 #include "calc/files/profile_file.h"
+#include "calc/program_version.h"
 #include "calc/report/report_lines.h"
 #include "calc/text/locale_format.h"
+#include "calc/text/month_names.h"
 #include "forms/print_text_lines.h"
 
 #include <QApplication>
@@ -49,7 +51,7 @@ const LocaleFormat& format() {
 
 CalculationRecord sampleRecord(int variant) {
     CalculationRecord record;
-    record.month = "Agustus";
+    record.month = std::string(monthNames()[7]);
     record.year = 2026;
     record.goldPrice = CurrencyAmount(1'250'000) * 10'000;
     record.foods = 2'500'000;
@@ -95,7 +97,7 @@ CalculationRecord loadRecord(const fs::path& file) {
 ReportValues reportValuesOf(const CalculationRecord& record) {
     ReportValues values;
     values.inputs = record;
-    values.monthYear = "Agustus 2026";
+    values.monthYear = record.month + " 2026";
     values.nisabYear = "Rp106.250.000.000,00";
     values.nisabMonth = "Rp8.854.166.666,67";
     values.totalExpenses = "Rp6.950.000,50";
@@ -141,7 +143,9 @@ std::vector<CommandCase> commandCases() {
         {"Open+PrintReport",
          [](const fs::path& file, int) {
              const ReportValues values = reportValuesOf(loadRecord(file));
-             printLines(pdfPrinter(file), QStringLiteral("Norvat 2.0 - bench.nvt"),
+             printLines(pdfPrinter(file),
+                        QStringLiteral("Norvat %1 - bench.nvt")
+                            .arg(QLatin1String(norvat::programRelease())),
                         reportLines(values, format(), ReportVariant::Printer));
          }},
     };

@@ -17,13 +17,7 @@ bool interfaceIsIndonesian() {
 }
 
 QString monthDisplayName(int index) {
-    if (index < 0 || index >= 12)
-        return {};
-    if (interfaceIsIndonesian()) {
-        const std::string_view name = monthNames()[static_cast<std::size_t>(index)];
-        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
-    }
-    return interfaceLocale().standaloneMonthName(index + 1);
+    return QString::fromStdString(shownMonthName(index));
 }
 
 QString shownMonthText(const QString& text) {

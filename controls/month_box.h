@@ -14,7 +14,7 @@ public:
     QString text() const;
     void setText(const QString& value);
 
-    static const QStringList& monthNames(); // the values, "Januari" ... "Desember"
+    static const QStringList& monthNames(); // the values: the months as the files name them
 
 signals:
     void changed();

@@ -2,6 +2,7 @@
 
 #include "calc/calendar/calendar_weeks.h"
 #include "calc/calendar/hijri_date.h"
+#include "calc/text/month_names.h"
 #include "controls/active_locale.h"
 #include "controls/contrast.h"
 #include "controls/interface_locale.h"
@@ -33,27 +34,10 @@ constexpr int monthGapX = 8;
 constexpr int monthGapY = 6;
 constexpr int outerMargin = 6;
 
-// Day and month names in the language of the windows.
+// Day names in the language of the windows; the month names are the program's own.
 QLocale names() {
     return interfaceLocale();
 }
-
-// The Hijri months as calc names them, here so that the catalogues carry them; each
-// language writes them its own way.
-[[maybe_unused]] const char* const hijriMonthSources[] = {
-    QT_TRANSLATE_NOOP("HijriMonths", "Muharam"),
-    QT_TRANSLATE_NOOP("HijriMonths", "Safar"),
-    QT_TRANSLATE_NOOP("HijriMonths", "Rabiulawal"),
-    QT_TRANSLATE_NOOP("HijriMonths", "Rabiulakhir"),
-    QT_TRANSLATE_NOOP("HijriMonths", "Jumadilawal"),
-    QT_TRANSLATE_NOOP("HijriMonths", "Jumadilakhir"),
-    QT_TRANSLATE_NOOP("HijriMonths", "Rajab"),
-    QT_TRANSLATE_NOOP("HijriMonths", "Syakban"),
-    QT_TRANSLATE_NOOP("HijriMonths", "Ramadan"),
-    QT_TRANSLATE_NOOP("HijriMonths", "Syawal"),
-    QT_TRANSLATE_NOOP("HijriMonths", "Zulkaidah"),
-    QT_TRANSLATE_NOOP("HijriMonths", "Zulhijah"),
-};
 
 QDate firstOfMonth(QDate date) {
     return QDate(date.year(), date.month(), 1);
@@ -79,11 +63,12 @@ QColor weekNumberColour(const QPalette& colours) {
     return lightenedFor(shown, background);
 }
 
+QString monthName(QDate date) {
+    return QString::fromStdString(dateMonthName(date.month() - 1));
+}
+
 QString dayMonthYear(QDate date) {
-    return QStringLiteral("%1 %2 %3")
-        .arg(date.day())
-        .arg(names().standaloneMonthName(date.month()))
-        .arg(date.year());
+    return QStringLiteral("%1 %2 %3").arg(date.day()).arg(monthName(date)).arg(date.year());
 }
 
 // A day of the calendar as a screen reader's focus. Each day is an object of its own: a
@@ -283,12 +268,8 @@ QString MonthCalendar::hijriHint(QDate date) {
     const HijriDate hijri = hijriDate(date);
     if (hijri.month == 0)
         return {};
-    const QString month =
-        QCoreApplication::translate("HijriMonths", hijriMonthName(hijri.month).c_str());
-    //: A Hijri date: day, month, year ("H" for the Hijri era).
-    const QString day = tr("%1 %2 %3 H").arg(hijri.day).arg(month).arg(hijri.year);
-    const QString reckoning = hijri.tabular ? tr("aritmetika") : tr("hisab kriteria MABIMS");
-    return QStringLiteral("%1 (%2)").arg(day, reckoning);
+    return QStringLiteral("%1 (%2)").arg(QString::fromStdString(hijriText(date)),
+                                         QString::fromStdString(hijriReckoning(hijri)));
 }
 
 QString MonthCalendar::selectedDateText() const {
@@ -421,9 +402,7 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
         painter.setFont(bold);
         painter.setPen(colours.color(QPalette::Text));
         painter.drawText(title, Qt::AlignCenter,
-                         QStringLiteral("%1 %2")
-                             .arg(names().standaloneMonthName(month.month()))
-                             .arg(month.year()));
+                         QStringLiteral("%1 %2").arg(monthName(month)).arg(month.year()));
         painter.setFont(font());
 
         // The day names under a line, the week numbers left of one.

@@ -44,9 +44,9 @@ public:
     // The ISO week number shown beside a row (0 = the first) of a month.
     int weekNumberOfRow(QDate month, int row) const;
 
-    // "Selasa, 15 Desember 2026".
+    // The day's name, the day, the month as a date names it and the year.
     static QString dayText(QDate date);
-    // "6 Rajab 1448 H (hisab kriteria MABIMS)": the Hijri date and how it was reckoned.
+    // The Hijri date (hijriText) and, in brackets, how it was reckoned (hijriReckoning).
     static QString hijriHint(QDate date);
     // The selected day with its Hijri date, as the window's foot and screen readers give it.
     QString selectedDateText() const;

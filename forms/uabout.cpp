@@ -1,5 +1,6 @@
 #include "forms/uabout.h"
 
+#include "calc/program_version.h"
 #include "calc/text/logged_on_user.h"
 #include "controls/link_label.h"
 #include "controls/page_colours.h"
@@ -110,7 +111,7 @@ void TfrmAbout::createControls() {
     sctZakat->setLines(verseLines());
 
     Label1 = label(this, "Label1", tr("Kalkulator Zakat Gaji"), 17, 152);
-    Label6 = label(this, "Label6", tr("Versi %1").arg(QStringLiteral("2.0.1")), 17, 169);
+    Label6 = label(this, "Label6", tr("Versi %1").arg(QLatin1String(programVersion())), 17, 169);
     Label2 = label(this, "Label2", aboutNote(), 17, 185);
     NamaUser = label(this, "NamaUser", QString(), 17, 235);
     NamaUser->setFont(verdana(true));

@@ -1,5 +1,7 @@
 #pragma once
 
+// uabout: the about box TfrmAbout ("Tentang...").
+
 #include <QDialog>
 
 class QFrame;
@@ -45,16 +47,16 @@ public:
     QFrame* Shape1 = nullptr;
     QLabel* Image8 = nullptr;
     ScrollingText* sctZakat = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr; // the program's name, "Kalkulator Zakat Gaji"
+    QLabel* Label6 = nullptr; // the version, "Versi" and the full version number
+    QLabel* Label2 = nullptr; // the note above the user's name
     QLabel* NamaUser = nullptr;
-    QLabel* Label4 = nullptr;
-    LinkLabel* JvHotLink1 = nullptr;
-    QLabel* Label3 = nullptr;
-    LinkLabel* JvHotLink2 = nullptr;
-    QLabel* Label7 = nullptr;
-    LinkLabel* JvHotLink3 = nullptr;
+    QLabel* Label4 = nullptr;        // caption "Homepage" of JvHotLink1
+    LinkLabel* JvHotLink1 = nullptr; // link to the home page
+    QLabel* Label3 = nullptr;        // caption "E-mail" of JvHotLink2
+    LinkLabel* JvHotLink2 = nullptr; // link to the author's e-mail address
+    QLabel* Label7 = nullptr;        // caption "Yahoo Messenger" of JvHotLink3
+    LinkLabel* JvHotLink3 = nullptr; // link to the messenger profile
     QFrame* Bevel1 = nullptr;
     QLabel* Image2 = nullptr;
     QFrame* JvFooter1 = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+// ukalender: the calendar window TfrmCalendar ("Kalender").
+
 #include <QDateTime>
 #include <QDialog>
 #include <functional>
@@ -21,10 +23,10 @@ public:
     explicit TfrmCalendar(QWidget* parent = nullptr,
                           std::function<QDateTime()> clock = &QDateTime::currentDateTime);
 
-    // "OK": closes the window.
+    // Button1Click: "OK": closes the window.
     void Button1Click();
-    // "&Hari ini": sets the calendar's today to now, which brings back the opening day,
-    // selected, and its month.
+    // Button2Click: "&Hari ini": sets the calendar's today to now, which brings back the opening
+    // day, selected, and its month.
     void Button2Click();
 
     MonthCalendar* Kalender = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+// upilihan: the options dialog TfrmOptions ("Pilihan...").
+
 #include "calc/calendar/hijri_date.h"
 
 #include <QDialog>
@@ -32,13 +34,14 @@ public:
     void FormShow();
     // "Awal" of the gold values: price 0, weight 94.
     void btnDefaultClick();
-    // "Awal" of the colours: sky blue background, black text.
+    // Button3Click: "Awal" of the colours: sky blue background, black text.
     void Button3Click();
     // "Terapkan": the four values go to the target; nothing is written.
     void btnTerapkanClick();
-    // "OK": apply, write the four keys, close. A failed write keeps the dialog open.
+    // Button1Click: "OK": apply, write the four keys, close. A failed write keeps the
+    // dialog open.
     void Button1Click();
-    // "Cancel": close; nothing is written or undone.
+    // Button2Click: "Cancel": close; nothing is written or undone.
     void Button2Click();
 
 protected:
@@ -57,17 +60,17 @@ private:
     OptionsTarget* target_;
 
     QLabel* JvGroupHeader1 = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* Label1 = nullptr; // caption "Harga emas murni" of PureGoldPriceX
     CurrencyEdit* PureGoldPriceX = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* Label6 = nullptr; // unit "per gram" after the gold price
+    QLabel* Label2 = nullptr; // caption "Berat minimum emas murni" of goldweightX
     FloatEdit* goldweightX = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* Label3 = nullptr; // unit "gram" after the gold weight
     QPushButton* btnDefault = nullptr;
     QLabel* JvGroupHeader2 = nullptr;
-    QLabel* Label4 = nullptr;
-    ColourBox* colorbx1 = nullptr;
-    QLabel* Label5 = nullptr;
+    QLabel* Label4 = nullptr;      // caption "Latar belakang" of colorbx1
+    ColourBox* colorbx1 = nullptr; // background colour of the section headers
+    QLabel* Label5 = nullptr;      // caption "Huruf" of ColorBx2, the headers' text colour
     ColourBox* ColorBx2 = nullptr;
     QPushButton* Button3 = nullptr;
     QLabel* JvGroupHeader3 = nullptr;

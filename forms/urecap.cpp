@@ -1,6 +1,8 @@
 #include "forms/urecap.h"
 
 #include "calc/files/file_text.h"
+#include "calc/files/path_text.h"
+#include "calc/program_version.h"
 #include "calc/report/recap_csv.h"
 #include "calc/report/recap_lines.h"
 #include "controls/active_locale.h"
@@ -14,7 +16,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -98,7 +99,13 @@ const TableColumn tableColumns[] = {
                        "Kunci yang tidak ada atau tidak terbaca di file: nilainya dari kalkulasi "
                        "baru"),
      false, true},
+    // Shown only where a month has more than one file.
+    {QT_TRANSLATE_NOOP("RecapColumns", "Catatan"),
+     QT_TRANSLATE_NOOP("RecapColumns",
+                       "Bulan dengan lebih dari satu file: file yang dihitung dalam jumlah"),
+     false, true},
 };
+constexpr int noteColumn = static_cast<int>(std::size(tableColumns)) - 1;
 
 // A month text may be as long as its file; a cell shows its start, its hint a bit more.
 constexpr std::size_t widestCellText = 100;
@@ -129,7 +136,8 @@ QStringList rowTexts(const RecapRow& row) {
             qs(row.texts.nisabMonth),
             qs(row.texts.obligation),
             qs(row.texts.zakatAmount),
-            joinedKeys(row.keysNotRead)};
+            joinedKeys(row.keysNotRead),
+            qs(printable(recapRowNote(row)))};
 }
 
 } // namespace
@@ -323,7 +331,7 @@ void TfrmRecap::setHeaderPalette(const QPalette& palette) {
 }
 
 void TfrmRecap::refresh() {
-    const std::string folder = edtFolder->text().toStdString();
+    const std::string folder = pathBytes(edtFolder->text());
     try {
         recap_ = buildYearlyRecap(folder, edtYear->value(), activeLocaleFormat(), start_);
         recapValid_ = true;
@@ -339,16 +347,23 @@ void TfrmRecap::refresh() {
 
 void TfrmRecap::showRecap() {
     RecapTable->setRowCount(static_cast<int>(recap_.rows.size()));
+    bool notes = false;
     for (int row = 0; row < RecapTable->rowCount(); ++row) {
         const RecapRow& recapRow = recap_.rows[static_cast<std::size_t>(row)];
         const QStringList texts = rowTexts(recapRow);
+        notes = notes || !recapRow.countedFileName.empty();
+        // A file the total leaves out stands back: the same month's newest file counts.
+        QFont leftOut = RecapTable->font();
+        leftOut.setItalic(true);
         for (int column = 0; column < RecapTable->columnCount(); ++column) {
             const TableColumn& kind = tableColumns[column];
             auto* item = new QTableWidgetItem(texts[column]);
             if (kind.amount)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // A cell cut to its column shows whole in its hint.
-            const QString path = QFile::decodeName(QByteArray::fromStdString(recapRow.path));
+            if (!recapRow.counted)
+                item->setFont(leftOut);
+            const QString path = pathText(recapRow.path);
             item->setToolTip(kind.text ? shortenedText(texts[column]) + QLatin1Char('\n') + path
                                        : path);
             // A screen reader says which column a cell belongs to.
@@ -356,6 +371,7 @@ void TfrmRecap::showRecap() {
             RecapTable->setItem(row, column, item);
         }
     }
+    RecapTable->setColumnHidden(noteColumn, !notes);
     fitColumns();
     const QString year = QString::number(recap_.year);
     lblTotal->setText(tr("Jumlah zakat tahun %1: %2").arg(year, qs(recap_.totalText)));
@@ -424,15 +440,18 @@ void TfrmRecap::btnEksporCsvClick() {
 void TfrmRecap::btnCetakClick() {
     if (!recapValid_)
         return;
-    printTextLines(this, tr("Norvat 2.0 - Rekap Zakat Tahun %1").arg(recap_.year),
+    //: %1 is the release (the major and minor version), %2 the year.
+    printTextLines(this,
+                   tr("Norvat %1 - Rekap Zakat Tahun %2")
+                       .arg(QLatin1String(programRelease()))
+                       .arg(recap_.year),
                    recapLines(recap_));
 }
 
 void TfrmRecap::RecapTableDoubleClick(int row) {
     if (row < 0 || row >= static_cast<int>(recap_.rows.size()))
         return;
-    if (openFile_(QFile::decodeName(
-            QByteArray::fromStdString(recap_.rows[static_cast<std::size_t>(row)].path))))
+    if (openFile_(recap_.rows[static_cast<std::size_t>(row)].path))
         accept();
 }
 

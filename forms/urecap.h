@@ -1,5 +1,7 @@
 #pragma once
 
+// urecap: the yearly recap window TfrmRecap ("Rekap Tahunan...").
+
 #include "calc/report/yearly_recap.h"
 
 #include <QDialog>
@@ -18,14 +20,17 @@ class SpinEdit;
 
 // "Rekap Tahunan": the calculation files of one folder and year side by side, with the
 // year's total, the months without a file or with more than one, and the files that could
-// not be used. A double-click (or Enter) opens a row's file in the main window; the recap
-// can be exported as CSV and printed. Tab leaves the table, the arrows move within it.
+// not be used. Of a month with more than one file every file is a row, the older ones in
+// italics, and a note says which file the total counts. A double-click (or Enter) opens a
+// row's file in the main window; the recap can be exported as CSV and printed. Tab leaves
+// the table, the arrows move within it.
 class TfrmRecap : public QDialog {
     Q_OBJECT
 public:
-    // Opens a calculation file in the main window, after the save prompt when the current
-    // calculation is modified; false when the user chose to stay with it.
-    using FileOpener = std::function<bool(const QString& path)>;
+    // Opens a calculation file (its path's bytes, as the folder listed them) in the main
+    // window, after the save prompt when the current calculation is modified; false when
+    // the user chose to stay with it.
+    using FileOpener = std::function<bool(const std::string& path)>;
 
     // `start` is the record a new calculation starts with: a key a file lacks takes its
     // value, as when the file is opened after New.

@@ -1,5 +1,7 @@
 #pragma once
 
+// uutama: the main window TfrmUtama, its two pages, menus, toolbars and commands.
+
 #include "calc/files/recent_files.h"
 #include "calc/report/report_values.h"
 #include "calc/text/colour_text.h"
@@ -184,8 +186,9 @@ private:
     bool mayDiscardChanges();
     // The record New starts with now: today's month and year, the settings' gold values.
     CalculationRecord newCalculationRecord() const;
-    // New (after the save prompt), then the file: what the yearly recap's rows open.
-    bool openAfterNew(const QString& fileName);
+    // New (after the save prompt), then the file at the path's bytes: what the yearly
+    // recap's rows open.
+    bool openAfterNew(const std::string& path);
     // Saves to a chosen name; the binding moves only when a calculation file was saved.
     void saveAs(const QString& fileName);
     void setCaptionFor(const QString& fileName);
@@ -231,10 +234,10 @@ public:
     QToolBar* TBToolbar2 = nullptr;
     QToolBar* TBToolbar3 = nullptr;
     QStackedWidget* nbZakat = nullptr;
-    QScrollArea* ScrollBox1 = nullptr;
-    QScrollArea* ScrollBox2 = nullptr;
-    QFileDialog* SaveDlg = nullptr; // built on first use
-    QFileDialog* opendlg = nullptr; // built on first use
+    QScrollArea* ScrollBox1 = nullptr; // the scrolling holder of the input page
+    QScrollArea* ScrollBox2 = nullptr; // the scrolling holder of the result page
+    QFileDialog* SaveDlg = nullptr;    // built on first use
+    QFileDialog* opendlg = nullptr;    // built on first use
 
     // Input page.
     QLabel* DayToday = nullptr;
@@ -288,18 +291,22 @@ public:
     QMenu* editMenu = nullptr;
     QMenu* toolsMenu = nullptr;
     QMenu* helpMenu = nullptr;
-    QAction *FileNewCalc = nullptr, *TBItem1 = nullptr, *FileSave = nullptr, *FileSaveAs = nullptr,
+    QAction *FileNewCalc = nullptr, *FileSave = nullptr, *FileSaveAs = nullptr,
             *FileEkspor = nullptr, *FileCetak = nullptr, *TBMRUListItem1 = nullptr,
             *FileExit = nullptr;
+    QAction* TBItem1 = nullptr; // File > "Buka..." (Ctrl+O): open a calculation file
     QAction *EditUndo = nullptr, *EditCut = nullptr, *EditCopy = nullptr, *EditPaste = nullptr,
             *EditResetAll = nullptr, *EditKembali = nullptr, *EditHitungZakat = nullptr;
     QAction *ToolsCaculator = nullptr, *ToolsCalendar = nullptr, *PeralatanPilihan = nullptr;
     QAction* ToolsRecap = nullptr;
     QAction *HelpContents = nullptr, *HelpHomepage = nullptr, *HelpAbout = nullptr;
     QAction *tlbNewCalculation = nullptr, *tlbOpen = nullptr, *tlbSimpan = nullptr,
-            *tlbCetak = nullptr, *TBItem18 = nullptr, *TBItem19 = nullptr, *TBItem20 = nullptr,
-            *tlbResetAll = nullptr, *tlbKalkulator = nullptr, *tlbKalender = nullptr,
-            *TBItem25 = nullptr, *TlbPrevious = nullptr, *tlbNext = nullptr;
+            *tlbCetak = nullptr, *tlbResetAll = nullptr, *tlbKalkulator = nullptr,
+            *tlbKalender = nullptr, *TlbPrevious = nullptr, *tlbNext = nullptr;
+    QAction* TBItem18 = nullptr; // toolbar button "Cut" of the standard toolbar
+    QAction* TBItem19 = nullptr; // toolbar button "Copy" of the standard toolbar
+    QAction* TBItem20 = nullptr; // toolbar button "Paste" of the standard toolbar
+    QAction* TBItem25 = nullptr; // toolbar button "Bantuan Norvat": the help's contents
     QAction *EditCut1 = nullptr, *EditCopy1 = nullptr, *EditPaste1 = nullptr, *EditUndo1 = nullptr,
             *HelpContents1 = nullptr, *BrowseURL1 = nullptr;
     std::vector<QAction*> recentFileItems;

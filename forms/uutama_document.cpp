@@ -3,9 +3,11 @@
 #include "calc/files/calculation_file.h"
 #include "calc/files/file_access.h"
 #include "calc/files/file_text.h"
+#include "calc/files/path_text.h"
 #include "calc/files/profile_file.h"
 #include "calc/files/program_files.h"
 #include "calc/files/settings_file.h"
+#include "calc/program_version.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/colour_role.h"
@@ -36,7 +38,7 @@ namespace norvat {
 
 namespace {
 
-const QString caption = QStringLiteral("Norvat 2.0 - ");
+const QString caption = QStringLiteral("Norvat %1 - ").arg(QLatin1String(programRelease()));
 // Built when used: the filters' names are in the interface's language.
 QString fullFilter() {
     return TfrmUtama::tr("File Norvat") + QStringLiteral("|*.nvt|") + TfrmUtama::tr("Semua file") +
@@ -47,8 +49,9 @@ QString nvtFilter() {
     return TfrmUtama::tr("File Norvat") + QStringLiteral("|*.nvt|");
 }
 
+// The file's own bytes, also for a name that is not UTF-8.
 std::string local(const QString& path) {
-    return path.toStdString();
+    return pathBytes(path);
 }
 
 // "File Norvat|*.nvt|Semua file|*.*" in Qt's form. "*.*" means every file, also the
@@ -303,7 +306,7 @@ void TfrmUtama::rebuildRecentMenu() {
     recentFileItems.clear();
     const auto& entries = MRU.entries();
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const QString path = QString::fromStdString(entries[i]);
+        const QString path = pathText(entries[i]);
         auto* item = new QAction(QString::fromStdString(recentFileCaption(i, entries[i])), this);
         item->setObjectName(QStringLiteral("MRUItem%1").arg(i + 1));
         item->setData(path);

@@ -1,6 +1,7 @@
 #include "forms/uutama.h"
 
 #include "calc/files/program_files.h"
+#include "calc/text/month_names.h"
 #include "calc/text/number_text.h"
 #include "controls/accessible_field.h"
 #include "controls/active_locale.h"
@@ -34,28 +35,23 @@ namespace {
 constexpr int pageWidth = 780;
 constexpr int inputPageHeight = 1267;
 
-// Month and day names of the date header ("Agustus" here, "Augustus" in the month box).
-const char* const headerMonths[] = {
-    QT_TRANSLATE_NOOP("DateHeader", "Januari"),   QT_TRANSLATE_NOOP("DateHeader", "Februari"),
-    QT_TRANSLATE_NOOP("DateHeader", "Maret"),     QT_TRANSLATE_NOOP("DateHeader", "April"),
-    QT_TRANSLATE_NOOP("DateHeader", "Mei"),       QT_TRANSLATE_NOOP("DateHeader", "Juni"),
-    QT_TRANSLATE_NOOP("DateHeader", "Juli"),      QT_TRANSLATE_NOOP("DateHeader", "Agustus"),
-    QT_TRANSLATE_NOOP("DateHeader", "September"), QT_TRANSLATE_NOOP("DateHeader", "Oktober"),
-    QT_TRANSLATE_NOOP("DateHeader", "Nopember"),  QT_TRANSLATE_NOOP("DateHeader", "Desember")};
+// Day names of the date header; its month names are those of every written date.
 const char* const dayNames[] = {
     QT_TRANSLATE_NOOP("DateHeader", "Senin"), QT_TRANSLATE_NOOP("DateHeader", "Selasa"),
     QT_TRANSLATE_NOOP("DateHeader", "Rabu"),  QT_TRANSLATE_NOOP("DateHeader", "Kamis"),
     QT_TRANSLATE_NOOP("DateHeader", "Jumat"), QT_TRANSLATE_NOOP("DateHeader", "Sabtu"),
     QT_TRANSLATE_NOOP("DateHeader", "Minggu")};
 
-// "Senin, 15 Desember 2026" in the interface's language.
+// The day's name, the day, the month as a date names it and the year, in the interface's
+// language.
 QString dateHeader(const QDate& date) {
     const auto name = [](const char* text) {
         return QCoreApplication::translate("DateHeader", text);
     };
     return name(dayNames[date.dayOfWeek() - 1]) + QStringLiteral(", ") +
-           QString::number(date.day()) + QLatin1Char(' ') + name(headerMonths[date.month() - 1]) +
-           QLatin1Char(' ') + QString::number(date.year());
+           QString::number(date.day()) + QLatin1Char(' ') +
+           QString::fromStdString(dateMonthName(date.month() - 1)) + QLatin1Char(' ') +
+           QString::number(date.year());
 }
 
 QString qs(const std::string& text) {

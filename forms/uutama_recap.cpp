@@ -1,5 +1,6 @@
 #include "forms/uutama.h"
 
+#include "calc/files/path_text.h"
 #include "calc/files/program_files.h"
 #include "calc/files/settings_file.h"
 #include "calc/zakat/new_calculation.h"
@@ -21,21 +22,21 @@ CalculationRecord TfrmUtama::newCalculationRecord() const {
     return norvat::newCalculationRecord(settings, today.year(), today.month());
 }
 
-bool TfrmUtama::openAfterNew(const QString& fileName) {
+bool TfrmUtama::openAfterNew(const std::string& path) {
     // New first (with its save prompt), so that a key the file lacks shows what the
     // recap's row shows, not what the window held before.
     if (!mayDiscardChanges())
         return false;
     ResetCalculation();
     LoadSettings();
-    return openRecentFile(fileName);
+    return openRecentFile(pathText(path));
 }
 
 void TfrmUtama::ToolsRecapClick() {
     const QString folder =
         CurrentFileName.isEmpty() ? documentsFolder() : QFileInfo(CurrentFileName).absolutePath();
     TfrmRecap recap(
-        this, folder, year->value(), [this](const QString& path) { return openAfterNew(path); },
+        this, folder, year->value(), [this](const std::string& path) { return openAfterNew(path); },
         newCalculationRecord());
     if (!sectionHeaders.empty())
         recap.setHeaderPalette(sectionHeaders.front()->palette());

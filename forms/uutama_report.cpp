@@ -1,6 +1,7 @@
 #include "forms/uutama.h"
 
 #include "calc/files/file_access.h"
+#include "calc/program_version.h"
 #include "calc/report/report_lines.h"
 #include "controls/active_locale.h"
 #include "forms/print_text_lines.h"
@@ -15,7 +16,7 @@ namespace norvat {
 
 namespace {
 
-const QString jobTitlePrefix = QStringLiteral("Norvat 2.0 - ");
+const QString jobTitlePrefix = QStringLiteral("Norvat %1 - ").arg(QLatin1String(programRelease()));
 
 std::string textOf(const QLabel* label) {
     return label->text().toStdString();

@@ -12,7 +12,7 @@ Norvat (.nvt); hasilnya dapat diekspor sebagai laporan teks dan dicetak.
 Program norvat-report menulis laporan dan rekap tahunan tanpa jendela.")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://norvat.org/)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The first packaging of this version: 2.0-1, whose changelog is changelog.Debian.gz.
+# The first packaging of the project's version (VERSION-1), as changelog.Debian.gz says.
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,11 +1,12 @@
 #pragma once
 
 // A folder of calculation files for the yearly recap: the twelve months of 2025 (February
-// below the nisab, March twice, July's month in capitals, October without the gold weight
-// and the rate), a month of 2024, a month text that is no month name, a folder and a file
-// whose calculation overflows, both named like calculation files, a file without a year,
-// and a file that is no calculation file.
+// below the nisab, March twice with the copy saved last, July's month in capitals, October without
+// the gold weight and the rate), a month of 2024, a month text that is no month name, a folder and
+// a file whose calculation overflows, both named like calculation files, a file without a year, and
+// a file that is no calculation file.
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -92,64 +93,75 @@ inline void writeRecapFixture(const std::filesystem::path& folder,
         }
         std::ofstream(folder / file.name, std::ios::binary) << content;
     }
+    // The two files of March were saved a day apart, the copy last: the recap counts it.
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(folder / "maret.nvt", now - std::chrono::hours(24));
+    std::filesystem::last_write_time(folder / "maret, \"bonus\".nvt", now);
     std::filesystem::create_directory(folder / "folder.nvt");
 }
 
 // The fixture's CSV for 2025 under an English-style locale: "," between fields, "." in
 // the amounts; the file name with a comma and quotes is quoted, its quotes doubled, and so
-// are October's keys not read.
+// are October's keys not read and the note of the older March file. The month that is no
+// month name gives no row, and the total counts March once, the newer file.
 inline const char* expectedRecapCsvEnglish() {
     return "Bulan,File,Gaji bersih dan pendapatan bersih lainnya,Pengeluaran kebutuhan dasar,"
            "Hutang,Sisa pendapatan bersih,Nisab 1 bulan,Kewajiban zakat,Besarnya zakat,Kunci yang "
-           "tidak terbaca\r\n"
-           "Januari,januari.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
-           "Februari,februari.nvt,5000000.00,0.00,0.00,5000000.00,7083333.50,Tidak,125000.00,\r\n"
+           "tidak terbaca,Catatan\r\n"
+           "Januari,januari.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,,\r\n"
+           "Februari,februari.nvt,5000000.00,0.00,0.00,5000000.00,7083333.50,Tidak,125000.00,,"
+           "\r\n"
            "maret,\"maret, \"\"bonus\"\".nvt\",8000000.00,0.00,0.00,8000000.00,7083333.50,Ya,"
-           "200000.00,\r\n"
-           "Maret,maret.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
+           "200000.00,,Dihitung: file terbaru bulan ini\r\n"
+           "Maret,maret.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,,"
+           "\"Duplikat, tidak dihitung; yang dihitung: maret, \"\"bonus\"\".nvt\"\r\n"
            "April,april.nvt,11000000.00,1500000.00,500000.00,9000000.00,7083333.50,Ya,"
-           "225000.00,\r\n"
-           "Mei,mei.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
-           "Juni,juni.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
-           "JULI,juli.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
-           "Augustus,augustus.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
+           "225000.00,,\r\n"
+           "Mei,mei.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,,\r\n"
+           "Juni,juni.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,,\r\n"
+           "JULI,juli.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,,\r\n"
+           "Augustus,augustus.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,,"
+           "\r\n"
            "September,september.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,"
-           "300000.00,\r\n"
+           "300000.00,,\r\n"
            "Oktober,oktober.nvt,12000000.00,0.00,0.00,12000000.00,7833333.50,Ya,300000.00,"
-           "\"MinimumGoldWeight, ZakatRate\"\r\n"
-           "Nopember,nopember.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
-           "Desember,desember.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,\r\n"
-           "\"Ramadhan, 1446\",ramadhan.nvt,20000000.00,0.00,0.00,20000000.00,7083333.50,Ya,"
-           "500000.00,\r\n"
-           "Jumlah,,,,,,,,3925000.00,\r\n";
+           "\"MinimumGoldWeight, ZakatRate\",\r\n"
+           "Nopember,nopember.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,,"
+           "\r\n"
+           "Desember,desember.nvt,12000000.00,0.00,0.00,12000000.00,7083333.50,Ya,300000.00,,"
+           "\r\n"
+           "Jumlah,,,,,,,,3125000.00,,\r\n";
 }
 
-// ...and under an Indonesian-style one: ";" between fields, "," in the amounts; the month
-// text with a comma needs no quotes there.
+// ...and under an Indonesian-style one: ";" between fields, "," in the amounts; the note
+// with a ";" is quoted there.
 inline const char* expectedRecapCsvIndonesian() {
     return "Bulan;File;Gaji bersih dan pendapatan bersih lainnya;Pengeluaran kebutuhan dasar;"
            "Hutang;Sisa pendapatan bersih;Nisab 1 bulan;Kewajiban zakat;Besarnya zakat;Kunci yang "
-           "tidak terbaca\r\n"
-           "Januari;januari.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
-           "Februari;februari.nvt;5000000,00;0,00;0,00;5000000,00;7083333,50;Tidak;125000,00;\r\n"
+           "tidak terbaca;Catatan\r\n"
+           "Januari;januari.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;;\r\n"
+           "Februari;februari.nvt;5000000,00;0,00;0,00;5000000,00;7083333,50;Tidak;125000,00;;"
+           "\r\n"
            "maret;\"maret, \"\"bonus\"\".nvt\";8000000,00;0,00;0,00;8000000,00;7083333,50;Ya;"
-           "200000,00;\r\n"
-           "Maret;maret.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
+           "200000,00;;Dihitung: file terbaru bulan ini\r\n"
+           "Maret;maret.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;;"
+           "\"Duplikat, tidak dihitung; yang dihitung: maret, \"\"bonus\"\".nvt\"\r\n"
            "April;april.nvt;11000000,00;1500000,00;500000,00;9000000,00;7083333,50;Ya;"
-           "225000,00;\r\n"
-           "Mei;mei.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
-           "Juni;juni.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
-           "JULI;juli.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
-           "Augustus;augustus.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
+           "225000,00;;\r\n"
+           "Mei;mei.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;;\r\n"
+           "Juni;juni.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;;\r\n"
+           "JULI;juli.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;;\r\n"
+           "Augustus;augustus.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;;"
+           "\r\n"
            "September;september.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;"
-           "300000,00;\r\n"
+           "300000,00;;\r\n"
            "Oktober;oktober.nvt;12000000,00;0,00;0,00;12000000,00;7833333,50;Ya;300000,00;"
-           "MinimumGoldWeight, ZakatRate\r\n"
-           "Nopember;nopember.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
-           "Desember;desember.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;\r\n"
-           "Ramadhan, 1446;ramadhan.nvt;20000000,00;0,00;0,00;20000000,00;7083333,50;Ya;"
-           "500000,00;\r\n"
-           "Jumlah;;;;;;;;3925000,00;\r\n";
+           "MinimumGoldWeight, ZakatRate;\r\n"
+           "Nopember;nopember.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;;"
+           "\r\n"
+           "Desember;desember.nvt;12000000,00;0,00;0,00;12000000,00;7083333,50;Ya;300000,00;;"
+           "\r\n"
+           "Jumlah;;;;;;;;3125000,00;;\r\n";
 }
 
 } // namespace testing_support

@@ -427,7 +427,7 @@ def check_calculator_through_the_bus(s):
 
 
 INDONESIAN_MONTHS = ("Januari", "Februari", "Maret", "April", "Mei", "Juni", "Juli",
-                     "Agustus", "September", "Oktober", "November", "Desember")
+                     "Agustus", "September", "Oktober", "Nopember", "Desember")
 INDONESIAN_WEEKDAYS = ("Senin", "Selasa", "Rabu", "Kamis", "Jumat", "Sabtu", "Minggu")
 HIJRI_MONTHS = ("Muharam", "Safar", "Rabiulawal", "Rabiulakhir", "Jumadilawal",
                 "Jumadilakhir", "Rajab", "Syakban", "Ramadan", "Syawal", "Zulkaidah",

@@ -222,8 +222,8 @@ picture_help() {
     active_shot help
 }
 
-# A folder of a year's calculation files, December's among the recent files: the recap
-# starts at the folder and year of the file open.
+# A folder of a year's calculation files, with two of March and December's among the recent
+# files: the recap starts at the folder and year of the file open.
 picture_recap() {
     local folder="$program_folder/Zakat" year month file salary other foods debts
     year="$(date +%Y)"
@@ -236,7 +236,7 @@ Januari gaji-januari 14500000 0 2500000 500000
 Februari gaji-februari 14500000 750000 2500000 500000
 Maret gaji-maret 14500000 0 2750000 500000
 April gaji-april 14500000 0 2500000 500000
-April thr-april 14500000 0 0 0
+Maret gaji-maret-revisi 14500000 500000 2750000 500000
 Juni gaji-juni 15250000 0 2600000 500000
 Juli gaji-juli 15250000 0 6000000 2500000
 Augustus gaji-agustus 15250000 1200000 2600000 500000
@@ -245,6 +245,8 @@ Oktober gaji-oktober 15250000 0 2600000 500000
 Nopember gaji-nopember 15250000 0 2600000 500000
 Desember gaji-desember 15250000 2000000 2600000 500000
 LIST
+    # March's revised copy was saved last: the recap counts it and marks the first file.
+    touch -d '1 hour ago' "$folder/gaji-maret.nvt"
     # A folder that looks like a calculation file, which the recap lists as unusable.
     mkdir "$folder/arsip.nvt"
     start_norvat "$(printf '[MRUList]\r\nMRU1=%s\r\n' "$folder/gaji-desember.nvt")"

@@ -27,8 +27,9 @@
 <context>
     <name>ApplicationTitle</name>
     <message>
-        <source>Norvat 2.0 - Kalkulator Zakat Gaji</source>
-        <translation>Norvat 2.0 - Zakat on Salary Calculator</translation>
+        <source>Norvat %1 - Kalkulator Zakat Gaji</source>
+        <extracomment>%1 is the release: the major and minor version.</extracomment>
+        <translation>Norvat %1 - Zakat on Salary Calculator</translation>
     </message>
 </context>
 <context>
@@ -41,54 +42,6 @@
 </context>
 <context>
     <name>HijriDate</name>
-    <message>
-        <source>Muharam</source>
-        <translation>Muharram</translation>
-    </message>
-    <message>
-        <source>Safar</source>
-        <translation>Safar</translation>
-    </message>
-    <message>
-        <source>Rabiulawal</source>
-        <translation>Rabi&apos; al-Awwal</translation>
-    </message>
-    <message>
-        <source>Rabiulakhir</source>
-        <translation>Rabi&apos; al-Thani</translation>
-    </message>
-    <message>
-        <source>Jumadilawal</source>
-        <translation>Jumada al-Awwal</translation>
-    </message>
-    <message>
-        <source>Jumadilakhir</source>
-        <translation>Jumada al-Thani</translation>
-    </message>
-    <message>
-        <source>Rajab</source>
-        <translation>Rajab</translation>
-    </message>
-    <message>
-        <source>Syakban</source>
-        <translation>Sha&apos;ban</translation>
-    </message>
-    <message>
-        <source>Ramadan</source>
-        <translation>Ramadan</translation>
-    </message>
-    <message>
-        <source>Syawal</source>
-        <translation>Shawwal</translation>
-    </message>
-    <message>
-        <source>Zulkaidah</source>
-        <translation>Dhu al-Qa&apos;dah</translation>
-    </message>
-    <message>
-        <source>Zulhijah</source>
-        <translation>Dhu al-Hijjah</translation>
-    </message>
     <message>
         <source>%1 %2 %3 H</source>
         <extracomment>A Hijri date: %1 the day, %2 the month&apos;s name, %3 the year.</extracomment>
@@ -152,6 +105,54 @@
     <message>
         <source>Desember</source>
         <translation>December</translation>
+    </message>
+    <message>
+        <source>Muharam</source>
+        <translation>Muharram</translation>
+    </message>
+    <message>
+        <source>Safar</source>
+        <translation>Safar</translation>
+    </message>
+    <message>
+        <source>Rabiulawal</source>
+        <translation>Rabi&apos; al-Awwal</translation>
+    </message>
+    <message>
+        <source>Rabiulakhir</source>
+        <translation>Rabi&apos; al-Thani</translation>
+    </message>
+    <message>
+        <source>Jumadilawal</source>
+        <translation>Jumada al-Awwal</translation>
+    </message>
+    <message>
+        <source>Jumadilakhir</source>
+        <translation>Jumada al-Thani</translation>
+    </message>
+    <message>
+        <source>Rajab</source>
+        <translation>Rajab</translation>
+    </message>
+    <message>
+        <source>Syakban</source>
+        <translation>Sha&apos;ban</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Syawal</source>
+        <translation>Shawwal</translation>
+    </message>
+    <message>
+        <source>Zulkaidah</source>
+        <translation>Dhu al-Qa&apos;dah</translation>
+    </message>
+    <message>
+        <source>Zulhijah</source>
+        <translation>Dhu al-Hijjah</translation>
     </message>
 </context>
 <context>
@@ -219,6 +220,10 @@
         <source>Jumlah</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Catatan</source>
+        <translation>Note</translation>
+    </message>
 </context>
 <context>
     <name>RecapLines</name>
@@ -278,6 +283,10 @@
     <message>
         <source>File yang tidak dapat dipakai:</source>
         <translation>Files that could not be used:</translation>
+    </message>
+    <message>
+        <source>Catatan</source>
+        <translation>Note</translation>
     </message>
 </context>
 <context>
@@ -558,6 +567,19 @@ Exit status:
     <message>
         <source>Tidak ada tahun yang terbaca</source>
         <translation>No year could be read</translation>
+    </message>
+    <message>
+        <source>Dihitung: file terbaru bulan ini</source>
+        <translation>Counted: the newest file of the month</translation>
+    </message>
+    <message>
+        <source>Duplikat, tidak dihitung; yang dihitung: %1</source>
+        <extracomment>%1 is the name of the newest file of the same month, the one the total counts.</extracomment>
+        <translation>Duplicate, not counted; counted: %1</translation>
+    </message>
+    <message>
+        <source>Bulan tidak dikenali</source>
+        <translation>Month not recognised</translation>
     </message>
 </context>
 <context>

@@ -27,8 +27,9 @@
 <context>
     <name>ApplicationTitle</name>
     <message>
-        <source>Norvat 2.0 - Kalkulator Zakat Gaji</source>
-        <translation>Norvat 2.0 - Kalkulator Zakat Pendapatan</translation>
+        <source>Norvat %1 - Kalkulator Zakat Gaji</source>
+        <extracomment>%1 is the release: the major and minor version.</extracomment>
+        <translation>Norvat %1 - Kalkulator Zakat Pendapatan</translation>
     </message>
 </context>
 <context>
@@ -41,54 +42,6 @@
 </context>
 <context>
     <name>HijriDate</name>
-    <message>
-        <source>Muharam</source>
-        <translation>Muharam</translation>
-    </message>
-    <message>
-        <source>Safar</source>
-        <translation>Safar</translation>
-    </message>
-    <message>
-        <source>Rabiulawal</source>
-        <translation>Rabiulawal</translation>
-    </message>
-    <message>
-        <source>Rabiulakhir</source>
-        <translation>Rabiulakhir</translation>
-    </message>
-    <message>
-        <source>Jumadilawal</source>
-        <translation>Jamadilawal</translation>
-    </message>
-    <message>
-        <source>Jumadilakhir</source>
-        <translation>Jamadilakhir</translation>
-    </message>
-    <message>
-        <source>Rajab</source>
-        <translation>Rejab</translation>
-    </message>
-    <message>
-        <source>Syakban</source>
-        <translation>Syaaban</translation>
-    </message>
-    <message>
-        <source>Ramadan</source>
-        <translation>Ramadan</translation>
-    </message>
-    <message>
-        <source>Syawal</source>
-        <translation>Syawal</translation>
-    </message>
-    <message>
-        <source>Zulkaidah</source>
-        <translation>Zulkaedah</translation>
-    </message>
-    <message>
-        <source>Zulhijah</source>
-        <translation>Zulhijah</translation>
-    </message>
     <message>
         <source>%1 %2 %3 H</source>
         <extracomment>A Hijri date: %1 the day, %2 the month&apos;s name, %3 the year.</extracomment>
@@ -152,6 +105,54 @@
     <message>
         <source>Desember</source>
         <translation>Disember</translation>
+    </message>
+    <message>
+        <source>Muharam</source>
+        <translation>Muharam</translation>
+    </message>
+    <message>
+        <source>Safar</source>
+        <translation>Safar</translation>
+    </message>
+    <message>
+        <source>Rabiulawal</source>
+        <translation>Rabiulawal</translation>
+    </message>
+    <message>
+        <source>Rabiulakhir</source>
+        <translation>Rabiulakhir</translation>
+    </message>
+    <message>
+        <source>Jumadilawal</source>
+        <translation>Jamadilawal</translation>
+    </message>
+    <message>
+        <source>Jumadilakhir</source>
+        <translation>Jamadilakhir</translation>
+    </message>
+    <message>
+        <source>Rajab</source>
+        <translation>Rejab</translation>
+    </message>
+    <message>
+        <source>Syakban</source>
+        <translation>Syaaban</translation>
+    </message>
+    <message>
+        <source>Ramadan</source>
+        <translation>Ramadan</translation>
+    </message>
+    <message>
+        <source>Syawal</source>
+        <translation>Syawal</translation>
+    </message>
+    <message>
+        <source>Zulkaidah</source>
+        <translation>Zulkaedah</translation>
+    </message>
+    <message>
+        <source>Zulhijah</source>
+        <translation>Zulhijah</translation>
     </message>
 </context>
 <context>
@@ -219,6 +220,10 @@
         <source>Jumlah</source>
         <translation>Jumlah keseluruhan</translation>
     </message>
+    <message>
+        <source>Catatan</source>
+        <translation>Catatan</translation>
+    </message>
 </context>
 <context>
     <name>RecapLines</name>
@@ -278,6 +283,10 @@
     <message>
         <source>File yang tidak dapat dipakai:</source>
         <translation>Fail yang tidak dapat digunakan:</translation>
+    </message>
+    <message>
+        <source>Catatan</source>
+        <translation>Catatan</translation>
     </message>
 </context>
 <context>
@@ -559,6 +568,19 @@ Status keluar:
     <message>
         <source>Tidak ada tahun yang terbaca</source>
         <translation>Tiada tahun yang dapat dibaca</translation>
+    </message>
+    <message>
+        <source>Dihitung: file terbaru bulan ini</source>
+        <translation>Dikira: fail terbaharu bulan ini</translation>
+    </message>
+    <message>
+        <source>Duplikat, tidak dihitung; yang dihitung: %1</source>
+        <extracomment>%1 is the name of the newest file of the same month, the one the total counts.</extracomment>
+        <translation>Pendua, tidak dikira; yang dikira: %1</translation>
+    </message>
+    <message>
+        <source>Bulan tidak dikenali</source>
+        <translation>Bulan tidak dikenali</translation>
     </message>
 </context>
 <context>

@@ -4,54 +4,6 @@
 <context>
     <name>DateHeader</name>
     <message>
-        <source>Januari</source>
-        <translation>January</translation>
-    </message>
-    <message>
-        <source>Februari</source>
-        <translation>February</translation>
-    </message>
-    <message>
-        <source>Maret</source>
-        <translation>March</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>Mei</source>
-        <translation>May</translation>
-    </message>
-    <message>
-        <source>Juni</source>
-        <translation>June</translation>
-    </message>
-    <message>
-        <source>Juli</source>
-        <translation>July</translation>
-    </message>
-    <message>
-        <source>Agustus</source>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>Oktober</source>
-        <translation>October</translation>
-    </message>
-    <message>
-        <source>Nopember</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>Desember</source>
-        <translation>December</translation>
-    </message>
-    <message>
         <source>Senin</source>
         <translation>Monday</translation>
     </message>

@@ -4,54 +4,6 @@
 <context>
     <name>DateHeader</name>
     <message>
-        <source>Januari</source>
-        <translation>Januari</translation>
-    </message>
-    <message>
-        <source>Februari</source>
-        <translation>Februari</translation>
-    </message>
-    <message>
-        <source>Maret</source>
-        <translation>Mac</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>Mei</source>
-        <translation>Mei</translation>
-    </message>
-    <message>
-        <source>Juni</source>
-        <translation>Jun</translation>
-    </message>
-    <message>
-        <source>Juli</source>
-        <translation>Julai</translation>
-    </message>
-    <message>
-        <source>Agustus</source>
-        <translation>Ogos</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>Oktober</source>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>Nopember</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>Desember</source>
-        <translation>Disember</translation>
-    </message>
-    <message>
         <source>Senin</source>
         <translation>Isnin</translation>
     </message>

@@ -336,57 +336,6 @@
     </message>
 </context>
 <context>
-    <name>HijriMonths</name>
-    <message>
-        <source>Muharam</source>
-        <translation>Muharram</translation>
-    </message>
-    <message>
-        <source>Safar</source>
-        <translation>Safar</translation>
-    </message>
-    <message>
-        <source>Rabiulawal</source>
-        <translation>Rabi&apos; al-Awwal</translation>
-    </message>
-    <message>
-        <source>Rabiulakhir</source>
-        <translation>Rabi&apos; al-Thani</translation>
-    </message>
-    <message>
-        <source>Jumadilawal</source>
-        <translation>Jumada al-Awwal</translation>
-    </message>
-    <message>
-        <source>Jumadilakhir</source>
-        <translation>Jumada al-Thani</translation>
-    </message>
-    <message>
-        <source>Rajab</source>
-        <translation>Rajab</translation>
-    </message>
-    <message>
-        <source>Syakban</source>
-        <translation>Sha&apos;ban</translation>
-    </message>
-    <message>
-        <source>Ramadan</source>
-        <translation>Ramadan</translation>
-    </message>
-    <message>
-        <source>Syawal</source>
-        <translation>Shawwal</translation>
-    </message>
-    <message>
-        <source>Zulkaidah</source>
-        <translation>Dhu al-Qa&apos;dah</translation>
-    </message>
-    <message>
-        <source>Zulhijah</source>
-        <translation>Dhu al-Hijjah</translation>
-    </message>
-</context>
-<context>
     <name>InterfaceLocale</name>
     <message>
         <source>id_ID</source>
@@ -478,6 +427,14 @@
     <message>
         <source>Kunci yang tidak ada atau tidak terbaca di file: nilainya dari kalkulasi baru</source>
         <translation>Values missing from the file or unreadable: those of a new calculation are used</translation>
+    </message>
+    <message>
+        <source>Catatan</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Bulan dengan lebih dari satu file: file yang dihitung dalam jumlah</source>
+        <translation>Month with more than one file: the file counted in the total</translation>
     </message>
 </context>
 <context>
@@ -583,19 +540,6 @@
     <message>
         <source>Kalender, minggu %1. Hari ini %2. Panah memindah hari, Page Up dan Page Down memindah bulan.</source>
         <translation>Calendar, week %1. Today %2. The arrows move by day, Page Up and Page Down by month.</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 H</source>
-        <extracomment>A Hijri date: day, month, year (&quot;H&quot; for the Hijri era).</extracomment>
-        <translation>%1 %2 %3 AH</translation>
-    </message>
-    <message>
-        <source>aritmetika</source>
-        <translation>arithmetic</translation>
-    </message>
-    <message>
-        <source>hisab kriteria MABIMS</source>
-        <translation>MABIMS criterion</translation>
     </message>
     <message>
         <source>Hari ini: %1  ·  %2</source>
@@ -881,8 +825,9 @@ Months with more than one file: %3</translation>
         <translation>Zakat Summary %1.csv</translation>
     </message>
     <message>
-        <source>Norvat 2.0 - Rekap Zakat Tahun %1</source>
-        <translation>Norvat 2.0 - Zakat Summary %1</translation>
+        <source>Norvat %1 - Rekap Zakat Tahun %2</source>
+        <extracomment>%1 is the release (the major and minor version), %2 the year.</extracomment>
+        <translation>Norvat %1 - Zakat Summary %2</translation>
     </message>
 </context>
 </TS>

@@ -336,57 +336,6 @@
     </message>
 </context>
 <context>
-    <name>HijriMonths</name>
-    <message>
-        <source>Muharam</source>
-        <translation>Muharam</translation>
-    </message>
-    <message>
-        <source>Safar</source>
-        <translation>Safar</translation>
-    </message>
-    <message>
-        <source>Rabiulawal</source>
-        <translation>Rabiulawal</translation>
-    </message>
-    <message>
-        <source>Rabiulakhir</source>
-        <translation>Rabiulakhir</translation>
-    </message>
-    <message>
-        <source>Jumadilawal</source>
-        <translation>Jamadilawal</translation>
-    </message>
-    <message>
-        <source>Jumadilakhir</source>
-        <translation>Jamadilakhir</translation>
-    </message>
-    <message>
-        <source>Rajab</source>
-        <translation>Rejab</translation>
-    </message>
-    <message>
-        <source>Syakban</source>
-        <translation>Syaaban</translation>
-    </message>
-    <message>
-        <source>Ramadan</source>
-        <translation>Ramadan</translation>
-    </message>
-    <message>
-        <source>Syawal</source>
-        <translation>Syawal</translation>
-    </message>
-    <message>
-        <source>Zulkaidah</source>
-        <translation>Zulkaedah</translation>
-    </message>
-    <message>
-        <source>Zulhijah</source>
-        <translation>Zulhijah</translation>
-    </message>
-</context>
-<context>
     <name>InterfaceLocale</name>
     <message>
         <source>id_ID</source>
@@ -478,6 +427,14 @@
     <message>
         <source>Kunci yang tidak ada atau tidak terbaca di file: nilainya dari kalkulasi baru</source>
         <translation>Nilai yang tiada atau tidak dapat dibaca dalam fail: nilai pengiraan baharu digunakan</translation>
+    </message>
+    <message>
+        <source>Catatan</source>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <source>Bulan dengan lebih dari satu file: file yang dihitung dalam jumlah</source>
+        <translation>Bulan dengan lebih daripada satu fail: fail yang dikira dalam jumlah</translation>
     </message>
 </context>
 <context>
@@ -583,19 +540,6 @@
     <message>
         <source>Kalender, minggu %1. Hari ini %2. Panah memindah hari, Page Up dan Page Down memindah bulan.</source>
         <translation>Kalendar, minggu %1. Hari ini %2. Anak panah mengalih hari, Page Up dan Page Down mengalih bulan.</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 H</source>
-        <extracomment>A Hijri date: day, month, year (&quot;H&quot; for the Hijri era).</extracomment>
-        <translation>%1 %2 %3 H</translation>
-    </message>
-    <message>
-        <source>aritmetika</source>
-        <translation>aritmetik</translation>
-    </message>
-    <message>
-        <source>hisab kriteria MABIMS</source>
-        <translation>hisab kriteria MABIMS</translation>
     </message>
     <message>
         <source>Hari ini: %1  ·  %2</source>
@@ -881,8 +825,9 @@ Bulan dengan lebih daripada satu fail: %3</translation>
         <translation>Ringkasan Zakat %1.csv</translation>
     </message>
     <message>
-        <source>Norvat 2.0 - Rekap Zakat Tahun %1</source>
-        <translation>Norvat 2.0 - Ringkasan Zakat Tahun %1</translation>
+        <source>Norvat %1 - Rekap Zakat Tahun %2</source>
+        <extracomment>%1 is the release (the major and minor version), %2 the year.</extracomment>
+        <translation>Norvat %1 - Ringkasan Zakat Tahun %2</translation>
     </message>
 </context>
 </TS>

@@ -1,30 +1,18 @@
 #include "calc/calendar/hijri_date.h"
 
 #include "calc/calendar/hijri_month_starts.h"
+#include "calc/text/month_names.h"
 #include "calc/text/translated_text.h"
 
 #include <QCalendar>
 #include <QCoreApplication>
 
-#include <array>
 #include <atomic>
 #include <optional>
 
 namespace norvat {
 
 namespace {
-
-constexpr const char* context = "HijriDate";
-
-// The month names as Indonesian writes them; each language has its own spelling.
-constexpr std::array<const char*, 12> monthNames = {
-    QT_TRANSLATE_NOOP("HijriDate", "Muharam"),     QT_TRANSLATE_NOOP("HijriDate", "Safar"),
-    QT_TRANSLATE_NOOP("HijriDate", "Rabiulawal"),  QT_TRANSLATE_NOOP("HijriDate", "Rabiulakhir"),
-    QT_TRANSLATE_NOOP("HijriDate", "Jumadilawal"), QT_TRANSLATE_NOOP("HijriDate", "Jumadilakhir"),
-    QT_TRANSLATE_NOOP("HijriDate", "Rajab"),       QT_TRANSLATE_NOOP("HijriDate", "Syakban"),
-    QT_TRANSLATE_NOOP("HijriDate", "Ramadan"),     QT_TRANSLATE_NOOP("HijriDate", "Syawal"),
-    QT_TRANSLATE_NOOP("HijriDate", "Zulkaidah"),   QT_TRANSLATE_NOOP("HijriDate", "Zulhijah"),
-};
 
 std::atomic<HijriCalendar> chosenCalendar{HijriCalendar::Computed};
 
@@ -137,12 +125,6 @@ HijriDate hijriDate(QDate date, HijriCalendar calendar) {
 
 QDate firstHijriDay() {
     return tabularCalendar().dateFromParts(1, 1, 1);
-}
-
-std::string hijriMonthName(int month) {
-    if (month < 1 || month > int(monthNames.size()))
-        return {};
-    return translatedText(context, monthNames[month - 1]);
 }
 
 std::string hijriText(QDate date) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/text/month_names.h" // hijriMonthName, with the other month names
+
 #include <QDate>
 
 #include <string>
@@ -23,7 +25,7 @@ inline constexpr int lastComputedYear = 2100;
 // A day of the Hijri calendar, in which zakat years are counted.
 struct HijriDate {
     int year = 0;
-    int month = 0; // 1 = Muharram ... 12 = Zulhijah
+    int month = 0; // 1 for the first month of the Hijri year ... 12
     int day = 0;
     // True for a date of the arithmetic calendar: chosen, or where the computed one does
     // not reach or cannot decide.
@@ -40,11 +42,8 @@ QDate firstHijriDay();
 HijriDate hijriDate(QDate date);
 HijriDate hijriDate(QDate date, HijriCalendar calendar);
 
-// The name of a Hijri month (1..12) as the interface's language writes it, empty for any
-// other number.
-std::string hijriMonthName(int month);
-
-// "5 Rajab 1448 H" in the interface's language; empty for an invalid date.
+// The day, the month's name (hijriMonthName), the year and "H", in the interface's language;
+// empty for an invalid date.
 std::string hijriText(QDate date);
 
 // How a date was reckoned, to show beside it: "hisab kriteria MABIMS" or "aritmetika", in

@@ -1,6 +1,7 @@
 #include "calc/files/program_files.h"
 
 #include "calc/files/settings_file.h"
+#include "calc/program_version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +50,9 @@ QString installedDataDirectoryOf(const QString& programFolder) {
 } // namespace
 
 QString applicationTitle() {
-    return QCoreApplication::translate("ApplicationTitle", "Norvat 2.0 - Kalkulator Zakat Gaji");
+    //: %1 is the release: the major and minor version.
+    return QCoreApplication::translate("ApplicationTitle", "Norvat %1 - Kalkulator Zakat Gaji")
+        .arg(QLatin1String(programRelease()));
 }
 
 QString programDirectory() {

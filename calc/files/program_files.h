@@ -7,7 +7,7 @@
 
 namespace norvat {
 
-// "Norvat 2.0 - Kalkulator Zakat Gaji"
+// "Norvat <release> - Kalkulator Zakat Gaji", the release as programRelease() gives it
 QString applicationTitle();
 
 // The folder of the running program, with or without an application object; tests may

@@ -1,6 +1,7 @@
 #include "calc/report/recap_csv.h"
 
 #include "calc/files/file_access.h"
+#include "calc/text/month_names.h"
 #include "calc/text/number_text.h"
 #include "calc/text/translated_text.h"
 
@@ -73,8 +74,9 @@ std::string recapCsv(const YearlyRecap& recap, const LocaleFormat& format) {
     const auto title = [](const char* source) {
         return Cell{translatedText("RecapCsv", source)};
     };
-    // The header, the result words and the total's caption are in the interface's language;
-    // month texts, file names and keys stay as the files have them.
+    // The header, the result words, the notes and the total's caption are in the interface's
+    // language, and so is a month as the window shows it; other month texts, file names and
+    // keys stay as the files have them.
     std::string csv =
         record({title(QT_TRANSLATE_NOOP("RecapCsv", "Bulan")),
                 title(QT_TRANSLATE_NOOP("RecapCsv", "File")),
@@ -85,12 +87,14 @@ std::string recapCsv(const YearlyRecap& recap, const LocaleFormat& format) {
                 title(QT_TRANSLATE_NOOP("RecapCsv", "Nisab 1 bulan")),
                 title(QT_TRANSLATE_NOOP("RecapCsv", "Kewajiban zakat")),
                 title(QT_TRANSLATE_NOOP("RecapCsv", "Besarnya zakat")),
-                {translatedText("YearlyRecap", recapKeysNotReadTitle)}},
+                {translatedText("YearlyRecap", recapKeysNotReadTitle)},
+                title(QT_TRANSLATE_NOOP("RecapCsv", "Catatan"))},
                separator);
     for (const RecapRow& row : recap.rows) {
         // An unknown nisab has no amount, as the result page shows none.
         const Cell nisab = row.nisabMonth > 0 ? amount(row.nisabMonth) : Cell{};
-        csv += record({{row.month},
+        // The zakat amount as shown, so that the rows add up to the total.
+        csv += record({{shownMonthText(row.month)},
                        {row.fileName},
                        amount(row.netIncome),
                        amount(row.totalExpenses),
@@ -98,8 +102,9 @@ std::string recapCsv(const YearlyRecap& recap, const LocaleFormat& format) {
                        amount(row.remainingIncome),
                        nisab,
                        {row.texts.obligation},
-                       amount(row.zakatAmount),
-                       {joined(row.keysNotRead)}},
+                       amount(shownMoney(row.zakatAmount, format)),
+                       {joined(row.keysNotRead)},
+                       {recapRowNote(row)}},
                       separator);
     }
     csv += record({title(QT_TRANSLATE_NOOP("RecapCsv", "Jumlah")),
@@ -111,6 +116,7 @@ std::string recapCsv(const YearlyRecap& recap, const LocaleFormat& format) {
                    {},
                    {},
                    amount(recap.total),
+                   {},
                    {}},
                   separator);
     return csv;

@@ -10,7 +10,8 @@ namespace norvat {
 // The recap as CSV for a spreadsheet: UTF-8, CR LF after every record, a header record, one
 // record per row and the total last. Fields are separated by ";" where the decimal
 // separator is "," and by "," elsewhere; amounts are plain numbers with two decimals and
-// the locale's decimal separator. A field holding the separator, a quote or a line break
+// the locale's decimal separator; the zakat amounts are those shown, which the total row
+// adds up. A field holding the separator, a quote or a line break
 // is quoted, its quotes doubled.
 std::string recapCsv(const YearlyRecap& recap, const LocaleFormat& format);
 

@@ -14,7 +14,7 @@ namespace norvat {
 
 namespace {
 
-constexpr std::size_t columnCount = 5;
+constexpr std::size_t columnCount = 6;
 constexpr const char* columnGap = "  ";
 
 enum class Align { Left, Right };
@@ -32,6 +32,8 @@ constexpr std::array<Column, columnCount> columns{{
     {QT_TRANSLATE_NOOP("RecapLines", "Sisa pendapatan bersih"), Align::Right},
     {QT_TRANSLATE_NOOP("RecapLines", "Besarnya zakat"), Align::Right},
     {QT_TRANSLATE_NOOP("RecapLines", "File"), Align::Left},
+    // Only where a month has more than one file.
+    {QT_TRANSLATE_NOOP("RecapLines", "Catatan"), Align::Left},
 }};
 
 using Cells = std::array<std::string, columnCount>;
@@ -40,9 +42,12 @@ using Cells = std::array<std::string, columnCount>;
 constexpr std::size_t widestTextCell = 40;
 
 Cells cellsOf(const RecapRow& row) {
-    return {shortened(printable(shownMonthText(row.month)), widestTextCell), row.texts.obligation,
-            row.texts.remainingIncome, row.texts.zakatAmount,
-            shortened(printable(row.fileName), widestTextCell)};
+    return {shortened(printable(shownMonthText(row.month)), widestTextCell),
+            row.texts.obligation,
+            row.texts.remainingIncome,
+            row.texts.zakatAmount,
+            shortened(printable(row.fileName), widestTextCell),
+            printable(recapRowNote(row))};
 }
 
 std::string padded(const std::string& text, std::size_t width, Align align) {
@@ -50,14 +55,15 @@ std::string padded(const std::string& text, std::size_t width, Align align) {
     return align == Align::Left ? text + fill : fill + text;
 }
 
-// The cells joined at their column widths; the last column is not padded, so no line ends
-// in blanks.
-std::string tableLine(const Cells& cells, const std::array<std::size_t, columnCount>& widths) {
+// The first `count` cells joined at their column widths; the last column is not padded, so
+// no line ends in blanks.
+std::string tableLine(const Cells& cells, const std::array<std::size_t, columnCount>& widths,
+                      std::size_t count) {
     std::string line;
-    for (std::size_t i = 0; i < columnCount; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         if (i > 0)
             line += columnGap;
-        const bool last = i + 1 == columnCount;
+        const bool last = i + 1 == count;
         line += last ? cells[i] : padded(cells[i], widths[i], columns[i].align);
     }
     return line;
@@ -173,10 +179,14 @@ std::vector<std::string> recapLines(const YearlyRecap& recap) {
     for (std::size_t i = 0; i < columnCount; ++i)
         rules[i] = std::string(widths[i], '-');
 
-    lines.push_back(tableLine(titles, widths));
-    lines.push_back(tableLine(rules, widths));
+    const bool notes = std::any_of(recap.rows.begin(), recap.rows.end(), [](const RecapRow& row) {
+        return !row.countedFileName.empty();
+    });
+    const std::size_t shownColumns = notes ? columnCount : columnCount - 1;
+    lines.push_back(tableLine(titles, widths, shownColumns));
+    lines.push_back(tableLine(rules, widths, shownColumns));
     for (const RecapRow& row : recap.rows)
-        lines.push_back(tableLine(cellsOf(row), widths));
+        lines.push_back(tableLine(cellsOf(row), widths, shownColumns));
     if (recap.rows.empty())
         lines.push_back(
             filledIn(QCoreApplication::translate("RecapLines", "(tidak ada file untuk tahun %1)")

@@ -9,9 +9,10 @@ namespace norvat {
 
 // The recap as monospaced text lines for the printer and the command line, in the
 // interface's language: the title "Rekap Zakat Tahun <year>", the folder, a table with one
-// line per row (month names shown in the language, long month texts and file names cut),
-// the year's total, the months without or with more than one file, the files with keys not
-// read and the files that could not be used.
+// line per row (month names shown in the language, long month texts and file names cut,
+// and where a month has more than one file a note saying which counts), the year's total, the
+// months without or with more than one file, the files with keys not read and the files that could
+// not be used.
 std::vector<std::string> recapLines(const YearlyRecap& recap);
 
 // The text with every control character shown as "?": a line break or an escape sequence in

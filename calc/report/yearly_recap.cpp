@@ -128,19 +128,68 @@ RecapRow makeRow(const fs::path& path, const CalculationRecord& record,
     return row;
 }
 
+// A row whose month text names no month belongs to no month of the year: it goes to the
+// files that cannot be used, which stay in file name order.
+void setAsideUnknownMonths(YearlyRecap& recap) {
+    const auto unknown =
+        std::stable_partition(recap.rows.begin(), recap.rows.end(),
+                              [](const RecapRow& row) { return row.monthIndex != unknownMonth; });
+    for (auto row = unknown; row != recap.rows.end(); ++row)
+        recap.unusable.push_back({row->fileName, shownReason(reasonNoMonth)});
+    recap.rows.erase(unknown, recap.rows.end());
+    std::stable_sort(
+        recap.unusable.begin(), recap.unusable.end(),
+        [](const UnusableFile& a, const UnusableFile& b) { return a.fileName < b.fileName; });
+}
+
+std::optional<fs::file_time_type> modificationTime(const std::string& path) {
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(path, error);
+    if (error)
+        return std::nullopt;
+    return time;
+}
+
+// Of the rows of one month (in file name order) the newest file counts; of equally new
+// ones the last by name, so the choice never depends on the order of the folder.
+void chooseCountedRows(std::vector<RecapRow>& rows) {
+    for (auto first = rows.begin(); first != rows.end();) {
+        const auto last = std::find_if(first, rows.end(), [&](const RecapRow& row) {
+            return row.monthIndex != first->monthIndex;
+        });
+        if (last - first > 1) {
+            auto newest = first;
+            std::optional<fs::file_time_type> newestTime = modificationTime(first->path);
+            for (auto row = first + 1; row != last; ++row) {
+                const std::optional<fs::file_time_type> time = modificationTime(row->path);
+                if (!newestTime || (time && *time >= *newestTime)) {
+                    newest = row;
+                    newestTime = time;
+                }
+            }
+            for (auto row = first; row != last; ++row) {
+                row->countedFileName = newest->fileName;
+                row->counted = row == newest;
+            }
+        }
+        first = last;
+    }
+}
+
 void summarise(YearlyRecap& recap, const LocaleFormat& format) {
+    setAsideUnknownMonths(recap);
     std::stable_sort(recap.rows.begin(), recap.rows.end(),
                      [](const RecapRow& a, const RecapRow& b) {
                          if (a.monthIndex != b.monthIndex)
                              return a.monthIndex < b.monthIndex;
                          return a.fileName < b.fileName;
                      });
+    chooseCountedRows(recap.rows);
     std::array<int, 12> filesPerMonth{};
     for (const RecapRow& row : recap.rows) {
-        if (row.monthIndex != unknownMonth)
-            ++filesPerMonth[static_cast<std::size_t>(row.monthIndex)];
-        if (row.due())
-            recap.total += row.zakatAmount;
+        ++filesPerMonth[static_cast<std::size_t>(row.monthIndex)];
+        if (row.counted && row.due())
+            recap.total += shownMoney(row.zakatAmount, format);
     }
     recap.totalText = moneyText(recap.total, format);
     for (std::size_t month = 0; month < filesPerMonth.size(); ++month) {
@@ -155,6 +204,19 @@ void summarise(YearlyRecap& recap, const LocaleFormat& format) {
 }
 
 } // namespace
+
+std::string recapRowNote(const RecapRow& row) {
+    if (row.countedFileName.empty())
+        return {};
+    if (row.counted)
+        return QCoreApplication::translate("YearlyRecap", "Dihitung: file terbaru bulan ini")
+            .toStdString();
+    //: %1 is the name of the newest file of the same month, the one the total counts.
+    return filledIn(QCoreApplication::translate("YearlyRecap", "Duplikat, tidak dihitung; "
+                                                               "yang dihitung: %1")
+                        .toStdString(),
+                    {row.countedFileName});
+}
 
 YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFormat& format,
                              const CalculationRecord& start) {

@@ -14,13 +14,24 @@ namespace {
 
 constexpr const char* context = "MonthNames";
 
-// The other common spellings: the date header and most people write "Agustus", and
-// "November" is as usual as the box's "Nopember".
+// The other common spellings: dates and most people write "Agustus", and "November" is as
+// usual as the box's "Nopember".
+constexpr int august = 7;
 struct OtherSpelling {
     std::string_view text;
     int month;
 };
-constexpr OtherSpelling otherSpellings[] = {{"Agustus", 7}, {"November", 10}};
+constexpr OtherSpelling otherSpellings[] = {{"Agustus", august}, {"November", 10}};
+
+// The Hijri months as Indonesian writes them; each language has its own spelling.
+constexpr std::array<const char*, 12> hijriMonths = {
+    QT_TRANSLATE_NOOP("MonthNames", "Muharam"),     QT_TRANSLATE_NOOP("MonthNames", "Safar"),
+    QT_TRANSLATE_NOOP("MonthNames", "Rabiulawal"),  QT_TRANSLATE_NOOP("MonthNames", "Rabiulakhir"),
+    QT_TRANSLATE_NOOP("MonthNames", "Jumadilawal"), QT_TRANSLATE_NOOP("MonthNames", "Jumadilakhir"),
+    QT_TRANSLATE_NOOP("MonthNames", "Rajab"),       QT_TRANSLATE_NOOP("MonthNames", "Syakban"),
+    QT_TRANSLATE_NOOP("MonthNames", "Ramadan"),     QT_TRANSLATE_NOOP("MonthNames", "Syawal"),
+    QT_TRANSLATE_NOOP("MonthNames", "Zulkaidah"),   QT_TRANSLATE_NOOP("MonthNames", "Zulhijah"),
+};
 
 std::string_view withoutBlanks(std::string_view text) {
     constexpr std::string_view blanks = " \t";
@@ -81,12 +92,26 @@ std::string shownMonthName(int index) {
     return translatedText(context, monthNames()[std::size_t(index)].data());
 }
 
+std::string dateMonthName(int index) {
+    const std::string shown = shownMonthName(index);
+    // Untranslated (the Indonesian interface), August takes its usual spelling.
+    if (index == august && shown == monthNames()[std::size_t(august)])
+        return std::string(otherSpellings[0].text);
+    return shown;
+}
+
 std::string shownMonthText(const std::string& text) {
     const std::optional<int> index = monthIndex(text);
     if (!index)
         return text;
     const std::string shown = shownMonthName(*index);
     return shown == monthNames()[std::size_t(*index)] ? text : shown;
+}
+
+std::string hijriMonthName(int month) {
+    if (month < 1 || month > int(hijriMonths.size()))
+        return {};
+    return translatedText(context, hijriMonths[std::size_t(month - 1)]);
 }
 
 } // namespace norvat

@@ -182,6 +182,16 @@ std::string moneyText(long double amount, const LocaleFormat& format) {
     return placeInShape(currencyShape(fixed.negative, format), number, format.currencySymbol);
 }
 
+long double shownMoney(long double amount, const LocaleFormat& format) {
+    if (!std::isfinite(amount))
+        return amount;
+    const int decimals = format.currencyDecimals > 0 ? format.currencyDecimals : 0;
+    const FixedDigits fixed = fixedDigits(amount, decimals);
+    const long double shown =
+        readCNumber(fixed.integer + (decimals > 0 ? "." + fixed.fraction : ""), nullptr);
+    return fixed.negative ? -shown : shown;
+}
+
 std::string fixedText(long double value, const LocaleFormat& format) {
     if (!std::isfinite(value))
         return notFiniteText(value);

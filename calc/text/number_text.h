@@ -13,6 +13,10 @@ namespace norvat {
 // threes, symbol placed by the positive or negative currency form.
 std::string moneyText(long double amount, const LocaleFormat& format);
 
+// The amount its money text shows: rounded at the currency decimals by the same rule.
+// Amounts added up for a total are these, so the total agrees with the amounts on show.
+long double shownMoney(long double amount, const LocaleFormat& format);
+
 // Exactly two decimals, no grouping, leading "-" when negative.
 std::string fixedText(long double value, const LocaleFormat& format);
 

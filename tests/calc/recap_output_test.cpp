@@ -95,11 +95,11 @@ TEST_F(RecapFixtureOutput, CsvIsWrittenAllOrNothing) {
 TEST(RecapCsv, UnknownNisabIsEmptyNegativeAmountsKeepTheirSignAndLineBreaksAreQuoted) {
     const std::string csv = recapCsv(edgeRecap(englishFormat()), englishFormat());
     EXPECT_NE(csv.find("\r\nJanuari,januari.nvt,-1500000.50,0.00,0.00,-1500000.50,,"
-                       "Tidak diketahui,-37500.00,\r\n"),
+                       "Tidak diketahui,-37500.00,,\r\n"),
               std::string::npos)
         << csv;
     EXPECT_NE(csv.find("\r\nSyawwāl,\"dua\nbaris.nvt\",20000000.00,"), std::string::npos) << csv;
-    EXPECT_EQ(csv.substr(csv.size() - 26), "Jumlah,,,,,,,,500000.00,\r\n");
+    EXPECT_EQ(csv.substr(csv.size() - 27), "Jumlah,,,,,,,,500000.00,,\r\n");
 }
 
 // A text a spreadsheet would take for a formula gets a leading apostrophe; numbers,
@@ -135,15 +135,30 @@ TEST(RecapCsv, TextsThatLookLikeFormulasStayText) {
     }
 }
 
-TEST(RecapCsv, KeysNotReadAreTheLastColumnAndLongTextsStayWhole) {
+TEST(RecapCsv, KeysNotReadAndTheNoteAreTheLastColumnsAndLongTextsStayWhole) {
     YearlyRecap recap = edgeRecap(indonesianFormat());
     const std::string longMonth(100000, 'x');
     recap.rows[0].month = longMonth;
     recap.rows[0].keysNotRead = {"Foods", "ZakatRate"};
+    recap.rows[1].countedFileName = "syawal-revisi.nvt";
+    recap.rows[1].counted = false;
     const std::string csv = recapCsv(recap, indonesianFormat());
-    EXPECT_NE(csv.find("Besarnya zakat;Kunci yang tidak terbaca\r\n" + longMonth + ";"),
+    EXPECT_NE(csv.find("Besarnya zakat;Kunci yang tidak terbaca;Catatan\r\n" + longMonth + ";"),
               std::string::npos);
-    EXPECT_NE(csv.find(";-37500,00;Foods, ZakatRate\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";-37500,00;Foods, ZakatRate;\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(";500000,00;;\"Duplikat, tidak dihitung; yang dihitung: "
+                       "syawal-revisi.nvt\"\r\n"),
+              std::string::npos)
+        << csv;
+}
+
+// The zakat amounts are written as the window shows them, so a spreadsheet's sum of the
+// rows is the total row.
+TEST(RecapCsv, AmountsAreThoseShown) {
+    YearlyRecap recap = edgeRecap(englishFormat());
+    recap.rows[1].zakatAmount = 213549.375f;
+    const std::string csv = recapCsv(recap, englishFormat());
+    EXPECT_NE(csv.find(",Ya,213549.38,"), std::string::npos) << csv;
 }
 
 TEST(RecapLines, TitleAlignedTableTotalAndTheMonthsToLookAt) {
@@ -247,6 +262,29 @@ TEST(RecapLines, ControlCharactersShowAsQuestionMarks) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(printable(c.text), c.shown);
+}
+
+// Where a month has more than one file, a last column says which counts in the total.
+TEST(RecapLines, TwoFilesOfAMonthSayWhichCounts) {
+    YearlyRecap recap = edgeRecap(indonesianFormat());
+    recap.rows[1] = recap.rows[0];
+    recap.rows[0].fileName = "januari-revisi.nvt";
+    for (RecapRow& row : recap.rows)
+        row.countedFileName = "januari-revisi.nvt";
+    recap.rows[1].counted = false;
+    const std::vector<std::string> lines = recapLines(recap);
+    const std::vector<std::string> table(lines.begin() + 3, lines.begin() + 7);
+    EXPECT_EQ(table,
+              (std::vector<std::string>{
+                  "Bulan    Kewajiban zakat  Sisa pendapatan bersih  Besarnya zakat  File        "
+                  "        Catatan",
+                  "-------  ---------------  ----------------------  --------------  ------------"
+                  "------  -----------------------------------------------------------",
+                  "Januari  Tidak diketahui         -Rp1.500.000,50    -Rp37.500,00  januari-revi"
+                  "si.nvt  Dihitung: file terbaru bulan ini",
+                  "Januari  Tidak diketahui         -Rp1.500.000,50    -Rp37.500,00  januari.nvt "
+                  "        Duplikat, tidak dihitung; yang dihitung: januari-revisi.nvt",
+              }));
 }
 
 TEST(RecapLines, AYearWithoutFilesSaysSo) {

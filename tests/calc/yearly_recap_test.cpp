@@ -12,6 +12,9 @@
 #include "temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
 #include <map>
 
 #include <sys/stat.h>
@@ -32,6 +35,8 @@ struct ExpectedRow {
     const char* fileName;
     const char* obligation;
     const char* zakatAmount;
+    bool counted = true;
+    const char* countedFileName = "";
 };
 
 TEST_F(YearlyRecapTest, RowsAreOrderedByMonthThenFileWithTheResultPageTexts) {
@@ -39,8 +44,8 @@ TEST_F(YearlyRecapTest, RowsAreOrderedByMonthThenFileWithTheResultPageTexts) {
     const ExpectedRow expected[] = {
         {"Januari", "januari.nvt", "Ya", "$300,000.00"},
         {"Februari", "februari.nvt", "Tidak", "$125,000.00"},
-        {"maret", "maret, \"bonus\".nvt", "Ya", "$200,000.00"},
-        {"Maret", "maret.nvt", "Ya", "$300,000.00"},
+        {"maret", "maret, \"bonus\".nvt", "Ya", "$200,000.00", true, "maret, \"bonus\".nvt"},
+        {"Maret", "maret.nvt", "Ya", "$300,000.00", false, "maret, \"bonus\".nvt"},
         {"April", "april.nvt", "Ya", "$225,000.00"},
         {"Mei", "mei.nvt", "Ya", "$300,000.00"},
         {"Juni", "juni.nvt", "Ya", "$300,000.00"},
@@ -50,7 +55,6 @@ TEST_F(YearlyRecapTest, RowsAreOrderedByMonthThenFileWithTheResultPageTexts) {
         {"Oktober", "oktober.nvt", "Ya", "$300,000.00"},
         {"Nopember", "nopember.nvt", "Ya", "$300,000.00"},
         {"Desember", "desember.nvt", "Ya", "$300,000.00"},
-        {"Ramadhan, 1446", "ramadhan.nvt", "Ya", "$500,000.00"},
     };
     ASSERT_EQ(recap.rows.size(), std::size(expected));
     for (std::size_t i = 0; i < recap.rows.size(); ++i) {
@@ -61,8 +65,9 @@ TEST_F(YearlyRecapTest, RowsAreOrderedByMonthThenFileWithTheResultPageTexts) {
         EXPECT_EQ(row.path, folder + "/" + expected[i].fileName);
         EXPECT_EQ(row.texts.obligation, expected[i].obligation);
         EXPECT_EQ(row.texts.zakatAmount, expected[i].zakatAmount);
+        EXPECT_EQ(row.counted, expected[i].counted);
+        EXPECT_EQ(row.countedFileName, expected[i].countedFileName);
     }
-    EXPECT_EQ(recap.rows.back().monthIndex, 12);
 }
 
 TEST_F(YearlyRecapTest, RowTextsMatchTheResultPage) {
@@ -87,12 +92,12 @@ TEST_F(YearlyRecapTest, RowTextsMatchTheResultPage) {
     EXPECT_EQ(october.texts.zakatRate, "2,50%");
 }
 
-TEST_F(YearlyRecapTest, TotalCountsOnlyTheMonthsWhereZakatIsDue) {
+TEST_F(YearlyRecapTest, TotalCountsOnlyTheMonthsWhereZakatIsDueOnce) {
     const YearlyRecap recap = buildYearlyRecap(folder, recapYear, englishFormat());
-    // Every row but February ("Tidak", 125,000), the doubled March and the unknown month
-    // included.
-    EXPECT_EQ(recap.total, 3925000.0L);
-    EXPECT_EQ(recap.totalText, "$3,925,000.00");
+    // Every row but February ("Tidak", 125,000) and the older March file (300,000); the
+    // file whose month is no month name (500,000) is not a row.
+    EXPECT_EQ(recap.total, 3125000.0L);
+    EXPECT_EQ(recap.totalText, "$3,125,000.00");
 }
 
 TEST_F(YearlyRecapTest, MonthsWithoutAndWithMoreThanOneFile) {
@@ -115,13 +120,15 @@ TEST_F(YearlyRecapTest, MonthsWithoutAndWithMoreThanOneFile) {
 
 TEST_F(YearlyRecapTest, UnusableFilesAreListedWithTheirReason) {
     const YearlyRecap recap = buildYearlyRecap(folder, recapYear, englishFormat());
-    ASSERT_EQ(recap.unusable.size(), 3u);
+    ASSERT_EQ(recap.unusable.size(), 4u);
     EXPECT_EQ(recap.unusable[0].fileName, "folder.nvt");
     EXPECT_EQ(recap.unusable[0].reason, reasonFolder);
     EXPECT_EQ(recap.unusable[1].fileName, "overflow.nvt");
     EXPECT_EQ(recap.unusable[1].reason, "Floating point overflow");
-    EXPECT_EQ(recap.unusable[2].fileName, "tanpa-tahun.nvt");
-    EXPECT_EQ(recap.unusable[2].reason, reasonNoYear);
+    EXPECT_EQ(recap.unusable[2].fileName, "ramadhan.nvt");
+    EXPECT_EQ(recap.unusable[2].reason, reasonNoMonth);
+    EXPECT_EQ(recap.unusable[3].fileName, "tanpa-tahun.nvt");
+    EXPECT_EQ(recap.unusable[3].reason, reasonNoYear);
 
     // An overflow of another year's file is not this year's concern.
     const YearlyRecap other = buildYearlyRecap(folder, recapYear - 1, englishFormat());
@@ -205,14 +212,17 @@ TEST_F(YearlyRecapTest, FilesTheReaderRefusesAreUnreadable) {
     EXPECT_EQ(reasons["besar.nvt"], reasonUnreadable);
 }
 
-TEST_F(YearlyRecapTest, AMonthInLatin1IsGivenAsTheWindowShowsIt) {
+// A month typed in Latin-1 by another tool ("Août") names no month the recap knows.
+TEST_F(YearlyRecapTest, AMonthInLatin1IsNoMonthName) {
     const std::string latin = temp.path("latin");
     std::filesystem::create_directory(latin);
     std::ofstream(latin + "/aout.nvt", std::ios::binary)
         << "[Norvat]\r\nMonth=Ao\xfbt\r\nYear=2025\r\nNetSalary=1000\r\n";
     const YearlyRecap recap = buildYearlyRecap(latin, recapYear, englishFormat());
-    ASSERT_EQ(recap.rows.size(), 1u);
-    EXPECT_EQ(recap.rows[0].month, "Ao\u00fbt");
+    EXPECT_TRUE(recap.rows.empty());
+    ASSERT_EQ(recap.unusable.size(), 1u);
+    EXPECT_EQ(recap.unusable[0].fileName, "aout.nvt");
+    EXPECT_EQ(recap.unusable[0].reason, reasonNoMonth);
 }
 
 TEST_F(YearlyRecapTest, AFolderThatCannotBeReadFails) {
@@ -234,6 +244,13 @@ TEST_F(YearlyRecapTest, AnEmptyFolderGivesAnEmptyYear) {
 // A folder of its own, with files written byte for byte.
 class SmallFolderTest : public ::testing::Test {
 protected:
+    // A calculation of 2025 with the nisab at 7,083,333.50 a month.
+    static std::string calculation(const std::string& month, const char* netSalary) {
+        return "Month=" + month +
+               "\r\nYear=2025\r\nPureGoldPrice=1000000\r\n"
+               "MinimumGoldWeight=85\r\nNetSalary=" +
+               netSalary + "\r\n";
+    }
     std::string write(const std::string& name, const std::string& keys) {
         return temp.write("small/" + name, "[Norvat]\r\n" + keys);
     }
@@ -336,6 +353,90 @@ TEST_F(SmallFolderTest, KeysTheFileLacksComeFromANewCalculation) {
                                         "Medications", "Telephone", "Water", "Gas", "Electricity",
                                         "CommunityServices", "Others", "Liabilities",
                                         "OtherIncomes", "ZakatRate"}));
+}
+
+// Two files of one month (a saved copy): both are rows, the newest by modification time
+// counts, whatever its name, and every row of the month says which file that is.
+TEST_F(SmallFolderTest, OfTwoFilesOfOneMonthTheNewestCountsOnce) {
+    const std::string march = write("maret.nvt", calculation("Maret", "12000000"));
+    const std::string copy = write("maret-revisi.nvt", calculation("maret", "8000000"));
+    write("april.nvt", calculation("April", "10000000"));
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const struct {
+        const char* newest;
+        std::filesystem::file_time_type marchTime, copyTime;
+        const char* total;
+    } cases[] = {
+        // 2.5 % of 12,000,000 or of 8,000,000, and April's 250,000.
+        {"maret.nvt", now, now - std::chrono::hours(1), "$550,000.00"},
+        {"maret-revisi.nvt", now - std::chrono::hours(1), now, "$450,000.00"},
+        // Saved in the same instant: the last by name, whatever order the folder lists.
+        {"maret.nvt", now, now, "$550,000.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.newest);
+        std::filesystem::last_write_time(march, c.marchTime);
+        std::filesystem::last_write_time(copy, c.copyTime);
+        const YearlyRecap recap = buildYearlyRecap(folder, 2025, englishFormat());
+        ASSERT_EQ(recap.rows.size(), 3u);
+        for (const RecapRow& row : recap.rows) {
+            SCOPED_TRACE(row.fileName);
+            const bool march = row.monthIndex == 2;
+            EXPECT_EQ(row.counted, !march || row.fileName == c.newest);
+            EXPECT_EQ(row.countedFileName, march ? c.newest : "");
+        }
+        EXPECT_EQ(recap.totalText, c.total);
+        EXPECT_EQ(recap.monthsWithFile, 2);
+        EXPECT_EQ(recap.doubledMonths, std::vector<std::string>{"Maret"});
+    }
+    const YearlyRecap recap = buildYearlyRecap(folder, 2025, englishFormat());
+    EXPECT_EQ(recapRowNote(recap.rows[0]), "Duplikat, tidak dihitung; yang dihitung: maret.nvt");
+    EXPECT_EQ(recapRowNote(recap.rows[1]), "Dihitung: file terbaru bulan ini");
+    EXPECT_EQ(recapRowNote(recap.rows[2]), "");
+}
+
+// A month text that names no month belongs to no month: the file cannot be used, and its
+// amount stays out of the total.
+TEST_F(SmallFolderTest, AFileWhoseMonthIsNoMonthNameCannotBeUsed) {
+    write("a-rumus.nvt", calculation("=1+1", "12000000"));
+    write("b-kendali.nvt", calculation("Mar\x1b[2Jet", "12000000"));
+    write("c-kosong.nvt", calculation("", "12000000"));
+    write("d-ramadan.nvt", calculation("Ramadan", "12000000"));
+    write("juli.nvt", calculation("Juli", "10000000"));
+    write("zz-lain.nvt", "Month=Abc\r\nYear=2024\r\nNetSalary=12000000\r\n");
+    const YearlyRecap recap = buildYearlyRecap(folder, 2025, englishFormat());
+    ASSERT_EQ(recap.rows.size(), 1u);
+    EXPECT_EQ(recap.rows[0].fileName, "juli.nvt");
+    EXPECT_EQ(recap.totalText, "$250,000.00");
+    EXPECT_EQ(recap.monthsWithFile, 1);
+    std::vector<std::string> names;
+    for (const UnusableFile& file : recap.unusable) {
+        names.push_back(file.fileName);
+        EXPECT_EQ(file.reason, reasonNoMonth) << file.fileName;
+    }
+    // Another year's file is no concern of this year's recap.
+    EXPECT_EQ(names, (std::vector<std::string>{"a-rumus.nvt", "b-kendali.nvt", "c-kosong.nvt",
+                                               "d-ramadan.nvt"}));
+}
+
+// Two months of Rp213.549,375 each show Rp213.549,38: the total is the sum of what the rows
+// show, in every form of the recap.
+TEST_F(SmallFolderTest, TheTotalIsTheSumOfTheAmountsShown) {
+    // 2.5 % of 8,541,975 is 213,549.375, which shows rounded up.
+    for (const std::string name : {"januari", "februari"})
+        write(name + ".nvt", calculation(name, "8541975"));
+    const YearlyRecap recap = buildYearlyRecap(folder, 2025, indonesianFormat());
+    ASSERT_EQ(recap.rows.size(), 2u);
+    EXPECT_EQ(recap.rows[0].zakatAmount, 213549.375f);
+    EXPECT_EQ(recap.rows[0].texts.zakatAmount, "Rp213.549,38");
+    EXPECT_EQ(recap.totalText, "Rp427.098,76");
+
+    const std::string csv = recapCsv(recap, indonesianFormat());
+    EXPECT_NE(csv.find(";213549,38;"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\nJumlah;;;;;;;;427098,76;;\r\n"), std::string::npos) << csv;
+    const std::vector<std::string> lines = recapLines(recap);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Jumlah zakat tahun 2025: Rp427.098,76"),
+              lines.end());
 }
 
 TEST_F(SmallFolderTest, ANameThatIsNotUtf8IsShownAsTheWindowShowsIt) {

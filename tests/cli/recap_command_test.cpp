@@ -63,11 +63,18 @@ TEST_F(RecapCommandTest, TextLinesWithTheTotalAndTheUnusableFiles) {
     ASSERT_GT(printed.size(), 20u);
     EXPECT_EQ(printed[0], "Rekap Zakat Tahun 2025");
     EXPECT_EQ(printed[1], "Folder: " + folder);
-    EXPECT_NE(out.str().find("\nJumlah zakat tahun 2025: $3,925,000.00\n"), std::string::npos);
+    // March once, from its newest file; the row of the older one says which counts.
+    EXPECT_NE(out.str().find("\nJumlah zakat tahun 2025: $3,125,000.00\n"), std::string::npos);
+    EXPECT_NE(out.str().find("  maret.nvt           Duplikat, tidak dihitung; yang dihitung: "
+                             "maret, \"bonus\".nvt\n"),
+              std::string::npos)
+        << out.str();
     EXPECT_NE(out.str().find("\n  overflow.nvt: Floating point overflow\n"), std::string::npos);
+    EXPECT_NE(out.str().find("\n  ramadhan.nvt: Bulan tidak dikenali\n"), std::string::npos);
     // As in CSV: a line for each unusable file on the errors too.
     EXPECT_EQ(err.str(), "norvat-report: folder.nvt: Sebuah folder, bukan file\n"
                          "norvat-report: overflow.nvt: Floating point overflow\n"
+                         "norvat-report: ramadhan.nvt: Bulan tidak dikenali\n"
                          "norvat-report: tanpa-tahun.nvt: Tidak ada tahun yang terbaca\n");
 }
 
@@ -108,6 +115,7 @@ TEST_F(RecapCommandTest, CsvOnOutputAndTheUnusableFilesOnErrors) {
     EXPECT_EQ(out.str(), testing_support::expectedRecapCsvEnglish());
     EXPECT_EQ(err.str(), "norvat-report: folder.nvt: Sebuah folder, bukan file\n"
                          "norvat-report: overflow.nvt: Floating point overflow\n"
+                         "norvat-report: ramadhan.nvt: Bulan tidak dikenali\n"
                          "norvat-report: tanpa-tahun.nvt: Tidak ada tahun yang terbaca\n");
 }
 

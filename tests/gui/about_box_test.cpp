@@ -13,13 +13,16 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <memory>
 
 using namespace testing_support;
 using norvat::ScrollingText;
 using norvat::TfrmAbout;
+using norvat::TfrmUtama;
 
 class AboutBoxTest : public QObject {
     Q_OBJECT
@@ -55,6 +58,23 @@ private slots:
         box.reset();
         norvat::setAddressOpener({});
         QCOMPARE(dropPendingAnswers(), 0);
+    }
+
+    // The box names the version project() sets, in full; the main window's title names the
+    // release, its first two numbers.
+    void theVersionIsTheProjects() {
+        QFile cmake(QStringLiteral(NORVAT_SOURCE_DIR "/CMakeLists.txt"));
+        QVERIFY(cmake.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch project =
+            QRegularExpression(R"(project\(Norvat VERSION ((\d+\.\d+)\.\d+))")
+                .match(QString::fromUtf8(cmake.readAll()));
+        QVERIFY(project.hasMatch());
+        openBox();
+        QCOMPARE(box->Label6->text(), "Versi " + project.captured(1));
+        QTemporaryDir programDir;
+        norvat::setProgramDirectory(programDir.path());
+        TfrmUtama window;
+        QVERIFY(window.windowTitle().startsWith("Norvat " + project.captured(2) + " - "));
     }
 
     void verseStartsAtTheBottomAndClimbsOnePixelPerStep() {

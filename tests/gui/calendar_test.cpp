@@ -203,7 +203,7 @@ private slots:
         QVERIFY(grid->text(QAccessible::Description).contains("minggu 52"));
         QCOMPARE(QApplication::focusWidget(), months());
         QTest::keyClick(months(), Qt::Key_PageUp);
-        QVERIFY(grid->text(QAccessible::Name).startsWith("Minggu, 22 November 2026"));
+        QVERIFY(grid->text(QAccessible::Name).startsWith("Minggu, 22 Nopember 2026"));
     }
 
     void eachSelectedDayIsAFocusOfItsOwn() {

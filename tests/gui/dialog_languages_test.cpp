@@ -11,6 +11,7 @@
 
 #include "calc/calendar/hijri_date.h"
 #include "calc/files/program_files.h"
+#include "calc/report/recap_csv.h"
 #include "calc/text/colour_text.h"
 #include "calc/text/month_names.h"
 #include "controls/active_locale.h"
@@ -155,7 +156,8 @@ QStringList calendarTextsCut(norvat::TfrmCalendar& window) {
             faults << QStringLiteral("selected day \"%1\"").arg(window.lblTerpilih->text());
         if (day.day() == 1) {
             const QString title = QStringLiteral("%1 %2").arg(
-                norvat::interfaceLocale().standaloneMonthName(day.month()), QString::number(2026));
+                QString::fromStdString(norvat::dateMonthName(day.month() - 1)),
+                QString::number(2026));
             if (metrics.horizontalAdvance(title) > monthWidth - 2 * titleHeight)
                 faults << QStringLiteral("month title \"%1\"").arg(title);
         }
@@ -254,8 +256,8 @@ class DialogLanguagesTest : public QObject {
             {"recap",
              [this] {
                  // The fixture has files that cannot be used: their list shows.
-                 return std::make_unique<norvat::TfrmRecap>(nullptr, recapFolder(), recapYear,
-                                                            [](const QString&) { return false; });
+                 return std::make_unique<norvat::TfrmRecap>(
+                     nullptr, recapFolder(), recapYear, [](const std::string&) { return false; });
              }},
             {"calculator",
              [] {
@@ -368,9 +370,11 @@ private slots:
             const std::string name = norvat::spacedColourName(named.name);
             QVERIFY2(!catalogue.translate("ColourNames", name.c_str()).isEmpty(), name.c_str());
         }
+        QTranslator core;
+        QVERIFY(core.load(QStringLiteral(":/translations/norvat_core_") + language));
         for (int month = 1; month <= 12; ++month) {
             const std::string name = norvat::hijriMonthName(month);
-            QVERIFY2(!catalogue.translate("HijriMonths", name.c_str()).isEmpty(), name.c_str());
+            QVERIFY2(!core.translate("MonthNames", name.c_str()).isEmpty(), name.c_str());
         }
     }
 
@@ -386,7 +390,7 @@ private slots:
         QTest::newRow("en") << "en"
                             << "August"
                             << "Tuesday, 15 December 2026"
-                            << "5 Rajab 1448 AH (arithmetic)";
+                            << "5 Rajab 1448 AH (tabular)";
         QTest::newRow("ms") << "ms"
                             << "Ogos"
                             << "Selasa, 15 Disember 2026"
@@ -428,7 +432,8 @@ private slots:
     }
 
     // The recap names a file's month, in whichever spelling the file has it, and the months
-    // without a file in the language.
+    // without a file in the language; so does its CSV, while the file keeps its own text.
+    // A text that names no month gives no row.
     void theRecapNamesMonthsInTheLanguage() {
         const InterfaceLanguage speaking("en");
         const QString folder = work->filePath("sebagian");
@@ -439,13 +444,20 @@ private slots:
             file.write(QByteArray("[Norvat]\r\nMonth=") + month +
                        "\r\nYear=2025\r\nNetSalary=1000\r\n");
         }
-        norvat::TfrmRecap recap(nullptr, folder, recapYear, [](const QString&) { return false; });
-        QCOMPARE(recap.RecapTable->rowCount(), 3);
+        norvat::TfrmRecap recap(nullptr, folder, recapYear,
+                                [](const std::string&) { return false; });
+        QCOMPARE(recap.RecapTable->rowCount(), 2);
         QStringList months;
         for (int row = 0; row < recap.RecapTable->rowCount(); ++row)
             months << recap.RecapTable->item(row, 0)->text();
-        months.sort();
-        QCOMPARE(months, QStringList({"August", "August", "Ramadhan"}));
+        QCOMPARE(months, QStringList({"August", "August"}));
+        QCOMPARE(recap.recap().rows.front().month, std::string("agustus"));
+        const norvat::LocaleFormat format = norvat::activeLocaleFormat();
+        const std::string csv = norvat::recapCsv(recap.recap(), format);
+        const std::string separator = format.decimalSeparator == "," ? ";" : ",";
+        for (const std::string file : {" agustus.nvt", "Augustus.nvt"})
+            QVERIFY2(csv.find("\r\nAugust" + separator + file + separator) != std::string::npos,
+                     csv.c_str());
         QVERIFY2(recap.lblMonths->text().contains("January, February, March"),
                  qPrintable(recap.lblMonths->text()));
         QVERIFY(!recap.lblMonths->text().contains("August,"));

@@ -1,6 +1,7 @@
 // The yearly recap window: choosing the folder and year, opening a row's file in the main
 // window, and the CSV export.
 
+#include "calc/files/path_text.h"
 #include "calc/files/program_files.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
@@ -31,7 +32,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <string>
+#include <utility>
 
 using namespace testing_support;
 using norvat::TfrmRecap;
@@ -97,7 +102,7 @@ private slots:
     void choosingTheFolderAndYearShowsTheRowsAndTotal() {
         writeFixture(",");
         TfrmRecap recap(nullptr, work->filePath("nowhere"), 2024,
-                        [](const QString&) { return false; });
+                        [](const std::string&) { return false; });
         recap.show();
         QVERIFY(recap.lblTotal->text().startsWith("Folder tidak dapat dibaca: "));
         QVERIFY(!recap.btnEksporCsv->isEnabled());
@@ -114,18 +119,34 @@ private slots:
         QVERIFY(recap.isVisible());
         QCOMPARE(column(recap.RecapTable, 0),
                  (QStringList{"Januari", "Februari", "maret", "Maret", "April", "Mei", "Juni",
-                              "JULI", "Augustus", "September", "Oktober", "Nopember", "Desember",
-                              "Ramadhan, 1446"}));
+                              "JULI", "Augustus", "September", "Oktober", "Nopember", "Desember"}));
         QCOMPARE(recap.RecapTable->item(1, 7)->text(), QString("Tidak"));
         QCOMPARE(recap.RecapTable->item(4, 3)->text(), QString("(Rp1.500.000,00)"));
         QCOMPARE(recap.RecapTable->item(4, 8)->text(), QString("Rp225.000,00"));
-        QCOMPARE(recap.lblTotal->text(), QString("Jumlah zakat tahun 2025: Rp3.925.000,00"));
+        // March counts once, from the copy saved last; the older file stands back in italics.
+        QCOMPARE(recap.lblTotal->text(), QString("Jumlah zakat tahun 2025: Rp3.125.000,00"));
+        const int note = recap.RecapTable->columnCount() - 1;
+        QVERIFY(!recap.RecapTable->isColumnHidden(note));
+        QCOMPARE(
+            column(recap.RecapTable, note).mid(1, 4),
+            (QStringList{"", "Dihitung: file terbaru bulan ini",
+                         "Duplikat, tidak dihitung; yang dihitung: maret, \"bonus\".nvt", ""}));
+        QVERIFY(!recap.RecapTable->item(2, 0)->font().italic());
+        QVERIFY(recap.RecapTable->item(3, 0)->font().italic());
+        QVERIFY(recap.RecapTable->item(3, 8)->font().italic());
         QCOMPARE(recap.lblMonths->text(), QString("Bulan dengan file: 12 dari 12\n"
                                                   "Bulan tanpa file: -\n"
                                                   "Bulan dengan lebih dari satu file: Maret"));
-        QCOMPARE(recap.lstUnusable->count(), 3);
+        QCOMPARE(recap.lstUnusable->count(), 4);
         QCOMPARE(recap.lstUnusable->item(1)->text(),
                  QString("overflow.nvt: Floating point overflow"));
+        QCOMPARE(recap.lstUnusable->item(2)->text(), QString("ramadhan.nvt: Bulan tidak dikenali"));
+
+        // A year without a doubled month has no use for the note.
+        retype(recap.edtYear, "2024");
+        QTest::keyClick(recap.edtYear, Qt::Key_Return);
+        QCOMPARE(recap.RecapTable->rowCount(), 1);
+        QVERIFY(recap.RecapTable->isColumnHidden(note));
     }
 
     void doubleClickOpensTheFileAfterTheSavePrompt_data() {
@@ -198,7 +219,7 @@ private slots:
         file.write("[Norvat]\r\nMonth=Mei\r\nYear=2025\r\nPureGoldPrice=1000000\r\n" + keys);
         file.close();
 
-        TfrmRecap recap(nullptr, fixtureFolder(), 2025, [](const QString&) { return false; });
+        TfrmRecap recap(nullptr, fixtureFolder(), 2025, [](const std::string&) { return false; });
         QCOMPARE(recap.recap().rows.size(), std::size_t(1));
         const norvat::ResultTexts& row = recap.recap().rows.front().texts;
 
@@ -217,35 +238,82 @@ private slots:
         QCOMPARE(window.ZakatPortionResult->text(), QString::fromStdString(row.zakatAmount));
     }
 
-    // A month typed in Latin-1 by another tool reads as the main window shows it.
-    void aMonthInLatin1ShowsAsTheMainWindowShowsIt() {
+    // A month typed in Latin-1 by another tool ("Août") names no month: the window lists the
+    // file with those it cannot use.
+    void aMonthInLatin1IsNoMonthTheRecapKnows() {
         QVERIFY(QDir().mkpath(fixtureFolder()));
         QFile file(fixtureFolder() + "/aout.nvt");
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[Norvat]\r\nMonth=Ao\xfbt\r\nYear=2024\r\nNetSalary=1000\r\n");
         file.close();
-        TfrmRecap recap(nullptr, fixtureFolder(), 2024, [](const QString&) { return false; });
-        QCOMPARE(column(recap.RecapTable, 0), QStringList{QString::fromUtf8("Ao\u00fbt")});
+        TfrmRecap recap(nullptr, fixtureFolder(), 2024, [](const std::string&) { return false; });
+        QCOMPARE(recap.RecapTable->rowCount(), 0);
+        QCOMPARE(recap.lstUnusable->count(), 1);
+        QCOMPARE(recap.lstUnusable->item(0)->text(), QString("aout.nvt: Bulan tidak dikenali"));
+        QVERIFY(!recap.lstUnusable->isHidden());
     }
 
     void enterOnARowOpensItsFile() {
         writeFixture(",");
-        QString opened;
-        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [&opened](const QString& path) {
+        std::string opened;
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [&opened](const std::string& path) {
             opened = path;
             return true;
         });
         recap.show();
         recap.RecapTable->setFocus();
-        recap.RecapTable->setCurrentCell(13, 0);
+        recap.RecapTable->setCurrentCell(12, 0);
         QTest::keyClick(recap.RecapTable, Qt::Key_Return);
-        QCOMPARE(opened, QDir(fixtureFolder()).filePath("ramadhan.nvt"));
+        QCOMPARE(opened, QDir(fixtureFolder()).filePath("desember.nvt").toStdString());
         QCOMPARE(recap.result(), int(QDialog::Accepted));
+    }
+
+    // A file name that is not UTF-8 (copied from an older system) opens that very file:
+    // the path goes from the folder's listing to the main window's Open byte for byte, and
+    // saving writes back to it.
+    void aRowWhoseNameIsNotUtf8OpensThatFile() {
+        QVERIFY(QDir().mkpath(fixtureFolder()));
+        const std::string folder = fixtureFolder().toStdString();
+        const std::string latin = folder + "/gaji-\xe9t\xe9.nvt";
+        // What a lossy decoding of the name opens instead: replacement characters for its
+        // bytes. The recap shows both names alike; the row of the first opens the first.
+        const std::string replaced = folder + "/gaji-\uFFFDt\uFFFD.nvt";
+        for (const auto& [path, salary] : {std::pair{latin, "12000000"}, {replaced, "1"}})
+            std::ofstream(path, std::ios::binary)
+                << "[Norvat]\r\nMonth=Juli\r\nYear=2025\r\nNetSalary=" << salary << "\r\n";
+        const QString june = QDir(fixtureFolder()).filePath("juni.nvt");
+        writeFile(june, "[Norvat]\r\nMonth=Juni\r\nYear=2025\r\nNetSalary=5\r\n");
+        TfrmUtama window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.MRUClick(june);
+        whenModalShown("frmRecap", [](QWidget* widget) {
+            auto* recap = static_cast<TfrmRecap*>(widget);
+            QCOMPARE(recap->RecapTable->item(1, 1)->text(), QString("gaji-\uFFFDt\uFFFD.nvt"));
+            doubleClickRow(recap->RecapTable, 1);
+            if (recap->isVisible())
+                recap->reject();
+        });
+        window.ToolsRecap->trigger();
+        QCOMPARE(window.netsalary->value(), 12000000.0L);
+        QCOMPARE(norvat::pathBytes(window.CurrentFileName), latin);
+
+        // Saving writes back to that file, and the recent list keeps its name's bytes.
+        retype(window.netsalary, "13000000");
+        window.SaveCalculation();
+        const auto content = [](const std::string& path) {
+            std::ifstream file(path, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(file), {});
+        };
+        QVERIFY(content(latin).find("NetSalary=13000000") != std::string::npos);
+        QVERIFY(content(replaced).find("NetSalary=1\r\n") != std::string::npos);
+        QCOMPARE(window.recentFiles().entries().front(), latin);
     }
 
     void printingAsksThePrintDialogFirst() {
         writeFixture(",");
-        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
+                        [](const std::string&) { return false; });
         recap.show();
         bool asked = false;
         whenModalShown("printdlg", [&asked](QWidget* dialog) {
@@ -260,7 +328,8 @@ private slots:
     // Tab goes on to the buttons, as everywhere else; the arrows move within the table.
     void tabLeavesTheTableAndArrowsMoveWithinIt() {
         writeFixture(",");
-        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
+                        [](const std::string&) { return false; });
         recap.show();
         QApplication::setActiveWindow(&recap);
         QVERIFY(QTest::qWaitForWindowActive(&recap));
@@ -311,7 +380,7 @@ private slots:
                   "NetSalary=1000\r\n");
         {
             TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
-                            [](const QString&) { return false; });
+                            [](const std::string&) { return false; });
             recap.show();
             QTableWidget* table = recap.RecapTable;
             bool unknownSeen = false;
@@ -339,31 +408,30 @@ private slots:
         }
     }
 
-    // A month as long as its file neither makes the table unusable nor its column endless.
-    void aHugeMonthTextIsCutInItsCell() {
+    // A month text as long as its file names no month: the file is one short line among
+    // those that cannot be used, and the table stays as it was.
+    void aHugeMonthTextIsOneShortLine() {
         QVERIFY(QDir().mkpath(fixtureFolder()));
         writeFile(QDir(fixtureFolder()).filePath("besar.nvt"),
                   "[Norvat]\r\nYear=2025\r\nNetSalary=1000\r\nMonth=" +
                       QByteArray(10'000'000, 'M') + "\r\n");
-        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
+                        [](const std::string&) { return false; });
         recap.show();
-        QCOMPARE(recap.RecapTable->rowCount(), 1);
-        const QString month = recap.RecapTable->item(0, 0)->text();
-        QCOMPARE(month, QString(99, 'M') + QChar(0x2026));
-        QVERIFY(recap.RecapTable->item(0, 0)->toolTip().size() < 1000);
-        QVERIFY(recap.RecapTable->columnWidth(0) <=
-                40 * recap.RecapTable->fontMetrics().averageCharWidth());
+        QCOMPARE(recap.RecapTable->rowCount(), 0);
+        QCOMPARE(recap.lstUnusable->count(), 1);
+        QCOMPARE(recap.lstUnusable->item(0)->text(), QString("besar.nvt: Bulan tidak dikenali"));
     }
 
     // Control characters in a name would break its one-line cell or list entry.
     void controlCharactersInNamesShowAsQuestionMarks() {
         QVERIFY(QDir().mkpath(fixtureFolder()));
         writeFile(QDir(fixtureFolder()).filePath("dua\nbaris.nvt"),
-                  "[Norvat]\r\nMonth=Mei\tJuni\r\nYear=2025\r\nNetSalary=1000\r\n");
+                  "[Norvat]\r\nMonth=Mei\r\nYear=2025\r\nNetSalary=1000\r\n");
         writeFile(QDir(fixtureFolder()).filePath("tanpa\ttahun.nvt"), "[Norvat]\r\n");
-        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
+                        [](const std::string&) { return false; });
         QCOMPARE(recap.RecapTable->rowCount(), 1);
-        QCOMPARE(recap.RecapTable->item(0, 0)->text(), QString("Mei?Juni"));
         QCOMPARE(recap.RecapTable->item(0, 1)->text(), QString("dua?baris.nvt"));
         QCOMPARE(recap.lstUnusable->item(0)->text(),
                  QString("tanpa?tahun.nvt: Tidak ada tahun yang terbaca"));
@@ -457,7 +525,8 @@ private slots:
         QFETCH(bool, indonesian);
         norvat::setActiveLocaleFormat(indonesian ? indonesianFormat() : englishFormat());
         writeFixture(indonesian ? "," : ".");
-        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
+                        [](const std::string&) { return false; });
         recap.show();
         const QString target = work->filePath("rekap.csv");
         answerFileDialog("CsvDlg", target);
@@ -474,7 +543,8 @@ private slots:
         const QString documents = home.documents();
         QVERIFY(QFileInfo(documents).isDir());
         writeFixture(",");
-        TfrmRecap recap(nullptr, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
+                        [](const std::string&) { return false; });
         recap.show();
 
         const auto startFolder = [&recap](const char* dialogName, QPushButton* button,

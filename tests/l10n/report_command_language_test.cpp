@@ -69,6 +69,7 @@ struct LanguageCase {
     const char* recapTitle;
     const char* recapMissingMonths;
     const char* csvHeaderStart;
+    const char* csvMonthRow; // the month as the window shows it; the file says "Augustus"
 };
 
 const LanguageCase languages[] = {
@@ -81,7 +82,7 @@ const LanguageCase languages[] = {
      "norvat-report: Unable to write to ", "Rekap Zakat Tahun 2025",
      "Bulan tanpa file: Januari, Februari, Maret, April, Mei, Juni, Juli, September, Oktober, "
      "Nopember, Desember",
-     "Bulan,File,Gaji bersih dan pendapatan bersih lainnya,"},
+     "Bulan,File,Gaji bersih dan pendapatan bersih lainnya,", "\r\nAugustus,ogos.nvt,"},
     {"en", "usage: norvat-report FILE.nvt [REPORT.txt]\n",
      "       Net salary ............................................ $12,345,678.91\r\n",
      "       Zakat payment month ................................... August 2025\r\n",
@@ -91,7 +92,7 @@ const LanguageCase languages[] = {
      "norvat-report: Unable to write to ", "Zakat Summary for 2025",
      "Months without a file: January, February, March, April, May, June, July, September, "
      "October, November, December",
-     "Month,File,Net salary and other net income,"},
+     "Month,File,Net salary and other net income,", "\r\nAugust,ogos.nvt,"},
     {"ms", "penggunaan: norvat-report FAIL.nvt [LAPORAN.txt]\n",
      "       Gaji bersih ........................................... $12,345,678.91\r\n",
      "       Bulan pembayaran zakat ................................ Ogos 2025\r\n",
@@ -101,7 +102,7 @@ const LanguageCase languages[] = {
      "norvat-report: Tidak dapat menulis ke ", "Ringkasan Zakat Tahun 2025",
      "Bulan tanpa fail: Januari, Februari, Mac, April, Mei, Jun, Julai, September, Oktober, "
      "November, Disember",
-     "Bulan,Fail,Gaji bersih dan pendapatan bersih lain,"},
+     "Bulan,Fail,Gaji bersih dan pendapatan bersih lain,", "\r\nOgos,ogos.nvt,"},
 };
 
 std::size_t widestLine(const std::string& text) {
@@ -145,6 +146,7 @@ TEST(ReportCommandInEachLanguage, HelpReportMessagesAndRecap) {
         EXPECT_TRUE(contains(text.out, c.recapMissingMonths)) << text.out;
         const CommandRun csv = recap({"--year", "2025", "--csv", folder.path("")});
         EXPECT_EQ(csv.out.rfind(c.csvHeaderStart, 0), 0u) << csv.out;
+        EXPECT_TRUE(contains(csv.out, c.csvMonthRow)) << csv.out;
     }
 }
 
