@@ -15,7 +15,6 @@ namespace norvat {
 
 namespace {
 
-constexpr int buttonWidth = 21;
 constexpr int maxDecimals = 2;
 
 QString decimalSeparator() {
@@ -69,7 +68,6 @@ CalcEdit::CalcEdit(QWidget* parent) : QLineEdit(parent) {
     } else {
         calculatorButton_->setIcon(icon);
     }
-    setTextMargins(0, 0, buttonWidth, 0);
     connect(calculatorButton_, &QToolButton::clicked, this, &CalcEdit::openCalculator);
 
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -175,6 +173,9 @@ void CalcEdit::focusOutEvent(QFocusEvent* event) {
 void CalcEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    // As wide as the field is high (21 pixels as drawn), so it grows with the field.
+    const int buttonWidth = height();
+    setTextMargins(0, 0, buttonWidth, 0);
     calculatorButton_->setGeometry(width() - frame - buttonWidth, frame, buttonWidth,
                                    height() - 2 * frame);
 }

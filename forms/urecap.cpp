@@ -4,6 +4,7 @@
 #include "calc/report/recap_csv.h"
 #include "calc/report/recap_lines.h"
 #include "controls/active_locale.h"
+#include "controls/desktop_scale.h"
 #include "controls/file_dialog_fit.h"
 #include "controls/help_context.h"
 #include "controls/interface_locale.h"
@@ -140,7 +141,7 @@ TfrmRecap::TfrmRecap(QWidget* parent, const QString& folder, int year, FileOpene
     setObjectName(QStringLiteral("frmRecap"));
     setWindowTitle(tr("Rekap Tahunan"));
     QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
+    font.setPixelSize(scaledToDesktop(11));
     setFont(font);
     setSizeGripEnabled(true);
     setHelpContext(this, recapHelpContext);
@@ -150,7 +151,7 @@ TfrmRecap::TfrmRecap(QWidget* parent, const QString& folder, int year, FileOpene
     connectControls();
     refresh();
     // Wide enough for every column where the screen allows.
-    QSize size(std::max(1120, widthForColumns()), 600);
+    QSize size(std::max(scaledToDesktop(1120), widthForColumns()), scaledToDesktop(600));
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
@@ -170,12 +171,12 @@ void TfrmRecap::createControls() {
     JudulRekap = new QLabel(QLatin1Char(' ') + tr("Rekap Tahunan"), this);
     JudulRekap->setObjectName(QStringLiteral("JudulRekap"));
     QFont titleFont = JudulRekap->font();
-    titleFont.setPixelSize(19);
+    titleFont.setPixelSize(scaledToDesktop(19));
     JudulRekap->setFont(titleFont);
     JudulRekap->setBackgroundRole(QPalette::Window);
     JudulRekap->setForegroundRole(QPalette::WindowText);
     JudulRekap->setAutoFillBackground(true);
-    JudulRekap->setMinimumHeight(25);
+    JudulRekap->setMinimumHeight(scaledToDesktop(25));
     layout->addWidget(JudulRekap);
 
     auto* choice = new QGridLayout;
@@ -187,14 +188,14 @@ void TfrmRecap::createControls() {
     btnFolder = button(this, "btnFolder", QStringLiteral("..."));
     btnFolder->setToolTip(tr("Pilih folder"));
     btnFolder->setAccessibleName(tr("Pilih folder"));
-    btnFolder->setFixedWidth(32);
+    btnFolder->setFixedWidth(scaledToDesktop(32));
     auto* yearCaption = new QLabel(tr("T&ahun"), this);
     edtYear = new SpinEdit(this);
     edtYear->setObjectName(QStringLiteral("edtYear"));
     edtYear->setToolTip(tr("Tahun pembayaran zakat"));
     // Read the folder once the year is entered, not at every digit.
     edtYear->setKeyboardTracking(false);
-    edtYear->setMinimumWidth(80);
+    edtYear->setMinimumWidth(scaledToDesktop(80));
     yearCaption->setBuddy(edtYear);
     choice->addWidget(folderCaption, 0, 0);
     choice->addWidget(edtFolder, 0, 1);
@@ -249,7 +250,7 @@ void TfrmRecap::createControls() {
     layout->addWidget(lblUnusable);
     lstUnusable = new QListWidget(this);
     lstUnusable->setObjectName(QStringLiteral("lstUnusable"));
-    lstUnusable->setMaximumHeight(64);
+    lstUnusable->setMaximumHeight(scaledToDesktop(64));
     layout->addWidget(lstUnusable);
 
     auto* buttons = new QHBoxLayout;

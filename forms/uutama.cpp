@@ -4,6 +4,7 @@
 #include "calc/files/program_files.h"
 #include "controls/accessible_field.h"
 #include "controls/calculator_dialog.h"
+#include "controls/desktop_scale.h"
 #include "controls/enter_as_tab.h"
 #include "controls/file_dialog_fit.h"
 #include "controls/page_colours.h"
@@ -35,7 +36,7 @@ namespace {
 // The window's own font; menus and toolbars keep the desktop's menu font.
 QFont windowFont() {
     QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
+    font.setPixelSize(scaledToDesktop(11));
     return font;
 }
 
