@@ -7,6 +7,7 @@
 #include "controls/desktop_scale.h"
 #include "controls/enter_as_tab.h"
 #include "controls/file_dialog_fit.h"
+#include "controls/focus_ring.h"
 #include "controls/page_colours.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
@@ -65,6 +66,7 @@ TfrmUtama::TfrmUtama(QWidget* parent)
     buildHelp();
     Kalkulator = new PocketCalculator(this);
     new EnterAsTab(this);
+    new FocusRing(this);
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { updateActions(); });
     FormCreate();
