@@ -269,6 +269,7 @@ void TfrmRecap::createControls() {
     FolderDlg->setFileMode(QFileDialog::Directory);
     FolderDlg->setOption(QFileDialog::ShowDirsOnly);
     fitFileDialogTexts(FolderDlg);
+    closeCompletionWithDialog(FolderDlg);
 
     CsvDlg = new QFileDialog(this);
     CsvDlg->setObjectName(QStringLiteral("CsvDlg"));
@@ -278,6 +279,7 @@ void TfrmRecap::createControls() {
     CsvDlg->setDefaultSuffix(QStringLiteral("csv"));
     CsvDlg->setNameFilters({tr("File CSV (*.csv)"), tr("Semua File (*)")});
     fitFileDialogTexts(CsvDlg);
+    closeCompletionWithDialog(CsvDlg);
 }
 
 void TfrmRecap::connectControls() {

@@ -142,6 +142,7 @@ QFileDialog* TfrmUtama::saveDialog() {
         SaveDlg->setFileMode(QFileDialog::AnyFile);
         SaveDlg->setSizeGripEnabled(true);
         fitFileDialogTexts(SaveDlg);
+        closeCompletionWithDialog(SaveDlg);
     }
     return SaveDlg;
 }
@@ -155,6 +156,7 @@ QFileDialog* TfrmUtama::openDialog() {
         opendlg->setFileMode(QFileDialog::AnyFile);
         opendlg->setSizeGripEnabled(true);
         fitFileDialogTexts(opendlg);
+        closeCompletionWithDialog(opendlg);
     }
     return opendlg;
 }
