@@ -3,6 +3,7 @@
 #include "calc/text/number_text.h"
 #include "controls/active_locale.h"
 #include "controls/calculator_dialog.h"
+#include "controls/desktop_scale.h"
 #include "controls/number_field.h"
 #include "controls/pictures.h"
 
@@ -173,8 +174,8 @@ void CalcEdit::focusOutEvent(QFocusEvent* event) {
 void CalcEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-    // As wide as the field is high (21 pixels as drawn), so it grows with the field.
-    const int buttonWidth = height();
+    // 21 pixels as drawn, growing with the desktop font as the field does.
+    const int buttonWidth = scaledToDesktop(21);
     setTextMargins(0, 0, buttonWidth, 0);
     calculatorButton_->setGeometry(width() - frame - buttonWidth, frame, buttonWidth,
                                    height() - 2 * frame);
