@@ -3,6 +3,7 @@
 #include "calc/text/number_text.h"
 #include "controls/active_locale.h"
 #include "controls/calculator_dialog.h"
+#include "controls/desktop_scale.h"
 #include "controls/number_field.h"
 #include "controls/pictures.h"
 
@@ -15,7 +16,6 @@ namespace norvat {
 
 namespace {
 
-constexpr int buttonWidth = 21;
 constexpr int maxDecimals = 2;
 
 QString decimalSeparator() {
@@ -69,7 +69,6 @@ CalcEdit::CalcEdit(QWidget* parent) : QLineEdit(parent) {
     } else {
         calculatorButton_->setIcon(icon);
     }
-    setTextMargins(0, 0, buttonWidth, 0);
     connect(calculatorButton_, &QToolButton::clicked, this, &CalcEdit::openCalculator);
 
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -175,6 +174,9 @@ void CalcEdit::focusOutEvent(QFocusEvent* event) {
 void CalcEdit::resizeEvent(QResizeEvent* event) {
     QLineEdit::resizeEvent(event);
     const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    // 21 pixels as drawn, growing with the desktop font as the field does.
+    const int buttonWidth = scaledToDesktop(21);
+    setTextMargins(0, 0, buttonWidth, 0);
     calculatorButton_->setGeometry(width() - frame - buttonWidth, frame, buttonWidth,
                                    height() - 2 * frame);
 }

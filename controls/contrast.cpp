@@ -41,6 +41,22 @@ QColor lightenedFor(const QColor& colour, const QColor& background, double ratio
     return QColor(Qt::white);
 }
 
+QColor standingOutFrom(const QColor& colour, const QColor& background, double ratio) {
+    if (contrastRatio(colour, background) >= ratio)
+        return colour;
+    const bool lighten =
+        contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background);
+    const QColor hsl = colour.toHsl();
+    const int step = lighten ? 1 : -1;
+    for (int lightness = hsl.lightness(); lightness >= 0 && lightness <= 255; lightness += step) {
+        const QColor shade =
+            QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), lightness, hsl.alpha());
+        if (contrastRatio(shade, background) >= ratio)
+            return shade.toRgb();
+    }
+    return lighten ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 QColor darkenedFor(const QColor& background, const QColor& text, double ratio) {
     // Text lighter than mid grey: the counterpart of the dark background above.
     constexpr double lightLuminance = 0.18;

@@ -15,6 +15,11 @@ double contrastRatio(const QColor& a, const QColor& b);
 // out already, it stays as it is.
 QColor lightenedFor(const QColor& colour, const QColor& background, double ratio = 4.5);
 
+// The colour made to stand out from the background by the given ratio, keeping its hue and
+// saturation: lightened on a dark background, darkened on a light one, just as far as it
+// needs. A colour that stands out already stays as it is.
+QColor standingOutFrom(const QColor& colour, const QColor& background, double ratio = 4.5);
+
 // A background colour darkened, keeping its hue and saturation, just as far as a light text
 // on it needs to stand out by the given ratio. It stays as it is when the text is dark or
 // stands out already.

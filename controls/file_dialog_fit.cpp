@@ -1,8 +1,11 @@
 #include "controls/file_dialog_fit.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QEvent>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QScrollBar>
 #include <QSplitter>
@@ -71,7 +74,26 @@ protected:
     }
 };
 
+class CloseCompletionOnHide : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Hide)
+            return false;
+        auto* name = watched->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name && name->completer() && name->completer()->popup())
+            name->completer()->popup()->hide();
+        return false;
+    }
+};
+
 } // namespace
+
+void closeCompletionWithDialog(QFileDialog* dialog) {
+    dialog->installEventFilter(new CloseCompletionOnHide(dialog));
+}
 
 void fitFileDialogTexts(QFileDialog* dialog) {
     dialog->installEventFilter(new FitWhileShown(dialog));

@@ -11,4 +11,9 @@ namespace norvat {
 // A desktop's own dialog is left as it is.
 void fitFileDialogTexts(QFileDialog* dialog);
 
+// Qt's own dialog leaves the name box's list of completions on screen when Enter accepts
+// a name while the list is open; that list then takes every key (Tab, digits) meant for
+// the window below until Escape. Here the list closes with the dialog.
+void closeCompletionWithDialog(QFileDialog* dialog);
+
 } // namespace norvat

@@ -83,7 +83,7 @@ LinkLabel::LinkLabel(const QString& text, const QUrl& address, QWidget* parent)
 }
 
 void LinkLabel::activate() {
-    openAddress(address_);
+    openAddress(address_, this);
 }
 
 QColor LinkLabel::shownColour() const {

@@ -405,12 +405,16 @@ void MonthCalendar::paintEvent(QPaintEvent*) {
                          QStringLiteral("%1 %2").arg(monthName(month)).arg(month.year()));
         painter.setFont(font());
 
-        // The day names under a line, the week numbers left of one.
+        // The day names under a line, the week numbers left of one. The names are in the
+        // selection colour, which a scheme may leave too pale or too dark to read on the
+        // months.
         const int left = area.left() + monthPadding;
         const int namesTop = area.top() + titleHeight_;
+        const QColor dayNameColour =
+            standingOutFrom(colours.color(QPalette::Highlight), colours.color(QPalette::Base));
         for (int column = 0; column < 7; ++column) {
             const int day = (firstDayOfWeek() - 1 + column) % 7 + 1;
-            painter.setPen(colours.color(QPalette::Highlight));
+            painter.setPen(dayNameColour);
             painter.drawText(
                 QRect(left + weekWidth_ + column * cellWidth_, namesTop, cellWidth_, cellHeight_),
                 Qt::AlignCenter, names().dayName(day, QLocale::ShortFormat));

@@ -1,5 +1,7 @@
 #include "controls/page_surface.h"
 
+#include "controls/desktop_scale.h"
+
 #include <algorithm>
 
 namespace norvat {
@@ -26,12 +28,28 @@ void PageSurface::reanchor(QWidget* widget) {
             apply(anchor);
 }
 
-void PageSurface::spreadColumns(const std::vector<Column>& columns, int gap) {
+void PageSurface::scaleToDesktop() {
+    scale_ = desktopScale();
+    if (scale_ == 1.0)
+        return;
+    scaleLayoutToDesktop(this);
+    designWidth_ = qRound(designWidth_ * scale_);
+    designHeight_ = qRound(designHeight_ * scale_);
+    setMinimumSize(designWidth_, designHeight_);
+    resize(designWidth_, designHeight_);
+    for (Anchor& anchor : anchors_) {
+        anchor.rightMargin = qRound(anchor.rightMargin * scale_);
+        apply(anchor);
+    }
+}
+
+void PageSurface::spreadColumns(const std::vector<Column>& columns, int designGap) {
     // The right margin of the page as designed, kept beside a pushed last column.
-    constexpr int rightMargin = 24;
+    const int rightMargin = qRound(24 * scale_);
+    const int gap = qRound(designGap * scale_);
     int nextFree = 0;
     for (const Column& column : columns) {
-        const int x = std::max(column.designX, nextFree);
+        const int x = std::max(qRound(column.designX * scale_), nextFree);
         int width = 0;
         for (QWidget* widget : column.widgets) {
             widget->move(x, widget->y());

@@ -21,13 +21,19 @@ public:
 
     // A row of columns, each a caption over a value, designed at fixed x positions. Where a
     // column is wider than the room to the next, the following columns move right to keep
-    // `gap` pixels between them, and the page grows (its scroll box then scrolls sideways)
-    // so the last one stays whole. Called again after the texts change; one row a page.
+    // `designGap` pixels between them, and the page grows (its scroll box then scrolls
+    // sideways) so the last one stays whole. Called again after the texts change; one row
+    // a page.
     struct Column {
         int designX;
         std::vector<QWidget*> widgets;
     };
-    void spreadColumns(const std::vector<Column>& columns, int gap);
+    void spreadColumns(const std::vector<Column>& columns, int designGap);
+
+    // Once the page is built in the drawing's pixels: it and its children grow to the
+    // desktop font's scale (see scaleLayoutToDesktop). The design places and gaps given to
+    // spreadColumns from then on are scaled alike.
+    void scaleToDesktop();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -42,6 +48,7 @@ private:
 
     int designWidth_;
     int designHeight_;
+    double scale_ = 1.0;
     std::vector<Anchor> anchors_;
 };
 

@@ -1,6 +1,7 @@
 #include "controls/scrolling_text.h"
 
 #include "controls/contrast.h"
+#include "controls/desktop_scale.h"
 #include "controls/page_colours.h"
 
 #include <QMouseEvent>
@@ -15,7 +16,7 @@ constexpr int textFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
 ScrollingText::ScrollingText(QWidget* parent) : QWidget(parent) {
     QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPixelSize(11);
+    verdana.setPixelSize(scaledToDesktop(11));
     setFont(verdana);
     QPalette colours = palette();
     colours.setColor(QPalette::WindowText, QColor(0, 128, 192));

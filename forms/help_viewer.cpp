@@ -223,6 +223,11 @@ HelpViewer* HelpViewer::of(QWidget* from) {
     // A dialog owns the help it asked for, or its modality would block the help. When the
     // dialog closes, help that is still open stays for the reader with the window below.
     if (auto* dialog = qobject_cast<QDialog*>(owner); dialog && dialog->parentWidget()) {
+        // Help of a dialog stands above it: a window manager keeps a window that belongs
+        // to another (a transient one) above its owner, where a plain window could open
+        // behind a dialog shown full-screen. It keeps the buttons of a plain window.
+        viewer->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         connect(dialog, &QDialog::finished, viewer, [viewer, dialog] {
             if (!viewer->isVisible())
                 return;

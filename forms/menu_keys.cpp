@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 namespace norvat {
 
@@ -23,11 +26,39 @@ bool isMnemonicKey(const QKeyEvent& key) {
     return (key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier && key.key() != Qt::Key_Alt;
 }
 
+// Fusion, and styles like it, paint a menu title highlighted only while its menu is open: a
+// title chosen from the keyboard (F10, Alt, then Left and Right) looked like the others.
+// Here a chosen title looks like the title of an open menu.
+class ChosenTitleStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && title && (title->state & State_Selected)) {
+            QStyleOptionMenuItem chosen = *title;
+            chosen.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &chosen, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+void showChosenTitles(QMenuBar* bar) {
+    // The bar keeps the program's style underneath.
+    auto* style = new ChosenTitleStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(bar);
+    bar->setStyle(style);
+}
+
 } // namespace
 
 MenuKeys::MenuKeys(QMainWindow* window, std::function<QWidget*()> shownPage)
     : QObject(window), window_(window), shownPage_(std::move(shownPage)) {
     qApp->installEventFilter(this);
+    showChosenTitles(window->menuBar());
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && !qobject_cast<QMenuBar*>(now) && now->window() == window_)
             lastEditingFocus_ = now;

@@ -16,6 +16,7 @@ namespace norvat {
 //   pressed again);
 // - Alt with the mnemonic of a control on the shown page reaches that control even when a
 //   menu title has the same letter (the menu bar would else only move the focus there);
+// - the menu title chosen from the keyboard is shown highlighted, as an open menu's is;
 // - while the menu bar holds the keyboard, the field it took it from stays the one the
 //   edit commands act on.
 class MenuKeys : public QObject {

@@ -2,6 +2,7 @@
 
 #include "calc/program_version.h"
 #include "calc/text/logged_on_user.h"
+#include "controls/desktop_scale.h"
 #include "controls/link_label.h"
 #include "controls/page_colours.h"
 #include "controls/pictures.h"
@@ -26,7 +27,7 @@ constexpr int footerHeight = 37;
 
 QFont verdana(bool bold = false) {
     QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
+    font.setPixelSize(scaledToDesktop(11));
     font.setBold(bold);
     return font;
 }
@@ -74,6 +75,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent) {
     setFixedSize(clientWidth, clientHeight);
     createControls();
     createFooter();
+    scaleLayoutToDesktop(this);
     FormCreate();
 }
 

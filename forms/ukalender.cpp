@@ -1,5 +1,6 @@
 #include "forms/ukalender.h"
 
+#include "controls/desktop_scale.h"
 #include "controls/help_context.h"
 #include "controls/month_calendar.h"
 
@@ -17,7 +18,7 @@ TfrmCalendar::TfrmCalendar(QWidget* parent, std::function<QDateTime()> clock)
     setObjectName(QStringLiteral("frmCalendar"));
     setWindowTitle(tr("Kalender"));
     QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPixelSize(11);
+    verdana.setPixelSize(scaledToDesktop(11));
     setFont(verdana);
     setFixedSize(688, 351);
 
@@ -45,6 +46,7 @@ TfrmCalendar::TfrmCalendar(QWidget* parent, std::function<QDateTime()> clock)
     connect(Kalender, &MonthCalendar::selectionChanged, this,
             [this] { lblTerpilih->setText(Kalender->selectedDateText()); });
     setHelpContext(this, calendarHelpContext);
+    scaleLayoutToDesktop(this);
 
     // Both of the calendar's dates start at now: the current month, today selected.
     const QDateTime now = clock_();

@@ -8,6 +8,7 @@
 #include "controls/active_locale.h"
 #include "controls/colour_box.h"
 #include "controls/currency_edit.h"
+#include "controls/desktop_scale.h"
 #include "controls/enter_as_tab.h"
 #include "controls/float_edit.h"
 #include "controls/help_context.h"
@@ -34,7 +35,7 @@ constexpr int languageGroupHeight = 58;
 
 QFont pixelFont(const QString& family, int pixelSize) {
     QFont font(family);
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(scaledToDesktop(pixelSize));
     return font;
 }
 
@@ -92,6 +93,7 @@ TfrmOptions::TfrmOptions(QWidget* parent, OptionsTarget* target)
     setFixedSize(518, 235 + hijriGroupHeight + languageGroupHeight);
     createControls();
     createLanguageChoice();
+    scaleLayoutToDesktop(this);
     arrangeTabOrder();
     connectButtons();
     new EnterAsTab(this);

@@ -6,6 +6,7 @@
 #include "calc/report/recap_csv.h"
 #include "calc/report/recap_lines.h"
 #include "controls/active_locale.h"
+#include "controls/desktop_scale.h"
 #include "controls/file_dialog_fit.h"
 #include "controls/help_context.h"
 #include "controls/interface_locale.h"
@@ -148,7 +149,7 @@ TfrmRecap::TfrmRecap(QWidget* parent, const QString& folder, int year, FileOpene
     setObjectName(QStringLiteral("frmRecap"));
     setWindowTitle(tr("Rekap Tahunan"));
     QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
+    font.setPixelSize(scaledToDesktop(11));
     setFont(font);
     setSizeGripEnabled(true);
     setHelpContext(this, recapHelpContext);
@@ -158,7 +159,7 @@ TfrmRecap::TfrmRecap(QWidget* parent, const QString& folder, int year, FileOpene
     connectControls();
     refresh();
     // Wide enough for every column where the screen allows.
-    QSize size(std::max(1120, widthForColumns()), 600);
+    QSize size(std::max(scaledToDesktop(1120), widthForColumns()), scaledToDesktop(600));
     if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size());
     resize(size);
@@ -178,12 +179,12 @@ void TfrmRecap::createControls() {
     JudulRekap = new QLabel(QLatin1Char(' ') + tr("Rekap Tahunan"), this);
     JudulRekap->setObjectName(QStringLiteral("JudulRekap"));
     QFont titleFont = JudulRekap->font();
-    titleFont.setPixelSize(19);
+    titleFont.setPixelSize(scaledToDesktop(19));
     JudulRekap->setFont(titleFont);
     JudulRekap->setBackgroundRole(QPalette::Window);
     JudulRekap->setForegroundRole(QPalette::WindowText);
     JudulRekap->setAutoFillBackground(true);
-    JudulRekap->setMinimumHeight(25);
+    JudulRekap->setMinimumHeight(scaledToDesktop(25));
     layout->addWidget(JudulRekap);
 
     auto* choice = new QGridLayout;
@@ -195,14 +196,14 @@ void TfrmRecap::createControls() {
     btnFolder = button(this, "btnFolder", QStringLiteral("..."));
     btnFolder->setToolTip(tr("Pilih folder"));
     btnFolder->setAccessibleName(tr("Pilih folder"));
-    btnFolder->setFixedWidth(32);
+    btnFolder->setFixedWidth(scaledToDesktop(32));
     auto* yearCaption = new QLabel(tr("T&ahun"), this);
     edtYear = new SpinEdit(this);
     edtYear->setObjectName(QStringLiteral("edtYear"));
     edtYear->setToolTip(tr("Tahun pembayaran zakat"));
     // Read the folder once the year is entered, not at every digit.
     edtYear->setKeyboardTracking(false);
-    edtYear->setMinimumWidth(80);
+    edtYear->setMinimumWidth(scaledToDesktop(80));
     yearCaption->setBuddy(edtYear);
     choice->addWidget(folderCaption, 0, 0);
     choice->addWidget(edtFolder, 0, 1);
@@ -257,7 +258,7 @@ void TfrmRecap::createControls() {
     layout->addWidget(lblUnusable);
     lstUnusable = new QListWidget(this);
     lstUnusable->setObjectName(QStringLiteral("lstUnusable"));
-    lstUnusable->setMaximumHeight(64);
+    lstUnusable->setMaximumHeight(scaledToDesktop(64));
     layout->addWidget(lstUnusable);
 
     auto* buttons = new QHBoxLayout;
@@ -276,6 +277,7 @@ void TfrmRecap::createControls() {
     FolderDlg->setFileMode(QFileDialog::Directory);
     FolderDlg->setOption(QFileDialog::ShowDirsOnly);
     fitFileDialogTexts(FolderDlg);
+    closeCompletionWithDialog(FolderDlg);
 
     CsvDlg = new QFileDialog(this);
     CsvDlg->setObjectName(QStringLiteral("CsvDlg"));
@@ -285,6 +287,7 @@ void TfrmRecap::createControls() {
     CsvDlg->setDefaultSuffix(QStringLiteral("csv"));
     CsvDlg->setNameFilters({tr("File CSV (*.csv)"), tr("Semua File (*)")});
     fitFileDialogTexts(CsvDlg);
+    closeCompletionWithDialog(CsvDlg);
 }
 
 void TfrmRecap::connectControls() {

@@ -4,8 +4,10 @@
 #include "calc/files/program_files.h"
 #include "controls/accessible_field.h"
 #include "controls/calculator_dialog.h"
+#include "controls/desktop_scale.h"
 #include "controls/enter_as_tab.h"
 #include "controls/file_dialog_fit.h"
+#include "controls/focus_ring.h"
 #include "controls/page_colours.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
@@ -35,7 +37,7 @@ namespace {
 // The window's own font; menus and toolbars keep the desktop's menu font.
 QFont windowFont() {
     QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(11);
+    font.setPixelSize(scaledToDesktop(11));
     return font;
 }
 
@@ -64,6 +66,7 @@ TfrmUtama::TfrmUtama(QWidget* parent)
     buildHelp();
     Kalkulator = new PocketCalculator(this);
     new EnterAsTab(this);
+    new FocusRing(this);
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this] { updateActions(); });
     FormCreate();
@@ -139,6 +142,7 @@ QFileDialog* TfrmUtama::saveDialog() {
         SaveDlg->setFileMode(QFileDialog::AnyFile);
         SaveDlg->setSizeGripEnabled(true);
         fitFileDialogTexts(SaveDlg);
+        closeCompletionWithDialog(SaveDlg);
     }
     return SaveDlg;
 }
@@ -152,6 +156,7 @@ QFileDialog* TfrmUtama::openDialog() {
         opendlg->setFileMode(QFileDialog::AnyFile);
         opendlg->setSizeGripEnabled(true);
         fitFileDialogTexts(opendlg);
+        closeCompletionWithDialog(opendlg);
     }
     return opendlg;
 }

@@ -15,7 +15,8 @@ namespace norvat {
 void TfrmUtama::buildHelp() {
     new HelpKey(this);
     connect(HelpContents1, &QAction::triggered, this, [this] { showHelpContents(this); });
-    connect(BrowseURL1, &QAction::triggered, this, [] { openAddress(homePageAddress()); });
+    connect(BrowseURL1, &QAction::triggered, this,
+            [this] { openAddress(homePageAddress(), this); });
     BrowseURL1->setEnabled(!homePageAddress().isEmpty());
 }
 

@@ -7,6 +7,7 @@
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"
+#include "controls/desktop_scale.h"
 #include "controls/float_edit.h"
 #include "controls/help_context.h"
 #include "controls/month_box.h"
@@ -99,7 +100,7 @@ QLabel* TfrmUtama::addSectionHeader(QWidget* page, const char* name, const QStri
     auto* header = new QLabel(caption, page);
     header->setObjectName(QString::fromLatin1(name));
     QFont font = header->font();
-    font.setPixelSize(19);
+    font.setPixelSize(scaledToDesktop(19));
     header->setFont(font);
     // An opaque bar in the settings' colours; the page around it is white.
     header->setBackgroundRole(QPalette::Window);
@@ -127,7 +128,7 @@ void TfrmUtama::buildInputPage() {
     DayToday = new QLabel(QStringLiteral("DayToday"), page);
     DayToday->setObjectName(QStringLiteral("DayToday"));
     QFont dateFont = DayToday->font();
-    dateFont.setPixelSize(13);
+    dateFont.setPixelSize(scaledToDesktop(13));
     dateFont.setBold(true);
     DayToday->setFont(dateFont);
     DayToday->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -323,6 +324,7 @@ void TfrmUtama::buildInputPage() {
     }
     connect(zakatrate, &FloatEdit::exited, this, guarded(&TfrmUtama::zakatrateExit));
 
+    page->scaleToDesktop();
     ScrollBox1->setWidget(page);
 }
 

@@ -3,6 +3,7 @@
 #include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
+#include "controls/desktop_scale.h"
 #include "controls/float_edit.h"
 #include "controls/help_context.h"
 #include "controls/month_box.h"
@@ -39,7 +40,7 @@ QFrame* topLine(QWidget* page, int y) {
 
 void setPixelSize(QLabel* label, int pixels, bool bold = false) {
     QFont font = label->font();
-    font.setPixelSize(pixels);
+    font.setPixelSize(scaledToDesktop(pixels));
     font.setBold(bold);
     label->setFont(font);
 }
@@ -120,6 +121,7 @@ void TfrmUtama::buildResultPage() {
     connect(btnUlangi, &QPushButton::clicked, this, guarded(&TfrmUtama::btnUlangiClick));
     connect(btnKembali, &QPushButton::clicked, this, guarded(&TfrmUtama::btnKembaliClick));
 
+    page->scaleToDesktop();
     ScrollBox2->setWidget(page);
     setHelpContext(ScrollBox2, 13);
 }

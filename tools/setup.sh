@@ -20,6 +20,9 @@ packages+=(lintian)
 packages+=(strace)
 # The accessibility bus and its Python client drive the program as a screen reader does.
 packages+=(at-spi2-core python3-pyatspi dbus)
+# A desktop font of the user's choosing, as a low-vision user sets it, for looking at the
+# windows at 14 and 18 points under the virtual display.
+packages+=(qt6ct)
 locales_needed=(id_ID en_US de_DE fr_FR ms_MY)
 
 missing_packages() {

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="id">
 <context>
+    <name>AddressOpener</name>
+    <message>
+        <source>Tidak ada program di komputer ini yang dapat membuka alamat ini. Salin alamat ini ke peramban web atau program surel Anda:</source>
+        <translation>No program on this computer can open this address. Copy the address into your web browser or e-mail program:</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorKeys</name>
     <message>
         <source>nol</source>

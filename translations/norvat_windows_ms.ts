@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ms" sourcelanguage="id">
 <context>
+    <name>AddressOpener</name>
+    <message>
+        <source>Tidak ada program di komputer ini yang dapat membuka alamat ini. Salin alamat ini ke peramban web atau program surel Anda:</source>
+        <translation>Tiada program pada komputer ini yang dapat membuka alamat ini. Salin alamat ini ke pelayar web atau program e-mel anda:</translation>
+    </message>
+</context>
+<context>
     <name>CalculatorKeys</name>
     <message>
         <source>nol</source>

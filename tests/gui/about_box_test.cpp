@@ -165,7 +165,10 @@ private slots:
         QFETCH(QUrl, address);
         openBox();
         QList<QUrl> opened;
-        norvat::setAddressOpener([&opened](const QUrl& url) { opened << url; });
+        norvat::setAddressOpener([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
         auto* label = box->findChild<norvat::LinkLabel*>(link);
         QVERIFY(label);
         QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
@@ -204,7 +207,10 @@ private slots:
     void clickingALinkLeavesTheFocusOnOk() {
         openActiveBox();
         QList<QUrl> opened;
-        norvat::setAddressOpener([&opened](const QUrl& url) { opened << url; });
+        norvat::setAddressOpener([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
         QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
                           box->JvHotLink2->mapTo(box.get(), QPoint(4, 4)));
         QCOMPARE(opened.size(), 1);
@@ -233,7 +239,10 @@ private slots:
         QFETCH(QUrl, address);
         openActiveBox();
         QList<QUrl> opened;
-        norvat::setAddressOpener([&opened](const QUrl& url) { opened << url; });
+        norvat::setAddressOpener([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
         auto* label = box->findChild<norvat::LinkLabel*>(link);
         label->setFocus(Qt::TabFocusReason);
         QTest::keyClick(label, Qt::Key(key));
@@ -276,7 +285,10 @@ private slots:
         QFETCH(QUrl, address);
         openActiveBox();
         QList<QUrl> opened;
-        norvat::setAddressOpener([&opened](const QUrl& url) { opened << url; });
+        norvat::setAddressOpener([&opened](const QUrl& url) {
+            opened << url;
+            return true;
+        });
         auto* label = box->findChild<norvat::LinkLabel*>(link);
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(label);
         QVERIFY(reader);

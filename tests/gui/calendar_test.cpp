@@ -284,6 +284,38 @@ private slots:
                                colours.color(QPalette::Button)) >= 3);
     }
 
+    void dayNamesCanBeRead_data() {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("light") << "light";
+        QTest::newRow("dark") << "dark";
+        QTest::newRow("dark with a dim selection colour") << "dim";
+    }
+
+    // The day names are in the selection colour, which neither scheme makes readable on the
+    // months by itself (Fusion's light blue on white, a dim blue on a dark grey).
+    void dayNamesCanBeRead() {
+        QFETCH(QString, scheme);
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+        if (scheme != "light") {
+            QPalette dark = darkColourScheme();
+            if (scheme == "dim")
+                dark.setColor(QPalette::Highlight, QColor(38, 79, 120));
+            QApplication::setPalette(dark);
+        }
+        openCalendar();
+        const QImage picture = months()->grab().toImage();
+        // The row of names lies over the first row of days, a line between them.
+        QRect first = months()->dateRect(QDate(2026, 12, 1));
+        for (int day = 2; day <= 7; ++day)
+            if (const QRect cell = months()->dateRect(QDate(2026, 12, day));
+                cell.top() == first.top())
+                first = first.united(cell);
+        const QRect names = first.translated(0, -first.height() - 2);
+        const double contrast = paintedTextContrast(picture.copy(names));
+        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    }
+
     void f1ShowsTheCalendarTopic() {
         QList<int> requests;
         norvat::setHelpRequestHandler([&requests](int context) { requests << context; });

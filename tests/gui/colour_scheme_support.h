@@ -36,23 +36,34 @@ inline QPalette darkColourScheme() {
     return dark;
 }
 
-// The contrast of the text in a picture of it: the commonest colour is what lies behind,
-// the colour that differs most from it is the text.
-inline double paintedTextContrast(const QImage& picture, QColor* text = nullptr) {
+inline std::map<QRgb, int> colourCounts(const QImage& picture) {
     std::map<QRgb, int> counts;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
             ++counts[picture.pixel(x, y)];
+    return counts;
+}
+
+// The colour that covers most of a picture: what lies behind its text.
+inline QColor commonestColour(const QImage& picture) {
     QRgb background = 0;
     int most = -1;
-    for (const auto& [colour, count] : counts)
+    for (const auto& [colour, count] : colourCounts(picture))
         if (count > most) {
             most = count;
             background = colour;
         }
+    return QColor(background);
+}
+
+// The contrast of the text in a picture of it: the commonest colour is what lies behind,
+// the colour that differs most from it is the text.
+inline double paintedTextContrast(const QImage& picture, QColor* text = nullptr) {
+    const std::map<QRgb, int> counts = colourCounts(picture);
+    const QColor background = commonestColour(picture);
     double best = 1;
     for (const auto& entry : counts) {
-        const double ratio = norvat::contrastRatio(QColor(entry.first), QColor(background));
+        const double ratio = norvat::contrastRatio(QColor(entry.first), background);
         if (ratio > best) {
             best = ratio;
             if (text)

@@ -416,6 +416,51 @@ private slots:
         QVERIFY(QFile::exists(workFile("again.nvt")));
     }
 
+    void nameAcceptedFromItsCompletionsLeavesNoListBehind_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("save as") << "FileSaveAs"
+                                 << "SaveDlg";
+        QTest::newRow("open") << "TBItem1"
+                              << "opendlg";
+    }
+
+    // Enter on a name while the dialog's list of completions is open: the list must close
+    // with the dialog, or it takes the keys meant for the window (a digit would go nowhere
+    // to be seen, then into the gold price after Escape).
+    void nameAcceptedFromItsCompletionsLeavesNoListBehind() {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        for (const char* name : {"zakat-januari.nvt", "zakat-februari.nvt"})
+            writeFile(workFile(name), "[Norvat]\n");
+        openWindow();
+        bool listShown = false;
+        whenModalShown(dialog, [&](QWidget* widget) {
+            auto* fileDialog = static_cast<QFileDialog*>(widget);
+            fileDialog->setDirectory(work->path());
+            auto* name = fileDialog->findChild<QLineEdit*>("fileNameEdit");
+            name->clear();
+            QApplication::setActiveWindow(fileDialog);
+            name->setFocus(Qt::OtherFocusReason);
+            // The list offers the folder's names once the dialog has read the folder.
+            const auto* list = fileDialog->findChild<QAbstractItemView*>("listView");
+            const bool folderRead = QTest::qWaitFor(
+                [list] { return list && list->model()->rowCount(list->rootIndex()) > 0; });
+            QTest::keyClicks(name, "zakat-");
+            listShown =
+                folderRead && QTest::qWaitFor([] { return QApplication::activePopupWidget(); });
+            // Keys reach the list while it is open, as the window system delivers them.
+            QWidget* target = QApplication::activePopupWidget();
+            QTest::keyClick(target ? target : name, Qt::Key_Return);
+        });
+        action(command.toLatin1())->trigger();
+        QVERIFY(listShown);
+        QVERIFY(!window->findChild<QFileDialog*>(dialog)->isVisible());
+        // An open list would take the next key meant for the window (a digit for the gold
+        // price) until Escape.
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
     void cancelledSaveAsKeepsTheBinding() {
         openWindow();
         saveAs("first.nvt");

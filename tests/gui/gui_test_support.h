@@ -114,7 +114,9 @@ inline void retype(QWidget* field, const QString& text) {
 inline QStringList cutCaptions(QWidget* page) {
     QStringList cut;
     for (QLabel* label : page->findChildren<QLabel*>()) {
-        const QSize need = label->sizeHint();
+        // A label that wraps its text needs the height of the lines at its width.
+        const QSize need =
+            label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : label->sizeHint();
         if (label->isVisible() &&
             (label->width() < need.width() || label->height() < need.height()))
             cut << QString("%1 (%2×%3 < %4×%5)")

@@ -286,18 +286,43 @@ private slots:
         QCOMPARE(requests, QList<int>{18});
     }
 
+    void helpFromAModalDialogCanBeRead_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("topic");
+        QTest::newRow("options") << "PeralatanPilihan"
+                                 << "frmOptions"
+                                 << "topik-18";
+        QTest::newRow("calculator") << "ToolsCaculator"
+                                    << "CalculatorDialog"
+                                    << "topik-15";
+        QTest::newRow("recap") << "ToolsRecap"
+                               << "frmRecap"
+                               << "topik-17";
+    }
+
     void helpFromAModalDialogCanBeRead() {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        QFETCH(QString, topic);
         HelpViewer* help = nullptr;
         QString anchor;
         int caretBefore = -1;
         int caretAfter = -1;
-        whenModalShown("frmOptions", [&](QWidget* shown) {
+        bool aboveDialog = false;
+        whenModalShown(dialog, [&](QWidget* shown) {
+            // The dialog has the keyboard, as a window manager gives it to a new dialog.
+            QApplication::setActiveWindow(shown);
             pressF1();
             for (HelpViewer* open : window->findChildren<HelpViewer*>())
                 if (open->isVisible())
                     help = open;
             if (help) {
                 anchor = help->currentAnchor();
+                // A window manager keeps a dialog's own window above it, also when it shows
+                // the dialog full-screen; X11 marks only windows of a dialog's kind so.
+                aboveDialog = help->windowHandle()->transientParent() == shown->windowHandle() &&
+                              help->windowHandle()->type() == Qt::Dialog;
                 // Keys as the window system delivers them: a window that the modal dialog
                 // blocks never sees them.
                 caretBefore = help->browser()->textCursor().position();
@@ -307,15 +332,16 @@ private slots:
             shown->close();
         });
         QPointer<HelpViewer> kept;
-        window->PeralatanPilihan->trigger();
+        window->findChild<QAction*>(command)->trigger();
         kept = help;
         QVERIFY(help);
-        QCOMPARE(anchor, QString("topik-18"));
+        QCOMPARE(anchor, topic);
+        QVERIFY(aboveDialog);
         QVERIFY(caretAfter > caretBefore);
         // Closing the dialog leaves the help open for reading on.
         QVERIFY(kept);
         QVERIFY(kept->isVisible());
-        QCOMPARE(kept->currentAnchor(), QString("topik-18"));
+        QCOMPARE(kept->currentAnchor(), topic);
         kept->close();
     }
 
@@ -345,7 +371,10 @@ private slots:
     void helpMenuCommands() {
         takeRequests();
         QList<QUrl> opened;
-        norvat::setAddressOpener([&opened](const QUrl& address) { opened << address; });
+        norvat::setAddressOpener([&](const QUrl& address) {
+            opened << address;
+            return true;
+        });
 
         window->HelpContents->trigger();
         window->TBItem25->trigger();
@@ -354,6 +383,54 @@ private slots:
         QVERIFY(window->HelpHomepage->isEnabled());
         window->HelpHomepage->trigger();
         QCOMPARE(opened, QList<QUrl>{norvat::homePageAddress()});
+    }
+
+    void homepageWithoutABrowserSaysSo_data() {
+        QTest::addColumn<int>("openerExit");
+        QTest::addColumn<bool>("boxShown");
+        QTest::newRow("browser opened") << 0 << false;
+        QTest::newRow("no browser") << 3 << true;
+        QTest::newRow("browser failed") << 4 << true;
+    }
+
+    // The desktop's opener (xdg-open) answers as it does with and without a browser; with
+    // none, a box says so and gives the address to copy.
+    void homepageWithoutABrowserSaysSo() {
+        QFETCH(int, openerExit);
+        QFETCH(bool, boxShown);
+        QTemporaryDir bin;
+        const QString opener = bin.filePath("xdg-open");
+        QFile script(opener);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\necho \"$1\" > \"%1.called\"\nexit %2\n")
+                         .arg(opener)
+                         .arg(openerExit)
+                         .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(script.permissions() | QFile::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
+        QString said;
+        whenModalShown("AddressBox", [&said](QWidget* box) {
+            said = static_cast<QMessageBox*>(box)->text();
+            static_cast<QMessageBox*>(box)->accept();
+        });
+        window->HelpHomepage->trigger();
+        const bool called = QTest::qWaitFor([&] { return QFile::exists(opener + ".called"); });
+        if (boxShown)
+            QTRY_VERIFY(!said.isEmpty());
+        else
+            QTest::qWait(300);
+        qputenv("PATH", path);
+        QVERIFY(called);
+        QFile handed(opener + ".called");
+        QVERIFY(handed.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(handed.readAll()).trimmed(),
+                 norvat::homePageAddress().toString());
+        QCOMPARE(!said.isEmpty(), boxShown);
+        if (boxShown)
+            QVERIFY2(said.contains(norvat::homePageAddress().toString()), qPrintable(said));
+        dropPendingAnswers();
     }
 
     void viewerOpensAtTheTopicAndKeepsItsHistory() {

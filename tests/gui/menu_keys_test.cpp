@@ -3,6 +3,7 @@
 // and the edit commands of a menu opened from the keyboard act on the field being edited.
 
 #include "calc/files/program_files.h"
+#include "colour_scheme_support.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "forms/uutama.h"
@@ -159,6 +160,38 @@ private slots:
         QTest::keyClick(focus(), Qt::Key_F10);
         QVERIFY(!window->menuBar()->activeAction());
         QCOMPARE(focus(), window->netsalary);
+    }
+
+    void chosenMenuTitleStandsOut_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light scheme") << false;
+        QTest::newRow("dark scheme") << true;
+    }
+
+    // The title that F10 and the arrows choose is painted highlighted, standing out from
+    // the bar; the titles beside it are not.
+    void chosenMenuTitleStandsOut() {
+        QFETCH(bool, dark);
+        const QPalette scheme = QApplication::palette();
+        if (dark)
+            QApplication::setPalette(darkColourScheme());
+        QMenuBar* bar = window->menuBar();
+        const auto titleFill = [bar](QMenu* menu) {
+            return commonestColour(bar->grab(bar->actionGeometry(menu->menuAction())).toImage());
+        };
+        const QColor barColour = bar->palette().color(QPalette::Window);
+        window->foods->setFocus();
+        QTest::keyClick(focus(), Qt::Key_F10);
+        QTest::keyClick(focus(), Qt::Key_Right);
+        const bool editChosen = bar->activeAction() == window->editMenu->menuAction();
+        const QColor chosen = titleFill(window->editMenu);
+        const QColor beside = titleFill(window->fileMenu);
+        QTest::keyClick(focus(), Qt::Key_Escape);
+        QApplication::setPalette(scheme);
+        QVERIFY(editChosen);
+        QVERIFY2(norvat::contrastRatio(chosen, barColour) >= 3,
+                 qPrintable(QString("%1 on %2").arg(chosen.name(), barColour.name())));
+        QCOMPARE(beside, barColour);
     }
 
     // Opening a menu is not leaving the field, whichever way it opens.

@@ -11,6 +11,7 @@
 #include "controls/float_edit.h"
 #include "controls/month_box.h"
 #include "controls/page_colours.h"
+#include "controls/spin_edit.h"
 #include "forms/uutama.h"
 #include "main_window_fixture.h"
 
@@ -38,6 +39,26 @@ QRect textArea(const QLineEdit* field) {
         if (child->isVisible())
             area.setRight(std::min(area.right(), child->x() - 1));
     return area;
+}
+
+// The control on the page that has the focus (a month box, not the text inside it).
+QWidget* focusedControl(QWidget* page) {
+    QWidget* control = QApplication::focusWidget();
+    while (control && control->parentWidget() != page)
+        control = control->parentWidget();
+    return control;
+}
+
+// How many pixels around and on `control` change by 3:1 or more between the two pictures
+// of its surroundings.
+int pixelsChangedClearly(const QImage& unfocused, const QImage& focused) {
+    int clear = 0;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (norvat::contrastRatio(QColor(focused.pixel(x, y)), QColor(unfocused.pixel(x, y))) >=
+                3.0)
+                ++clear;
+    return clear;
 }
 
 } // namespace
@@ -113,6 +134,63 @@ private slots:
         enter(window->zakatrate, "2,5");
         window->btnHitungZakat->click();
         checkPage(window->ScrollBox2);
+    }
+
+    void focusStandsOutFromWhatSurroundsIt_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light scheme") << false;
+        QTest::newRow("dark scheme") << true;
+    }
+
+    // Walking the pages with Tab, each control that takes the focus changes the look of at
+    // least a whole ring of pixels around it by 3:1 against what was there before.
+    void focusStandsOutFromWhatSurroundsIt() {
+        QFETCH(bool, dark);
+        openWindow(dark ? darkColourScheme() : desktop);
+        fillIn();
+        window->btnKembali->click();
+        QWidget* page = window->ScrollBox1->widget();
+        const auto surroundings = [](QWidget* control) {
+            return control->parentWidget()
+                ->grab(control->geometry().adjusted(-5, -5, 5, 5))
+                .toImage();
+        };
+        QStringList faint;
+        int walked = 0;
+        const auto check = [&](QWidget* page, QWidget* next, const std::function<void()>& move) {
+            const QImage before = surroundings(next);
+            move();
+            QWidget* control = focusedControl(page);
+            if (control != next) {
+                faint << QString("%1 did not take the focus").arg(next->objectName());
+                return;
+            }
+            const int ring = 2 * (control->width() + control->height());
+            const int clear = pixelsChangedClearly(before, surroundings(control));
+            if (clear < ring)
+                faint << QString("%1 (%2 of %3)").arg(control->objectName()).arg(clear).arg(ring);
+            ++walked;
+        };
+        window->Month->setFocus(Qt::TabFocusReason);
+        QWidget* const inputOrder[] = {
+            window->year,         window->puregoldprice, window->goldweight,
+            window->foods,        window->clothings,     window->houserent,
+            window->supports,     window->educations,    window->transportations,
+            window->medications,  window->telephone,     window->water,
+            window->gas,          window->electricity,   window->trash,
+            window->others,       window->liabilities,   window->netsalary,
+            window->OtherIncomes, window->zakatrate,     window->btnHitungZakat};
+        for (QWidget* next : inputOrder)
+            check(page, next, [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
+        window->btnHitungZakat->click();
+        QWidget* results = window->ScrollBox2->widget();
+        window->btnKembali->setFocus(Qt::TabFocusReason);
+        check(results, window->btnUlangi,
+              [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
+        check(results, window->btnKembali,
+              [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
+        QCOMPARE(walked, int(std::size(inputOrder)) + 2);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
     }
 
     // The desktop switches to a dark scheme while the program runs.
