@@ -20,6 +20,8 @@ packages+=(lintian)
 packages+=(strace)
 # The accessibility bus and its Python client drive the program as a screen reader does.
 packages+=(at-spi2-core python3-pyatspi dbus)
+# The platform layer's Windows files are compiled with MinGW-w64 on every test run.
+packages+=(g++-mingw-w64-x86-64-posix)
 locales_needed=(id_ID en_US de_DE fr_FR ms_MY)
 
 missing_packages() {
