@@ -22,11 +22,14 @@ bool isSharingViolation(DWORD error) {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
-template <typename Attempt> auto retriedWhileShared(Attempt attempt) {
+// Retries an attempt while it fails with a sharing violation (or alsoRetried).
+template <typename Attempt>
+auto retriedWhileShared(Attempt attempt, DWORD alsoRetried = ERROR_SHARING_VIOLATION) {
     for (int tries = 1;; ++tries) {
         const auto result = attempt();
         const DWORD error = GetLastError();
-        if (result || tries >= sharingAttempts || !isSharingViolation(error))
+        if (result || tries >= sharingAttempts ||
+            !(isSharingViolation(error) || error == alsoRetried))
             return result;
         Sleep(sharingPause);
         SetLastError(error);
@@ -270,10 +273,14 @@ bool replaceFile(const std::wstring& name, std::string_view content) {
     // The lock is held until the rename is done, so the temporary is never taken for a dead
     // one. Not ReplaceFileW: it fails for a target that does not exist yet and can leave
     // the old file under another name.
-    ok = ok && retriedWhileShared([&] {
-             return MoveFileExW(temporary.c_str(), target.c_str(),
-                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-         });
+    // A target another program holds open, even sharing everything, cannot be renamed over
+    // until it lets go (Windows says "access denied" then): that too is waited out briefly.
+    ok = ok && retriedWhileShared(
+                   [&] {
+                       return MoveFileExW(temporary.c_str(), target.c_str(),
+                                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+                   },
+                   ERROR_ACCESS_DENIED);
     if (!ok)
         removeOpenFile(file.get());
     return ok;
