@@ -3,7 +3,8 @@
 # must be the same bytes, in those formats. The Windows build is compared with Linux so.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-set(formats "RM|0|1|2|.|,|3;0|0")
+# Grouping "3" rather than "3;0": a ";" would split the command here.
+set(formats "RM|0|1|2|.|,|3|0")
 foreach(locale de_DE.UTF-8 en_US.UTF-8)
     execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${locale} LANGUAGE=id
             NORVAT_TEST_REGIONAL_SETTINGS=${formats} ${REPORT} ${DATA}/ramadhan.nvt
