@@ -29,7 +29,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -176,7 +175,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const fs::path folder =
-        fs::temp_directory_path() / ("norvat-bench-" + std::to_string(getpid()));
+        fs::temp_directory_path() / ("norvat-bench-" + std::to_string(QCoreApplication::applicationPid()));
     fs::create_directories(folder);
     const int sizes[] = {0, 1'000, 10'000, 100'000};
 

@@ -1,6 +1,7 @@
 #include "cli/report_command.h"
 
 #include "calc/files/file_access.h"
+#include "calc/files/utf8_path.h"
 #include "calc/report/recap_lines.h"
 #include "calc/report/report_lines.h"
 #include "calc/text/app_error.h"
@@ -15,8 +16,7 @@
 #include <fstream>
 #include <optional>
 #include <ostream>
-
-#include <sys/stat.h>
+#include <system_error>
 
 namespace norvat {
 
@@ -27,12 +27,13 @@ constexpr const char* standardOutputName = "-";
 // A pipe, a terminal or /dev/stdout cannot be replaced as a file is: it is written
 // straight through.
 bool isStream(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(pathFromUtf8(path), error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
 void writeStraightThrough(const std::string& path, const std::string& text) {
-    std::ofstream stream(path, std::ios::binary);
+    std::ofstream stream(pathFromUtf8(path), std::ios::binary);
     stream.write(text.data(), static_cast<std::streamsize>(text.size()));
     stream.close();
     if (!stream)

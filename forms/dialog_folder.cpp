@@ -1,13 +1,11 @@
 #include "forms/dialog_folder.h"
 
+#include "calc/platform/folder_access.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace norvat {
 
@@ -17,11 +15,7 @@ QString documentsFolder() {
 }
 
 bool folderIsWritable(const QString& folder) {
-    const QByteArray name = QFile::encodeName(folder);
-    struct stat info {};
-    return !folder.isEmpty() && stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
-           access(name.constData(), W_OK | X_OK) == 0;
+    return !folder.isEmpty() && isWritableFolder(QFileInfo(folder).filesystemFilePath());
 }
 
 QString dialogStartFolder(const QString& lastUsedFolder) {

@@ -1,6 +1,7 @@
 #include "forms/print_text_lines.h"
 
 #include "calc/files/file_access.h"
+#include "calc/platform/pipe_end.h"
 #include "calc/report/printer_text_device.h"
 #include "calc/text/app_error.h"
 
@@ -15,10 +16,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <vector>
 
@@ -83,28 +80,16 @@ bool isPdfToRegularFile(const QPrinter& printer) {
 }
 
 // A named pipe that nobody reads would hold the PDF writer, and with it the window, at its
-// open for ever. Our own end, opened without waiting, tells whether a reader is there; it
-// stays open until the report is written, so the reader does not meet the end too early.
+// open for ever: our own end tells whether a reader is there.
 class PipeReader {
 public:
-    explicit PipeReader(const QString& path) {
-        const QByteArray name = QFile::encodeName(path);
-        struct stat info {};
-        if (path.isEmpty() || stat(name.constData(), &info) != 0 || !S_ISFIFO(info.st_mode))
-            return;
-        end_ = open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (end_ < 0)
+    explicit PipeReader(const QString& path) : end_(QFileInfo(path).filesystemFilePath()) {
+        if (end_.failed())
             throw unableToWrite(path.toStdString());
     }
-    ~PipeReader() {
-        if (end_ >= 0)
-            close(end_);
-    }
-    PipeReader(const PipeReader&) = delete;
-    PipeReader& operator=(const PipeReader&) = delete;
 
 private:
-    int end_ = -1;
+    HeldPipeEnd end_;
 };
 
 // Qt's print dialog offers a page range and a page set wherever CUPS is installed, whatever

@@ -2,13 +2,14 @@
 
 #include "calc/text/locale_format.h"
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 namespace norvat::fuzz {
 
@@ -25,7 +26,7 @@ inline const std::string& scratchPath(const char* name) {
     static const std::string path = [name] {
         const char* folder = std::getenv("NORVAT_FUZZ_SCRATCH");
         return std::string(folder && *folder ? folder : "/tmp") + "/norvat-fuzz-" +
-               std::to_string(getpid()) + "-" + name;
+               std::to_string(QCoreApplication::applicationPid()) + "-" + name;
     }();
     return path;
 }

@@ -23,6 +23,8 @@ packages+=(at-spi2-core python3-pyatspi dbus)
 # A desktop font of the user's choosing, as a low-vision user sets it, for looking at the
 # windows at 14 and 18 points under the virtual display.
 packages+=(qt6ct)
+# The platform layer's Windows files are compiled with MinGW-w64 on every test run.
+packages+=(g++-mingw-w64-x86-64-posix)
 locales_needed=(id_ID en_US de_DE fr_FR ms_MY)
 
 missing_packages() {

@@ -1,15 +1,13 @@
 #include "calc/files/program_files.h"
 
 #include "calc/files/settings_file.h"
+#include "calc/platform/folder_access.h"
 #include "calc/program_version.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace norvat {
 
@@ -30,11 +28,10 @@ std::optional<bool>& writableOverride() {
 bool programDirectoryWritable() {
     if (writableOverride())
         return *writableOverride();
-    const QByteArray folder = QFile::encodeName(programDirectory());
-    struct stat info {};
-    if (::stat(folder.constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+    const QFileInfo folder(programDirectory());
+    if (!folder.isDir())
         return true;
-    return info.st_uid == ::geteuid() && ::access(folder.constData(), W_OK) == 0;
+    return isOwnWritableFolder(folder.filesystemAbsoluteFilePath());
 }
 
 SettingsLocation currentSettingsLocation() {
@@ -61,7 +58,8 @@ QString programDirectory() {
     if (QCoreApplication::instance())
         return QCoreApplication::applicationDirPath();
     // A command-line tool runs without an application object.
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(u'/', 0, -2);
+    const std::filesystem::path program = runningProgramPath();
+    return program.empty() ? QString() : QFileInfo(program).absolutePath();
 }
 
 void setProgramDirectory(const QString& directory) {

@@ -1,5 +1,7 @@
 #include "calc/report/recap_lines.h"
 
+#include "calc/platform/character_columns.h"
+
 #include "calc/text/month_names.h"
 #include "calc/text/translated_text.h"
 
@@ -7,8 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cwchar>
-#include <locale.h>
 
 namespace norvat {
 
@@ -79,33 +79,15 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 // Visits the characters of a UTF-8 text with the columns each takes in a terminal, as the
-// C library's Unicode tables give them whatever the user's locale: wide East Asian
+// system's Unicode tables give them whatever the user's locale: wide East Asian
 // characters two, combining marks none. A byte that starts no character counts as one.
 // The visit returns whether to go on.
 template <typename Visit> void forEachCharacter(const std::string& text, Visit visit) {
-    static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
-    struct UsedLocale {
-        locale_t previous;
-        ~UsedLocale() { uselocale(previous); }
-    } used{utf8 ? uselocale(utf8) : uselocale(locale_t(nullptr))};
-    std::mbstate_t state{};
     for (std::size_t at = 0; at < text.size();) {
-        wchar_t character = 0;
-        std::size_t length = std::mbrtowc(&character, text.data() + at, text.size() - at, &state);
-        int columns = 1;
-        if (length == static_cast<std::size_t>(-1) || length == static_cast<std::size_t>(-2)) {
-            length = 1;
-            state = {};
-        } else if (length == 0) {
-            length = 1;
-        } else {
-            // A character the tables give no width (a control) still shows as one.
-            const int shown = wcwidth(character);
-            columns = shown < 0 ? 1 : shown;
-        }
-        if (!visit(at, length, static_cast<std::size_t>(columns)))
+        const TextCharacter character = firstCharacter(std::string_view(text).substr(at));
+        if (!visit(at, character.length, character.columns))
             break;
-        at += length;
+        at += character.length;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "calc/files/calculation_file.h"
 #include "calc/files/profile_file.h"
+#include "calc/files/utf8_path.h"
+#include "calc/platform/file_identity.h"
 #include "calc/text/app_error.h"
 #include "calc/text/month_names.h"
 #include "calc/text/number_text.h"
@@ -19,8 +21,6 @@
 #include <system_error>
 #include <utility>
 
-#include <sys/stat.h>
-
 namespace norvat {
 
 namespace {
@@ -35,14 +35,6 @@ AppError unreadableFolder(const std::string& folder) {
         {folder}));
 }
 
-// The file behind a name, when the system can say: two names of one file give the same.
-std::optional<std::pair<dev_t, ino_t>> fileIdentity(const fs::path& path) {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    return std::pair{status.st_dev, status.st_ino};
-}
-
 bool isLink(const fs::path& path) {
     std::error_code error;
     return fs::is_symlink(path, error);
@@ -50,7 +42,7 @@ bool isLink(const fs::path& path) {
 
 // Of the names that reach one file, the file's own (not a link) is kept, else the first.
 std::vector<fs::path> withoutSecondNames(const std::vector<fs::path>& sorted) {
-    std::map<std::pair<dev_t, ino_t>, std::size_t> kept; // identity -> index in `found`
+    std::map<FileIdentity, std::size_t> kept; // identity -> index in `found`
     std::vector<fs::path> found;
     for (const fs::path& path : sorted) {
         const auto identity = fileIdentity(path);
@@ -70,14 +62,14 @@ std::vector<fs::path> withoutSecondNames(const std::vector<fs::path>& sorted) {
 // The ".nvt" names directly in the folder, sorted; the same extension rule as saving.
 std::vector<fs::path> calculationFiles(const std::string& folder) {
     std::error_code error;
-    if (!fs::is_directory(folder, error))
+    if (!fs::is_directory(pathFromUtf8(folder), error))
         throw unreadableFolder(folder);
-    fs::directory_iterator entries(folder, error);
+    fs::directory_iterator entries(pathFromUtf8(folder), error);
     if (error)
         throw unreadableFolder(folder);
     std::vector<fs::path> found;
     for (const fs::directory_entry& entry : entries) {
-        if (hasCalculationExtension(entry.path().filename().string()))
+        if (hasCalculationExtension(utf8FromPath(entry.path().filename())))
             found.push_back(entry.path());
     }
     std::sort(found.begin(), found.end(),
@@ -87,7 +79,7 @@ std::vector<fs::path> calculationFiles(const std::string& folder) {
 
 // A name as the window shows it: bytes that are not UTF-8 become replacement characters.
 std::string shownName(const fs::path& path) {
-    return QString::fromUtf8(path.filename().string()).toStdString();
+    return QString::fromUtf8(utf8FromPath(path.filename())).toStdString();
 }
 
 std::string shownReason(const char* reason) {
@@ -114,7 +106,7 @@ RecapRow makeRow(const fs::path& path, const CalculationRecord& record,
     row.month = outcome.record.month;
     row.monthIndex = monthIndex(row.month).value_or(unknownMonth);
     row.fileName = shownName(path);
-    row.path = path.string();
+    row.path = utf8FromPath(path);
     row.keysNotRead = std::move(keysNotRead);
     row.texts = outcome.result;
     row.obligation =
@@ -226,7 +218,7 @@ YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFo
     for (const fs::path& path : calculationFiles(folder)) {
         const std::string name = shownName(path);
         // Only plain files are opened: a pipe would wait for a writer forever.
-        const ProfileFile file(path.string());
+        const ProfileFile file(utf8FromPath(path));
         if (file.howRead().status != ReadStatus::Read) {
             recap.unusable.push_back({name, unreadableReason(file.howRead())});
             continue;

@@ -2,6 +2,7 @@
 
 #include "calc/files/program_files.h"
 #include "calc/files/settings_file.h"
+#include "calc/platform/desktop_languages.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -104,8 +105,11 @@ int installTranslations(const QString& language) {
 
 QString startInterfaceLanguage() {
     const QString setting = QString::fromStdString(readLanguageSetting(openSettingsFile()));
+    const DesktopLanguages desktop = desktopLanguages();
     const QString language = chooseInterfaceLanguage(
-        setting, qgetenv("LANGUAGE"), qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"));
+        setting, QByteArray::fromStdString(desktop.language),
+        QByteArray::fromStdString(desktop.lcAll), QByteArray::fromStdString(desktop.lcMessages),
+        QByteArray::fromStdString(desktop.lang));
     setInterfaceLanguage(language);
     installTranslations(language);
     return language;

@@ -1,12 +1,12 @@
 #include "calc/text/locale_format.h"
 
-#include <QLocale>
+#include "calc/platform/system_locale.h"
+#include "calc/text/regional_settings.h"
 
 #include <climits>
-#include <clocale>
-#include <cstring>
-#include <iconv.h>
-#include <langinfo.h>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
 
 namespace norvat {
 
@@ -38,32 +38,6 @@ bool withSpace(int sepBySpace) {
     return sepBySpace != 0;
 }
 
-// localeconv() texts are in the locale's own character set; the program works in UTF-8.
-std::string toUtf8(const char* text) {
-    const char* codeset = nl_langinfo(CODESET);
-    if (*text == '\0' || std::strcmp(codeset, "UTF-8") == 0)
-        return text;
-    iconv_t converter = iconv_open("UTF-8", codeset);
-    if (converter == reinterpret_cast<iconv_t>(-1))
-        return text;
-    std::string input(text);
-    std::string output(input.size() * 4, '\0');
-    char* in = input.data();
-    char* out = output.data();
-    size_t inLeft = input.size();
-    size_t outLeft = output.size();
-    const size_t converted = iconv(converter, &in, &inLeft, &out, &outLeft);
-    iconv_close(converter);
-    if (converted == static_cast<size_t>(-1))
-        return text;
-    output.resize(output.size() - outLeft);
-    return output;
-}
-
-bool groupsDigits(const char* grouping) {
-    return grouping[0] > 0 && grouping[0] != CHAR_MAX;
-}
-
 } // namespace
 
 LocaleFormat LocaleFormat::cLocale() {
@@ -91,28 +65,21 @@ int negativeFormFromPosix(int csPrecedes, int sepBySpace, int signPosn) {
 }
 
 LocaleFormat readSystemLocaleFormat() {
-    LocaleFormat format = LocaleFormat::cLocale();
-    std::setlocale(LC_ALL, "");
-    const lconv* conventions = std::localeconv();
-    // Copied at once: the next setlocale() may overwrite what localeconv() points to.
-    format.currencySymbol = toUtf8(conventions->currency_symbol);
-    if (isSpecified(conventions->frac_digits))
-        format.currencyDecimals = conventions->frac_digits;
-    format.positiveCurrencyFormat =
-        positiveFormFromPosix(conventions->p_cs_precedes, conventions->p_sep_by_space);
-    format.negativeCurrencyFormat = negativeFormFromPosix(
-        conventions->n_cs_precedes, conventions->n_sep_by_space, conventions->n_sign_posn);
-    if (*conventions->decimal_point != '\0')
-        format.decimalSeparator = toUtf8(conventions->decimal_point);
-    if (groupsDigits(conventions->grouping))
-        format.thousandSeparator = toUtf8(conventions->thousands_sep);
-
-    // The texts are formatted by the program itself; everything else (Qt, printf) must
-    // keep reading and writing "." as the decimal point.
-    std::setlocale(LC_NUMERIC, "C");
-
-    format.firstDayOfWeek = static_cast<int>(QLocale::system().firstDayOfWeek());
-    return format;
+    LocaleFormat format = readPlatformLocaleFormat();
+    const char* fixed = std::getenv("NORVAT_TEST_REGIONAL_SETTINGS");
+    if (fixed == nullptr || *fixed == '\0')
+        return format;
+    std::vector<std::string> values;
+    for (std::string_view rest(fixed);;) {
+        const std::size_t end = rest.find('|');
+        values.emplace_back(rest.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        rest.remove_prefix(end + 1);
+    }
+    values.resize(8);
+    return localeFormatFrom({values[0], values[1], values[2], values[3], values[4], values[5],
+                             values[6], values[7]});
 }
 
 } // namespace norvat

@@ -28,7 +28,11 @@ int positiveFormFromPosix(int csPrecedes, int sepBySpace);
 // ...and as the sixteen negative forms.
 int negativeFormFromPosix(int csPrecedes, int sepBySpace, int signPosn);
 
-// Reads the user's environment (setlocale(LC_ALL, ""), localeconv(), QLocale::system()).
+// Reads the user's formats from the system (see readPlatformLocaleFormat). Tests that compare
+// the output of two systems set NORVAT_TEST_REGIONAL_SETTINGS to the same formats on both,
+// as the regional settings' values separated by "|": symbol, positive form, negative form,
+// currency decimals, decimal separator, thousand separator, grouping, first day of week
+// ("Rp|0|1|2|,|.|3;0|0"); the system is still read first, for what reading it sets up.
 LocaleFormat readSystemLocaleFormat();
 
 } // namespace norvat

@@ -1,10 +1,10 @@
 #include "calc/text/number_text.h"
 
-#include <clocale>
+#include "calc/platform/c_number.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
 
 namespace norvat {
@@ -161,12 +161,6 @@ size_t skipDigits(std::string_view text, size_t pos) {
     while (pos < text.size() && isDigit(text[pos]))
         ++pos;
     return pos;
-}
-
-// strtold in the "C" locale, whatever locale the program runs under.
-long double readCNumber(const std::string& text, char** end) {
-    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return strtold_l(text.c_str(), end, cLocale);
 }
 
 } // namespace

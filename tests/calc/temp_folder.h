@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 // A fresh folder under the system's temporary folder for one test, removed with everything
 // in it when the test ends.
 class TempFolder {
@@ -16,7 +14,7 @@ public:
     TempFolder() {
         std::random_device random;
         path_ = std::filesystem::temp_directory_path() /
-                ("norvat-test-" + std::to_string(getpid()) + "-" + std::to_string(random()));
+                ("norvat-test-" + std::to_string(random()) + "-" + std::to_string(random()));
         std::filesystem::create_directories(path_);
     }
     ~TempFolder() {
