@@ -96,7 +96,7 @@ std::string shownReason(const char* reason) {
 
 // Why a file that could not be opened is of no use.
 std::string unusableReason(const OpenedCalculation& opened) {
-    if (opened.failure == OpenFailure::NotACalculation)
+    if (opened.howRead.status == ReadStatus::Read)
         return shownReason(reasonNoCalculationFile);
     switch (opened.howRead.problem) {
     case ReadProblem::Folder:

@@ -19,7 +19,11 @@ OpenFailure failureOf(const ProfileFile& file) {
     case ReadStatus::Missing:
         return OpenFailure::Missing;
     case ReadStatus::Unreadable:
-        return OpenFailure::Unreadable;
+        // A folder, a pipe, a device or a file far too large is no calculation file at all.
+        return file.howRead().problem == ReadProblem::NoPermission ||
+                       file.howRead().problem == ReadProblem::Failed
+                   ? OpenFailure::Unreadable
+                   : OpenFailure::NotACalculation;
     case ReadStatus::Read:
         break;
     }

@@ -15,8 +15,9 @@ namespace norvat {
 enum class OpenFailure {
     None,
     Missing,        // nothing under the name
-    Unreadable,     // no permission, a folder, a pipe or device, far too large, a read error
-    NotACalculation // empty, only a byte-order mark, or text before any section
+    Unreadable,     // no permission, a read error
+    NotACalculation // a folder, a pipe or device, far too large, empty, only a byte-order
+                    // mark, or text before any section
 };
 
 // The reasons as the window's message names them (context "OpenedCalculation").

@@ -51,10 +51,10 @@ std::string reasonOf(const FileRead& read) {
 OpenedCalculation openSavedFile(const std::string& path, const LocaleFormat& format,
                                 const CalculationRecord& start) {
     OpenedCalculation opened = openCalculation(path, start, format);
-    if (opened.failure == OpenFailure::NotACalculation)
-        throw unableToRead(path, failureReason(opened.failure));
-    if (opened.failure != OpenFailure::None)
+    if (opened.howRead.status != ReadStatus::Read)
         throw unableToRead(path, reasonOf(opened.howRead));
+    if (opened.failure != OpenFailure::None)
+        throw unableToRead(path, failureReason(opened.failure));
     return opened;
 }
 

@@ -88,7 +88,7 @@ TEST(OpenedCalculation, SaysWhyAFileCannotBeOpened) {
         OpenFailure failure;
     } cases[] = {
         {"missing", folder.path("none.nvt"), OpenFailure::Missing},
-        {"a folder", folder.path(""), OpenFailure::Unreadable},
+        {"a folder", folder.path(""), OpenFailure::NotACalculation},
         {"mode 000", locked, rootReads ? OpenFailure::None : OpenFailure::Unreadable},
         {"empty", folder.write("empty.nvt", ""), OpenFailure::NotACalculation},
         {"only blanks", folder.write("blank.nvt", " \r\n\r\n"), OpenFailure::NotACalculation},
@@ -107,8 +107,9 @@ TEST(OpenedCalculation, SaysWhyAFileCannotBeOpened) {
         SCOPED_TRACE(c.name);
         const OpenedCalculation opened = openCalculation(c.path, startRecord(), englishFormat());
         EXPECT_EQ(opened.failure, c.failure);
-        if (c.failure != OpenFailure::None)
+        if (c.failure != OpenFailure::None) {
             EXPECT_EQ(opened.record, startRecord());
+        }
     }
 }
 
