@@ -4,7 +4,9 @@
 #include "calc/files/utf8_path.h"
 #include "calc/report/recap_lines.h"
 #include "calc/report/report_lines.h"
+#include "calc/report/yearly_recap.h"
 #include "calc/text/app_error.h"
+#include "calc/text/translated_text.h"
 #include "calc/zakat/saved_calculation.h"
 #include "cli/program_settings.h"
 #include "cli/usage.h"
@@ -57,6 +59,16 @@ void writeReport(const std::optional<std::string>& output, const std::string& re
         writeFileAtomically(*output, report);
 }
 
+// "norvat-report: Kunci yang tidak terbaca: Foods, ZakatRate"; nothing for no keys.
+void tellKeys(std::ostream& err, const std::string& title, const std::vector<std::string>& keys) {
+    if (keys.empty())
+        return;
+    err << reportProgram << ": " << title << ": ";
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        err << (i == 0 ? "" : ", ") << keys[i];
+    err << '\n';
+}
+
 } // namespace
 
 int runReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
@@ -93,7 +105,10 @@ int runReportCommand(const std::vector<std::string>& args, std::ostream& out, st
                      .toStdString());
 
     try {
-        const CalculatedRecord calculated = calculateSavedFile(input, format, start);
+        const OpenedCalculation opened = openSavedFile(input, format, start);
+        tellKeys(err, translatedText("YearlyRecap", recapKeysNotReadTitle), opened.keysNotRead());
+        tellKeys(err, translatedText("OpenedCalculation", valuesToCheckTitle), opened.keysToCheck);
+        const CalculatedRecord calculated = calculateOpened(opened, format);
         writeReport(output, reportFileText(reportValuesOf(calculated), format), out);
     } catch (const std::exception& error) {
         // A name in the message may hold a line break or an escape sequence.

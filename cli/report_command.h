@@ -15,8 +15,10 @@ namespace norvat {
 // starts with), calculates it as the calculate command does, and writes the exported text
 // report to standard output or, all or nothing, to REPORT.txt ("-" is standard output; a
 // pipe or a terminal is written straight through). Numbers and amounts follow `format`.
-// Failures get one line on `err`; the result is the exit status: 0 done, 1 failed,
-// 2 wrong arguments. "--help" anywhere before "--" prints the help instead.
+// The keys that kept New's value (missing or unreadable) and the values to check get a
+// line each on `err`, and the report is written all the same. Failures get one line on `err`; the
+// result is the exit status: 0 done, 1 failed, 2 wrong arguments. "--help" anywhere before "--"
+// prints the help instead.
 int runReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const LocaleFormat& format, const CalculationRecord& start = {});
 

@@ -74,9 +74,9 @@ private:
 bool isPdfToRegularFile(const QPrinter& printer) {
     if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty())
         return false;
-    struct stat info {};
-    const QByteArray name = QFile::encodeName(printer.outputFileName());
-    return stat(name.constData(), &info) != 0 || S_ISREG(info.st_mode);
+    // QFileInfo follows a link to its target; a pipe or a device is neither missing nor a file.
+    const QFileInfo target(printer.outputFileName());
+    return !target.exists() || target.isFile();
 }
 
 // A named pipe that nobody reads would hold the PDF writer, and with it the window, at its

@@ -232,8 +232,9 @@ void TfrmOptions::FormShow() {
 }
 
 void TfrmOptions::btnDefaultClick() {
-    PureGoldPriceX->setValue(0);
-    goldweightX->setValue(94);
+    const StoredSettings defaults;
+    PureGoldPriceX->setValue(defaults.goldPrice);
+    goldweightX->setValue(defaults.goldWeight);
 }
 
 void TfrmOptions::Button3Click() {

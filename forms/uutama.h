@@ -36,6 +36,8 @@ class MenuKeys;
 class MonthBox;
 class PocketCalculator;
 class SpinEdit;
+struct CalculationField;
+struct OpenedCalculation;
 
 // The main window: the input page, the result page, the menus and toolbars, and the
 // document the user works on. It owns every lasting piece of state of the program.
@@ -70,7 +72,9 @@ public:
     void ResetCalculation();
     void LoadSettings();
     void SaveCalculation();
-    void LoadCalculation();
+    // False, with a message and nothing changed, when the file could not be opened; an
+    // overflow in its totals throws before anything changed.
+    bool LoadCalculation();
     void LoadRecentFiles();
     void SaveRecentFiles();
     // Saves before New or Open discards the calculation, asking for a name when it has
@@ -144,6 +148,14 @@ private:
     QLabel* addLabel(QWidget* page, const QString& text, int x, int y);
     QLabel* addSectionHeader(QWidget* page, const char* name, const QString& caption,
                              const QString& icon, int y, int iconX, int iconY);
+    void addNisabLabels(QWidget* page);
+    // The input fields, one for each of calculationFields(), in its order.
+    QWidget* inputFieldOf(const CalculationField& field) const;
+    template <typename Edit> Edit* inputField(const CalculationField& field) const {
+        return static_cast<Edit*>(inputFieldOf(field));
+    }
+    void connectInputField(const CalculationField& field, QWidget* widget);
+    void setFieldValue(const CalculationField& field, const CalculationRecord& record);
 
     // Lifecycle.
     void FormCreate();
@@ -174,8 +186,12 @@ private:
     enum class PromptAnswer { Yes, No, Cancel };
     PromptAnswer askSavePrompt();
     bool askResetQuestion();
-    // Says which keys of the opened file kept their fields' old values.
-    void tellUnreadValues(const std::vector<std::string>& keys);
+    // Says which keys of the opened file kept their fields' old values, and which values
+    // were read but should be checked.
+    void tellUnreadValues(const OpenedCalculation& opened);
+    // Says why a file could not be opened; for a missing one offers to take it off the
+    // recent files.
+    void tellNotOpened(const QString& fileName, const OpenedCalculation& opened);
     // The shared file dialogs, built on first use.
     QFileDialog* saveDialog();
     QFileDialog* openDialog();
@@ -192,6 +208,9 @@ private:
     // Saves to a chosen name; the binding moves only when a calculation file was saved.
     void saveAs(const QString& fileName);
     void setCaptionFor(const QString& fileName);
+    // CurrentFileName := fileName and LoadCalculation; the name stays as it was when the
+    // file could not be opened.
+    bool openNamedFile(const QString& fileName);
     void setRecord(const CalculationRecord& record);
     // The record as it goes into a calculation file.
     CalculationRecord recordForFile() const;
@@ -220,6 +239,7 @@ private:
     // The month as the last opened file held it, so that bytes that are not UTF-8 are
     // saved as they were.
     std::string loadedMonthBytes_;
+    std::vector<QWidget*> inputFields_;
 
     MenuKeys* menuKeys_ = nullptr;
     // The nisab row of the input page and the top row of the result page.

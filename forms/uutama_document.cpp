@@ -8,6 +8,8 @@
 #include "calc/files/program_files.h"
 #include "calc/files/settings_file.h"
 #include "calc/program_version.h"
+#include "calc/zakat/calculation_fields.h"
+#include "calc/zakat/opened_calculation.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/colour_role.h"
@@ -23,13 +25,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <algorithm>
-#include <map>
 
 namespace norvat {
 
@@ -68,35 +70,20 @@ QStringList qtFilters(const QString& filter) {
     return filters;
 }
 
-// The caption of the input field that a number key of a calculation file fills, as the
-// page shows it.
-QString fieldCaptionOfKey(const std::string& key) {
-    static const std::map<std::string, const char*> captions{
-        {"Year", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tahun")},
-        {"PureGoldPrice", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Harga emas murni")},
-        {"MinimumGoldWeight", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Berat minimum emas murni")},
-        {"Foods", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pangan")},
-        {"Clothings", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pakaian")},
-        {"Housing", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tempat tinggal")},
-        {"Supports", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tunjangan")},
-        {"Educations", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pendidikan")},
-        {"Transportations", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Transportasi")},
-        {"Medications", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pengobatan")},
-        {"Telephone", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Telepon")},
-        {"Water", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Air")},
-        {"Gas", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Gas dan minyak tanah")},
-        {"Electricity", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Listrik")},
-        {"CommunityServices", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Jasa komunitas")},
-        {"Others", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Lain-lain")},
-        {"Liabilities", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Jumlah hutang")},
-        {"NetSalary", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Gaji bersih")},
-        {"OtherIncomes", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pendapatan bersih lainnya")},
-        {"ZakatRate", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Persentase zakat")},
-    };
-    const auto found = captions.find(key);
-    return found == captions.end()
-               ? QString()
-               : QCoreApplication::translate("norvat::TfrmUtama", found->second);
+// A key of a calculation file and the caption of the field it fills, as the page shows it.
+QString keyAndCaption(const std::string& key) {
+    QString text = QString::fromStdString(key);
+    if (const CalculationField* field = fieldOfKey(key))
+        text +=
+            QStringLiteral(" (") + QString::fromStdString(shownCaption(*field)) + QLatin1Char(')');
+    return text;
+}
+
+QString keyList(const std::vector<std::string>& keys) {
+    QString list;
+    for (const std::string& key : keys)
+        list += QStringLiteral("\n\u2022 ") + keyAndCaption(key);
+    return list;
 }
 
 // Shows a file dialog with the last confirmed name, in the folder where the window's file
@@ -173,36 +160,13 @@ void TfrmUtama::PeralatanPilihanClick() {
 void TfrmUtama::setRecord(const CalculationRecord& record) {
     // Only the fields whose value the file changes are set; the rest keep their text.
     const CalculationRecord old = currentRecord();
-    if (record.month != old.month)
-        Month->setText(textFromFileBytes(record.month));
-    if (record.year != old.year)
-        year->setValue(record.year);
-    if (record.goldPrice != old.goldPrice)
-        puregoldprice->setValue(record.goldPrice);
-    if (record.goldWeight != old.goldWeight)
-        goldweight->setValue(record.goldWeight);
-    const std::pair<CalcEdit*, long double CalculationRecord::*> amounts[] = {
-        {foods, &CalculationRecord::foods},
-        {clothings, &CalculationRecord::clothings},
-        {houserent, &CalculationRecord::houseRent},
-        {supports, &CalculationRecord::supports},
-        {educations, &CalculationRecord::educations},
-        {transportations, &CalculationRecord::transportations},
-        {medications, &CalculationRecord::medications},
-        {telephone, &CalculationRecord::telephone},
-        {water, &CalculationRecord::water},
-        {gas, &CalculationRecord::gas},
-        {electricity, &CalculationRecord::electricity},
-        {trash, &CalculationRecord::trash},
-        {others, &CalculationRecord::others},
-        {liabilities, &CalculationRecord::liabilities},
-        {netsalary, &CalculationRecord::netSalary},
-        {OtherIncomes, &CalculationRecord::otherIncomes}};
-    for (const auto& [field, member] : amounts)
-        if (record.*member != old.*member)
-            field->setValue(record.*member);
-    if (record.zakatRate != old.zakatRate)
-        zakatrate->setValue(record.zakatRate);
+    for (const CalculationField& field : calculationFields()) {
+        const bool same = field.kind == FieldKind::Month
+                              ? record.month == old.month
+                              : numberOf(record, field) == numberOf(old, field);
+        if (!same)
+            setFieldValue(field, record);
+    }
 }
 
 CalculationRecord TfrmUtama::recordForFile() const {
@@ -246,16 +210,21 @@ void TfrmUtama::saveAs(const QString& fileName) {
     }
 }
 
-void TfrmUtama::LoadCalculation() {
+bool TfrmUtama::LoadCalculation() {
     // What killed saves of this file left beside it goes when it is opened.
     removeDeadTemporaries(local(CurrentFileName));
-    const ProfileFile file(local(CurrentFileName));
-    CalculationRecord record = currentRecord();
-    readCalculation(file, record, activeLocaleFormat());
-    const std::vector<std::string> unread = keysWithUnreadableValues(file, activeLocaleFormat());
-    setRecord(record);
-    loadedMonthBytes_ = record.month;
+    // All of the file is read, held and checked before the window changes: a file that
+    // cannot be opened, or whose totals overflow, leaves the calculation as it was.
+    const OpenedCalculation opened =
+        openCalculation(local(CurrentFileName), currentRecord(), activeLocaleFormat());
+    if (opened.failure != OpenFailure::None) {
+        tellNotOpened(CurrentFileName, opened);
+        return false;
+    }
+    checkOpenedTotals(opened.record, activeLocaleFormat());
 
+    setRecord(opened.record);
+    loadedMonthBytes_ = opened.monthBytes;
     UpdateNisab();
     UpdateTotalExpenses();
     setCalculateEnabled(netsalary->value() > 0 && zakatrate->value() > 0);
@@ -274,8 +243,25 @@ void TfrmUtama::LoadCalculation() {
         Month->setFocus(Qt::OtherFocusReason);
     }
     // A value that silently kept what the field held would change the result unseen.
-    if (!unread.empty())
-        tellUnreadValues(unread);
+    if (!opened.unreadableKeys.empty() || !opened.keysToCheck.empty())
+        tellUnreadValues(opened);
+    return true;
+}
+
+bool TfrmUtama::openNamedFile(const QString& fileName) {
+    // The name moves only with a completed open.
+    const QString previous = CurrentFileName;
+    CurrentFileName = fileName;
+    bool opened = false;
+    try {
+        opened = LoadCalculation();
+    } catch (...) {
+        CurrentFileName = previous;
+        throw;
+    }
+    if (!opened)
+        CurrentFileName = previous;
+    return opened;
 }
 
 // --- Recent files ---------------------------------------------------------------------
@@ -322,12 +308,6 @@ bool TfrmUtama::openRecentFile(const QString& path) {
     // Unsaved work is not dropped without a word: the same question as Open.
     if (!mayDiscardChanges())
         return false;
-    const auto& entries = MRU.entries();
-    const auto chosen = std::find(entries.begin(), entries.end(), local(path));
-    if (chosen != entries.end()) {
-        MRU.moveToTop(static_cast<std::size_t>(chosen - entries.begin()));
-        rebuildRecentMenu();
-    }
     MRUClick(path);
     return true;
 }
@@ -337,8 +317,14 @@ bool TfrmUtama::openCalculationFile(const QString& fileName) {
 }
 
 void TfrmUtama::MRUClick(const QString& fileName) {
-    CurrentFileName = fileName;
-    LoadCalculation();
+    if (!openNamedFile(fileName))
+        return;
+    const auto& entries = MRU.entries();
+    const auto chosen = std::find(entries.begin(), entries.end(), local(fileName));
+    if (chosen != entries.end() && chosen != entries.begin()) {
+        MRU.moveToTop(static_cast<std::size_t>(chosen - entries.begin()));
+        rebuildRecentMenu();
+    }
 }
 
 // --- Questions and dialogs ------------------------------------------------------------
@@ -371,21 +357,50 @@ bool TfrmUtama::askResetQuestion() {
     return box.exec() == QMessageBox::Yes;
 }
 
-void TfrmUtama::tellUnreadValues(const std::vector<std::string>& keys) {
-    QString list;
-    for (const std::string& key : keys) {
-        const QString caption = fieldCaptionOfKey(key);
-        list += QStringLiteral("\n\u2022 ") + QString::fromStdString(key);
-        if (!caption.isEmpty())
-            list += QStringLiteral(" (") + caption + QLatin1Char(')');
-    }
-    QMessageBox box(QMessageBox::Warning, tr("Warning"),
-                    tr("Beberapa nilai dalam file \"%1\" tidak dapat dibaca. Isian "
-                       "berikut tetap berisi nilai sebelumnya:\n%2")
-                        .arg(QFileInfo(CurrentFileName).fileName(), list),
+void TfrmUtama::tellUnreadValues(const OpenedCalculation& opened) {
+    const QString name = QFileInfo(CurrentFileName).fileName();
+    QStringList parts;
+    if (!opened.unreadableKeys.empty())
+        parts << tr("Beberapa nilai dalam file \"%1\" tidak dapat dibaca. Isian "
+                    "berikut tetap berisi nilai sebelumnya:\n%2")
+                     .arg(name, keyList(opened.unreadableKeys));
+    if (!opened.keysToCheck.empty())
+        //: %1 is the file. The values were read with the other decimal separator.
+        parts << tr("Nilai berikut dalam file \"%1\" ditulis dengan pemisah desimal yang "
+                    "lain dan dibaca sebagai pecahan; periksalah apakah maksudnya ribuan:\n%2")
+                     .arg(name, keyList(opened.keysToCheck));
+    QMessageBox box(QMessageBox::Warning, tr("Warning"), parts.join(QStringLiteral("\n\n")),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("UnreadValuesMessage"));
     box.exec();
+}
+
+void TfrmUtama::tellNotOpened(const QString& fileName, const OpenedCalculation& opened) {
+    //: %1 is the file, %2 why: it is missing, cannot be read or is no calculation file.
+    QString text = tr("File \"%1\" tidak dapat dibuka: %2.")
+                       .arg(QDir::toNativeSeparators(fileName),
+                            QString::fromStdString(failureReason(opened.failure)));
+    const auto& entries = MRU.entries();
+    const bool listed = std::find(entries.begin(), entries.end(), local(fileName)) != entries.end();
+    const bool offerRemoval = opened.failure == OpenFailure::Missing && listed;
+    if (offerRemoval)
+        text += QStringLiteral("\n\n") + tr("Hapus file ini dari daftar file terakhir?");
+    QMessageBox box(QMessageBox::Warning, tr("Warning"), text,
+                    offerRemoval ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("NotOpenedMessage"));
+    if (offerRemoval) {
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    }
+    if (box.exec() != QMessageBox::Yes || !offerRemoval)
+        return;
+    ProfileFile file = openSettingsFile();
+    RecentFiles list = MRU;
+    list.remove(local(fileName));
+    list.store(file);
+    saveSettingsFile(file);
+    MRU = list;
+    rebuildRecentMenu();
 }
 
 void TfrmUtama::prepareSaveDialog(const QString& title, const QString& filter) {
@@ -445,8 +460,7 @@ void TfrmUtama::tlbOpenClick() {
         return;
     if (!confirmOpenDialog())
         return;
-    CurrentFileName = lastOpenPath_;
-    LoadCalculation();
+    openNamedFile(lastOpenPath_);
 }
 
 void TfrmUtama::tlbSimpanClick() {

@@ -1,8 +1,11 @@
 #include "forms/uutama.h"
 
+#include "calc/files/file_text.h"
 #include "calc/files/program_files.h"
 #include "calc/text/month_names.h"
 #include "calc/text/number_text.h"
+#include "calc/zakat/calculation_fields.h"
+#include "calc/zakat/new_calculation.h"
 #include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
@@ -59,26 +62,53 @@ QString qs(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-struct FieldLayout {
-    const char* caption;
+// Where each input stands on the page, in the order of calculationFields().
+struct FieldPlace {
     int captionX, captionY, fieldX, fieldY;
-    const char* hint;
-    int help;
+    int width = 121;
 };
+constexpr FieldPlace fieldPlaces[] = {
+    {76, 160, 76, 176, 145}, {240, 160, 240, 176}, {76, 280, 76, 295},   {284, 280, 284, 296},
+    {76, 449, 76, 467},      {217, 449, 217, 467}, {361, 449, 361, 467}, {504, 449, 504, 466},
+    {76, 508, 76, 524},      {217, 508, 217, 524}, {361, 508, 361, 524}, {76, 568, 76, 584},
+    {217, 568, 217, 584},    {361, 568, 361, 584}, {504, 568, 504, 584}, {76, 631, 76, 647},
+    {217, 631, 217, 647},    {76, 763, 76, 782},   {76, 898, 76, 914},   {76, 958, 76, 974},
+    {76, 1135, 76, 1151}};
 
 template <typename Field>
-Field* makeField(QWidget* page, const char* name, const FieldLayout& layout, int width = 121) {
-    auto* label =
-        new QLabel(QCoreApplication::translate("norvat::TfrmUtama", layout.caption), page);
-    label->move(layout.captionX, layout.captionY);
+Field* makeField(QWidget* page, const CalculationField& input, const FieldPlace& place) {
+    auto* label = new QLabel(QCoreApplication::translate(fieldTextContext, input.caption), page);
+    label->move(place.captionX, place.captionY);
     auto* field = new Field(page);
-    field->setObjectName(QString::fromLatin1(name));
-    field->setGeometry(layout.fieldX, layout.fieldY, width, 21);
-    describeField(label, field, QCoreApplication::translate("norvat::TfrmUtama", layout.hint));
+    field->setObjectName(QString::fromLatin1(input.name));
+    field->setGeometry(place.fieldX, place.fieldY, place.width, 21);
+    describeField(label, field, QCoreApplication::translate(fieldTextContext, input.hint));
     if constexpr (std::is_same_v<Field, CalcEdit>)
         field->describeCalculatorButton();
-    setHelpContext(field, layout.help);
+    setHelpContext(field, input.helpTopic);
     return field;
+}
+
+QWidget* makeInputField(QWidget* page, const CalculationField& input, const FieldPlace& place) {
+    switch (input.kind) {
+    case FieldKind::Month:
+        return makeField<MonthBox>(page, input, place);
+    case FieldKind::Year:
+        return makeField<SpinEdit>(page, input, place);
+    case FieldKind::Money:
+        return makeField<CurrencyEdit>(page, input, place);
+    case FieldKind::Amount:
+        return makeField<CalcEdit>(page, input, place);
+    case FieldKind::Decimal:
+        return makeField<FloatEdit>(page, input, place);
+    }
+    return nullptr;
+}
+
+// True when the next input belongs to another part of the calculation.
+bool lastOfItsPart(std::size_t index) {
+    const auto fields = calculationFields();
+    return index + 1 == fields.size() || fields[index + 1].part != fields[index].part;
 }
 
 } // namespace
@@ -151,124 +181,52 @@ void TfrmUtama::buildInputPage() {
     addSectionHeader(page, "PersentaseZakat", QLatin1Char(' ') + tr("Persentase Zakat"),
                      QStringLiteral("section-rate"), 1086, 12, 1080);
 
-    Month = makeField<MonthBox>(
-        page, "Month",
-        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Bulan"), 76, 160, 76, 176,
-         QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Bulan di mana zakat akan dibayarkan"), 7},
-        145);
-    year = makeField<SpinEdit>(
-        page, "year",
-        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tahun"), 240, 160, 240, 176,
-         QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tahun di mana zakat akan dibayarkan"), 7});
-    puregoldprice = makeField<CurrencyEdit>(
-        page, "puregoldprice",
-        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Harga emas murni"), 76, 280, 76, 295,
-         QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Harga emas murni di hari pembayaran zakat"), 8});
-    addLabel(page, tr("per gram"), 200, 300);
-    goldweight = makeField<FloatEdit>(
-        page, "goldweight",
-        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Berat minimum emas murni"), 284, 280, 284, 296,
-         QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Berat minimum emas murni untuk menentukan nisab"),
-         8});
-    addLabel(page, tr("gram"), 412, 300);
-
-    QLabel* yearCaption = addLabel(page, tr("Nisab untuk 1 tahun"), 76, 336);
-    nisabyear = addLabel(page, QStringLiteral("???"), 76, 354);
-    nisabyear->setObjectName(QStringLiteral("nisabyear"));
-    QLabel* monthCaption = addLabel(page, tr("Nisab untuk 1 bulan"), 284, 336);
-    nisabmonth = addLabel(page, QStringLiteral("???"), 284, 354);
-    nisabmonth->setObjectName(QStringLiteral("nisabmonth"));
-    nisabRow_ = {{76, {yearCaption, nisabyear}}, {284, {monthCaption, nisabmonth}}};
-    captionValue(yearCaption, nisabyear);
-    captionValue(monthCaption, nisabmonth);
-
-    const auto expense = [page](const char* name, const char* caption, int captionX, int captionY,
-                                int fieldY, const char* hint) {
-        return makeField<CalcEdit>(page, name,
-                                   {caption, captionX, captionY, captionX, fieldY, hint, 9});
-    };
-    foods = expense("foods", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pangan"), 76, 449, 467,
-                    QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                                      "Pengeluaran untuk pangan di bulan pembayaran zakat"));
-    clothings =
-        expense("clothings", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pakaian"), 217, 449, 467,
-                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                                  "Pengeluaran untuk pakaian di bulan pembayaran zakat"));
-    houserent = expense(
-        "houserent", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tempat tinggal"), 361, 449, 467,
-        QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                          "Pengeluaran untuk tempat tinggal di bulan pembayaran zakat"));
-    supports =
-        expense("supports", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Tunjangan"), 504, 449, 466,
-                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                                  "Pengeluaran untuk tanggungan di bulan pembayaran zakat"));
-    educations =
-        expense("educations", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pendidikan"), 76, 508, 524,
-                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                                  "Pengeluaran untuk pendidikan di bulan pembayaran zakat"));
-    transportations = expense(
-        "transportations", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Transportasi"), 217, 508, 524,
-        QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                          "Pengeluaran untuk transportasi di bulan pembayaran zakat"));
-    medications =
-        expense("medications", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pengobatan"), 361, 508, 524,
-                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                                  "Pengeluaran untuk pengobatan di bulan pembayaran zakat"));
-    telephone =
-        expense("telephone", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Telepon"), 76, 568, 584,
-                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                                  "Pengeluaran untuk telepon di bulan pembayaran zakat"));
-    water = expense(
-        "water", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Air"), 217, 568, 584,
-        QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pengeluaran untuk air di bulan pembayaran zakat"));
-    gas = expense(
-        "gas", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Gas dan minyak tanah"), 361, 568, 584,
-        QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                          "Pengeluaran untuk gas dan minyak tanah di bulan pembayaran zakat"));
-    electricity =
-        expense("electricity", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Listrik"), 504, 568, 584,
-                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                                  "Pengeluaran untuk listrik di bulan pembayaran zakat"));
-    trash =
-        expense("trash", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Jasa komunitas"), 76, 631, 647,
-                QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                                  "Pengeluaran untuk jasa komunitas di bulan pembayaran zakat"));
-    others = expense(
-        "others", QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Lain-lain"), 217, 631, 647,
-        QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pengeluaran lainnya di bulan pembayaran zakat"));
-    QLabel* expensesCaption = addLabel(page, tr("Jumlah pengeluaran"), 361, 631);
-    TotalExpenses = addLabel(page, QStringLiteral("0"), 361, 652);
-    TotalExpenses->setObjectName(QStringLiteral("TotalExpenses"));
-    captionValue(expensesCaption, TotalExpenses);
-
-    liabilities = makeField<CalcEdit>(
-        page, "liabilities",
-        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Jumlah hutang"), 76, 763, 76, 782,
-         QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                           "Jumlah hutang yang harus dibayarkan di bulan pembayaran zakat"),
-         10});
-    netsalary = makeField<CalcEdit>(
-        page, "netsalary",
-        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Gaji bersih"), 76, 898, 76, 914,
-         QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Jumlah gaji bersih di bulan pembayaran zakat"),
-         11});
-    OtherIncomes = makeField<CalcEdit>(
-        page, "OtherIncomes",
-        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Pendapatan bersih lainnya"), 76, 958, 76, 974,
-         QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                           "Jumlah pendapatan bersih lainnya di bulan pembayaran zakat"),
-         11});
-    QLabel* incomesCaption = addLabel(page, tr("Jumlah pendapatan bersih"), 76, 1018);
-    TotalIncomes = addLabel(page, QStringLiteral("0"), 76, 1036);
-    TotalIncomes->setObjectName(QStringLiteral("TotalIncomes"));
-    captionValue(incomesCaption, TotalIncomes);
-    zakatrate = makeField<FloatEdit>(
-        page, "zakatrate",
-        {QT_TRANSLATE_NOOP("norvat::TfrmUtama", "Persentase zakat"), 76, 1135, 76, 1151,
-         QT_TRANSLATE_NOOP("norvat::TfrmUtama",
-                           "Persentase zakat untuk menentukan besarnya bagian zakat"),
-         12});
-    addLabel(page, QStringLiteral("%"), 200, 1153);
+    static_assert(std::size(fieldPlaces) == calculationFieldCount, "a place for every input");
+    inputFields_.clear();
+    for (std::size_t i = 0; i < calculationFields().size(); ++i) {
+        const CalculationField& input = calculationFields()[i];
+        inputFields_.push_back(makeInputField(page, input, fieldPlaces[i]));
+        // The labels that go with a field follow it.
+        if (input.kind == FieldKind::Money)
+            addLabel(page, tr("per gram"), 200, 300);
+        if (input.part == FieldPart::Nisab && lastOfItsPart(i))
+            addNisabLabels(page);
+        if (input.part == FieldPart::Expense && lastOfItsPart(i)) {
+            QLabel* expensesCaption = addLabel(page, tr("Jumlah pengeluaran"), 361, 631);
+            TotalExpenses = addLabel(page, QStringLiteral("0"), 361, 652);
+            TotalExpenses->setObjectName(QStringLiteral("TotalExpenses"));
+            captionValue(expensesCaption, TotalExpenses);
+        }
+        if (input.part == FieldPart::Income && lastOfItsPart(i)) {
+            QLabel* incomesCaption = addLabel(page, tr("Jumlah pendapatan bersih"), 76, 1018);
+            TotalIncomes = addLabel(page, QStringLiteral("0"), 76, 1036);
+            TotalIncomes->setObjectName(QStringLiteral("TotalIncomes"));
+            captionValue(incomesCaption, TotalIncomes);
+        }
+        if (input.part == FieldPart::Rate)
+            addLabel(page, QStringLiteral("%"), 200, 1153);
+    }
+    Month = inputField<MonthBox>(fieldOfKind(FieldKind::Month));
+    year = inputField<SpinEdit>(fieldOfKind(FieldKind::Year));
+    puregoldprice = inputField<CurrencyEdit>(fieldOfKind(FieldKind::Money));
+    goldweight = inputField<FloatEdit>(fieldOfNumber(&CalculationRecord::goldWeight));
+    foods = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::foods));
+    clothings = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::clothings));
+    houserent = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::houseRent));
+    supports = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::supports));
+    educations = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::educations));
+    transportations = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::transportations));
+    medications = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::medications));
+    telephone = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::telephone));
+    water = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::water));
+    gas = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::gas));
+    electricity = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::electricity));
+    trash = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::trash));
+    others = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::others));
+    liabilities = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::liabilities));
+    netsalary = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::netSalary));
+    OtherIncomes = inputField<CalcEdit>(fieldOfNumber(&CalculationRecord::otherIncomes));
+    zakatrate = inputField<FloatEdit>(fieldOfNumber(&CalculationRecord::zakatRate));
 
     const auto errorLabel = [page](QWidget* field, const char* name, const QString& text, int y) {
         auto* label = new MessageLabel(text, page);
@@ -295,63 +253,130 @@ void TfrmUtama::buildInputPage() {
     connect(btnHitungZakat, &QPushButton::clicked, this, guarded(&TfrmUtama::btnHitungZakatClick));
 
     // Tab order 0 to 21: the fields in the order of the page, then the button.
-    QWidget* order[] = {Month,       year,          puregoldprice, goldweight, foods,
-                        clothings,   houserent,     supports,      educations, transportations,
-                        medications, telephone,     water,         gas,        electricity,
-                        trash,       others,        liabilities,   netsalary,  OtherIncomes,
-                        zakatrate,   btnHitungZakat};
-    for (std::size_t i = 1; i < std::size(order); ++i)
+    std::vector<QWidget*> order = inputFields_;
+    order.push_back(btnHitungZakat);
+    for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     // Every change of a field marks the calculation modified; leaving runs its rule.
-    connect(Month, &MonthBox::changed, this, &TfrmUtama::markModified);
-    connect(year, &SpinEdit::changed, this, &TfrmUtama::markModified);
-    connect(puregoldprice, &CurrencyEdit::changed, this, &TfrmUtama::markModified);
-    connect(goldweight, &FloatEdit::changed, this, &TfrmUtama::markModified);
-    connect(zakatrate, &FloatEdit::changed, this, &TfrmUtama::markModified);
-    connect(puregoldprice, &CurrencyEdit::exited, this, guarded(&TfrmUtama::puregoldpriceExit));
-    connect(goldweight, &FloatEdit::exited, this, guarded(&TfrmUtama::puregoldpriceExit));
-    for (CalcEdit* field : {foods, clothings, houserent, supports, educations, transportations,
-                            medications, telephone, water, gas, electricity, trash, others}) {
-        connect(field, &CalcEdit::changed, this, &TfrmUtama::markModified);
-        connect(field, &CalcEdit::exited, this, guarded(&TfrmUtama::foodsExit));
-    }
-    connect(liabilities, &CalcEdit::changed, this, &TfrmUtama::markModified);
-    connect(liabilities, &CalcEdit::exited, this, guarded(&TfrmUtama::liabilitiesExit));
-    for (CalcEdit* field : {netsalary, OtherIncomes}) {
-        connect(field, &CalcEdit::changed, this, &TfrmUtama::markModified);
-        connect(field, &CalcEdit::exited, this, guarded(&TfrmUtama::netsalaryExit));
-    }
-    connect(zakatrate, &FloatEdit::exited, this, guarded(&TfrmUtama::zakatrateExit));
+    for (std::size_t i = 0; i < inputFields_.size(); ++i)
+        connectInputField(calculationFields()[i], inputFields_[i]);
 
     page->scaleToDesktop();
     ScrollBox1->setWidget(page);
 }
 
+void TfrmUtama::addNisabLabels(QWidget* page) {
+    addLabel(page, tr("gram"), 412, 300);
+    QLabel* yearCaption = addLabel(page, tr("Nisab untuk 1 tahun"), 76, 336);
+    nisabyear = addLabel(page, QStringLiteral("???"), 76, 354);
+    nisabyear->setObjectName(QStringLiteral("nisabyear"));
+    QLabel* monthCaption = addLabel(page, tr("Nisab untuk 1 bulan"), 284, 336);
+    nisabmonth = addLabel(page, QStringLiteral("???"), 284, 354);
+    nisabmonth->setObjectName(QStringLiteral("nisabmonth"));
+    nisabRow_ = {{76, {yearCaption, nisabyear}}, {284, {monthCaption, nisabmonth}}};
+    captionValue(yearCaption, nisabyear);
+    captionValue(monthCaption, nisabmonth);
+}
+
+QWidget* TfrmUtama::inputFieldOf(const CalculationField& field) const {
+    const auto fields = calculationFields();
+    return inputFields_.at(static_cast<std::size_t>(&field - fields.data()));
+}
+
+void TfrmUtama::connectInputField(const CalculationField& field, QWidget* widget) {
+    void (TfrmUtama::*leave)() = nullptr;
+    switch (field.part) {
+    case FieldPart::Month:
+        break;
+    case FieldPart::Nisab:
+        leave = &TfrmUtama::puregoldpriceExit;
+        break;
+    case FieldPart::Expense:
+        leave = &TfrmUtama::foodsExit;
+        break;
+    case FieldPart::Liabilities:
+        leave = &TfrmUtama::liabilitiesExit;
+        break;
+    case FieldPart::Income:
+        leave = &TfrmUtama::netsalaryExit;
+        break;
+    case FieldPart::Rate:
+        leave = &TfrmUtama::zakatrateExit;
+        break;
+    }
+    const auto connectField = [&](auto* edit) {
+        using Edit = std::remove_pointer_t<decltype(edit)>;
+        connect(edit, &Edit::changed, this, &TfrmUtama::markModified);
+        if constexpr (requires { &Edit::exited; }) {
+            if (leave)
+                connect(edit, &Edit::exited, this, guarded(leave));
+        }
+    };
+    switch (field.kind) {
+    case FieldKind::Month:
+        connectField(static_cast<MonthBox*>(widget));
+        break;
+    case FieldKind::Year:
+        connectField(static_cast<SpinEdit*>(widget));
+        break;
+    case FieldKind::Money:
+        connectField(static_cast<CurrencyEdit*>(widget));
+        break;
+    case FieldKind::Amount:
+        connectField(static_cast<CalcEdit*>(widget));
+        break;
+    case FieldKind::Decimal:
+        connectField(static_cast<FloatEdit*>(widget));
+        break;
+    }
+}
+
 CalculationRecord TfrmUtama::currentRecord() const {
     CalculationRecord record;
-    record.month = Month->text().toStdString();
-    record.year = year->value();
-    record.goldPrice = puregoldprice->value();
-    record.goldWeight = goldweight->value();
-    record.foods = foods->value();
-    record.clothings = clothings->value();
-    record.houseRent = houserent->value();
-    record.supports = supports->value();
-    record.educations = educations->value();
-    record.transportations = transportations->value();
-    record.medications = medications->value();
-    record.telephone = telephone->value();
-    record.water = water->value();
-    record.gas = gas->value();
-    record.electricity = electricity->value();
-    record.trash = trash->value();
-    record.others = others->value();
-    record.liabilities = liabilities->value();
-    record.netSalary = netsalary->value();
-    record.otherIncomes = OtherIncomes->value();
-    record.zakatRate = zakatrate->value();
+    for (const CalculationField& field : calculationFields()) {
+        QWidget* widget = inputFieldOf(field);
+        switch (field.kind) {
+        case FieldKind::Month:
+            record.month = static_cast<MonthBox*>(widget)->text().toStdString();
+            break;
+        case FieldKind::Year:
+            record.year = static_cast<SpinEdit*>(widget)->value();
+            break;
+        case FieldKind::Money:
+            record.goldPrice = static_cast<CurrencyEdit*>(widget)->value();
+            break;
+        case FieldKind::Amount:
+            record.*field.number = static_cast<CalcEdit*>(widget)->value();
+            break;
+        case FieldKind::Decimal:
+            record.*field.number = static_cast<FloatEdit*>(widget)->value();
+            break;
+        }
+    }
     return record;
+}
+
+void TfrmUtama::setFieldValue(const CalculationField& field, const CalculationRecord& record) {
+    QWidget* widget = inputFieldOf(field);
+    switch (field.kind) {
+    case FieldKind::Month:
+        static_cast<MonthBox*>(widget)->setText(textFromFileBytes(record.month));
+        break;
+    case FieldKind::Year:
+        static_cast<SpinEdit*>(widget)->setValue(record.year);
+        break;
+    case FieldKind::Money:
+        static_cast<CurrencyEdit*>(widget)->setValue(record.goldPrice);
+        break;
+    case FieldKind::Amount:
+        static_cast<CalcEdit*>(widget)->setValue(record.*field.number);
+        break;
+    case FieldKind::Decimal:
+        // The record was held as the field holds it, so the field takes it.
+        static_cast<FloatEdit*>(widget)->setValue(record.*field.number);
+        break;
+    }
 }
 
 void TfrmUtama::setLabelText(QLabel* label, const QString& text) {
@@ -449,14 +474,10 @@ void TfrmUtama::ResetCalculation() {
     setLabelText(DayToday, dateHeader(today));
     static_cast<PageSurface*>(ScrollBox1->widget())->reanchor(DayToday);
 
-    year->setValue(today.year());
-    puregoldprice->setValue(0);
-    goldweight->setValue(94);
-    for (CalcEdit* field :
-         {foods, clothings, houserent, supports, educations, transportations, medications,
-          telephone, water, gas, electricity, trash, others, liabilities, netsalary, OtherIncomes})
-        field->setValue(0);
-    zakatrate->setValue(2.5);
+    const CalculationRecord start = resetCalculationRecord(today.year(), today.month());
+    for (const CalculationField& field : calculationFields())
+        if (field.kind != FieldKind::Month)
+            setFieldValue(field, start);
 
     setLabelText(nisabyear, QStringLiteral("???"));
     setLabelText(nisabmonth, QStringLiteral("???"));

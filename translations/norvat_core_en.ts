@@ -41,6 +41,177 @@
     </message>
 </context>
 <context>
+    <name>CalculationField</name>
+    <message>
+        <source>Bulan</source>
+        <translation>Month</translation>
+    </message>
+    <message>
+        <source>Bulan di mana zakat akan dibayarkan</source>
+        <translation>Month in which the zakat is to be paid</translation>
+    </message>
+    <message>
+        <source>Tahun</source>
+        <translation>Year</translation>
+    </message>
+    <message>
+        <source>Tahun di mana zakat akan dibayarkan</source>
+        <translation>Year in which the zakat is to be paid</translation>
+    </message>
+    <message>
+        <source>Harga emas murni</source>
+        <translation>Price of pure gold</translation>
+    </message>
+    <message>
+        <source>Harga emas murni di hari pembayaran zakat</source>
+        <translation>Price of pure gold on the day the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Berat minimum emas murni</source>
+        <translation>Minimum gold weight</translation>
+    </message>
+    <message>
+        <source>Berat minimum emas murni untuk menentukan nisab</source>
+        <translation>Minimum weight of pure gold that sets the nisab</translation>
+    </message>
+    <message>
+        <source>Pangan</source>
+        <translation>Food</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk pangan di bulan pembayaran zakat</source>
+        <translation>Spending on food in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Pakaian</source>
+        <translation>Clothing</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk pakaian di bulan pembayaran zakat</source>
+        <translation>Spending on clothing in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Tempat tinggal</source>
+        <translation>Housing</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk tempat tinggal di bulan pembayaran zakat</source>
+        <translation>Spending on housing in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Tunjangan</source>
+        <translation>Dependants</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk tanggungan di bulan pembayaran zakat</source>
+        <translation>Spending on dependants in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Pendidikan</source>
+        <translation>Education</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk pendidikan di bulan pembayaran zakat</source>
+        <translation>Spending on education in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Transportasi</source>
+        <translation>Transport</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk transportasi di bulan pembayaran zakat</source>
+        <translation>Spending on transport in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Pengobatan</source>
+        <translation>Medical care</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk pengobatan di bulan pembayaran zakat</source>
+        <translation>Spending on medical care in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Telepon</source>
+        <translation>Telephone</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk telepon di bulan pembayaran zakat</source>
+        <translation>Spending on telephone in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Water</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk air di bulan pembayaran zakat</source>
+        <translation>Spending on water in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Gas dan minyak tanah</source>
+        <translation>Gas and kerosene</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk gas dan minyak tanah di bulan pembayaran zakat</source>
+        <translation>Spending on gas and kerosene in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Listrik</source>
+        <translation>Electricity</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk listrik di bulan pembayaran zakat</source>
+        <translation>Spending on electricity in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Jasa komunitas</source>
+        <translation>Community services</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk jasa komunitas di bulan pembayaran zakat</source>
+        <translation>Spending on community services in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Lain-lain</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>Pengeluaran lainnya di bulan pembayaran zakat</source>
+        <translation>Other spending in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Jumlah hutang</source>
+        <translation>Total debts</translation>
+    </message>
+    <message>
+        <source>Jumlah hutang yang harus dibayarkan di bulan pembayaran zakat</source>
+        <translation>Total debts to be paid in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Gaji bersih</source>
+        <translation>Net salary</translation>
+    </message>
+    <message>
+        <source>Jumlah gaji bersih di bulan pembayaran zakat</source>
+        <translation>Net salary in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Pendapatan bersih lainnya</source>
+        <translation>Other net income</translation>
+    </message>
+    <message>
+        <source>Jumlah pendapatan bersih lainnya di bulan pembayaran zakat</source>
+        <translation>Other net income in the month the zakat is paid</translation>
+    </message>
+    <message>
+        <source>Persentase zakat</source>
+        <translation>Zakat rate</translation>
+    </message>
+    <message>
+        <source>Persentase zakat untuk menentukan besarnya bagian zakat</source>
+        <translation>Zakat rate that sets the amount of zakat due</translation>
+    </message>
+</context>
+<context>
     <name>HijriDate</name>
     <message>
         <source>%1 %2 %3 H</source>
@@ -153,6 +324,25 @@
     <message>
         <source>Zulhijah</source>
         <translation>Dhu al-Hijjah</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedCalculation</name>
+    <message>
+        <source>tidak ada</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>tidak dapat dibaca</source>
+        <translation>cannot be read</translation>
+    </message>
+    <message>
+        <source>bukan file kalkulasi</source>
+        <translation>not a calculation file</translation>
+    </message>
+    <message>
+        <source>Nilai yang perlu diperiksa</source>
+        <translation>Values to check</translation>
     </message>
 </context>
 <context>
@@ -476,6 +666,10 @@
         <source>Terlalu besar untuk file kalkulasi</source>
         <translation>Too large for a calculation file</translation>
     </message>
+    <message>
+        <source>Gaji bersih dalam file tidak dapat dibaca.</source>
+        <translation>The net salary in the file cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
@@ -580,6 +774,10 @@ Exit status:
     <message>
         <source>Bulan tidak dikenali</source>
         <translation>Month not recognised</translation>
+    </message>
+    <message>
+        <source>Bukan file kalkulasi</source>
+        <translation>Not a calculation file</translation>
     </message>
 </context>
 <context>

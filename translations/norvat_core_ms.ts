@@ -41,6 +41,177 @@
     </message>
 </context>
 <context>
+    <name>CalculationField</name>
+    <message>
+        <source>Bulan</source>
+        <translation>Bulan</translation>
+    </message>
+    <message>
+        <source>Bulan di mana zakat akan dibayarkan</source>
+        <translation>Bulan zakat akan dibayar</translation>
+    </message>
+    <message>
+        <source>Tahun</source>
+        <translation>Tahun</translation>
+    </message>
+    <message>
+        <source>Tahun di mana zakat akan dibayarkan</source>
+        <translation>Tahun zakat akan dibayar</translation>
+    </message>
+    <message>
+        <source>Harga emas murni</source>
+        <translation>Harga emas tulen</translation>
+    </message>
+    <message>
+        <source>Harga emas murni di hari pembayaran zakat</source>
+        <translation>Harga emas tulen pada hari pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Berat minimum emas murni</source>
+        <translation>Berat minimum emas tulen</translation>
+    </message>
+    <message>
+        <source>Berat minimum emas murni untuk menentukan nisab</source>
+        <translation>Berat minimum emas tulen untuk menentukan nisab</translation>
+    </message>
+    <message>
+        <source>Pangan</source>
+        <translation>Makanan</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk pangan di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk makanan dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pakaian</source>
+        <translation>Pakaian</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk pakaian di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk pakaian dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Tempat tinggal</source>
+        <translation>Tempat tinggal</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk tempat tinggal di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk tempat tinggal dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Tunjangan</source>
+        <translation>Tanggungan</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk tanggungan di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk tanggungan dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pendidikan</source>
+        <translation>Pendidikan</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk pendidikan di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk pendidikan dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Transportasi</source>
+        <translation>Pengangkutan</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk transportasi di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk pengangkutan dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pengobatan</source>
+        <translation>Perubatan</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk pengobatan di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk perubatan dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Telepon</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk telepon di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk telefon dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Air</source>
+        <translation>Air</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk air di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk air dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Gas dan minyak tanah</source>
+        <translation>Gas dan minyak tanah</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk gas dan minyak tanah di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk gas dan minyak tanah dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Listrik</source>
+        <translation>Elektrik</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk listrik di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk elektrik dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Jasa komunitas</source>
+        <translation>Khidmat komuniti</translation>
+    </message>
+    <message>
+        <source>Pengeluaran untuk jasa komunitas di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan untuk khidmat komuniti dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Lain-lain</source>
+        <translation>Lain-lain</translation>
+    </message>
+    <message>
+        <source>Pengeluaran lainnya di bulan pembayaran zakat</source>
+        <translation>Perbelanjaan lain dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Jumlah hutang</source>
+        <translation>Jumlah hutang</translation>
+    </message>
+    <message>
+        <source>Jumlah hutang yang harus dibayarkan di bulan pembayaran zakat</source>
+        <translation>Jumlah hutang yang perlu dibayar dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Gaji bersih</source>
+        <translation>Gaji bersih</translation>
+    </message>
+    <message>
+        <source>Jumlah gaji bersih di bulan pembayaran zakat</source>
+        <translation>Jumlah gaji bersih dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Pendapatan bersih lainnya</source>
+        <translation>Pendapatan bersih lain</translation>
+    </message>
+    <message>
+        <source>Jumlah pendapatan bersih lainnya di bulan pembayaran zakat</source>
+        <translation>Jumlah pendapatan bersih lain dalam bulan pembayaran zakat</translation>
+    </message>
+    <message>
+        <source>Persentase zakat</source>
+        <translation>Kadar zakat</translation>
+    </message>
+    <message>
+        <source>Persentase zakat untuk menentukan besarnya bagian zakat</source>
+        <translation>Kadar zakat untuk menentukan jumlah zakat</translation>
+    </message>
+</context>
+<context>
     <name>HijriDate</name>
     <message>
         <source>%1 %2 %3 H</source>
@@ -153,6 +324,25 @@
     <message>
         <source>Zulhijah</source>
         <translation>Zulhijah</translation>
+    </message>
+</context>
+<context>
+    <name>OpenedCalculation</name>
+    <message>
+        <source>tidak ada</source>
+        <translation>tidak wujud</translation>
+    </message>
+    <message>
+        <source>tidak dapat dibaca</source>
+        <translation>tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>bukan file kalkulasi</source>
+        <translation>bukan fail pengiraan</translation>
+    </message>
+    <message>
+        <source>Nilai yang perlu diperiksa</source>
+        <translation>Nilai yang perlu disemak</translation>
     </message>
 </context>
 <context>
@@ -476,6 +666,10 @@
         <source>Terlalu besar untuk file kalkulasi</source>
         <translation>Terlalu besar untuk fail pengiraan</translation>
     </message>
+    <message>
+        <source>Gaji bersih dalam file tidak dapat dibaca.</source>
+        <translation>Gaji bersih dalam fail tidak dapat dibaca.</translation>
+    </message>
 </context>
 <context>
     <name>Usage</name>
@@ -581,6 +775,10 @@ Status keluar:
     <message>
         <source>Bulan tidak dikenali</source>
         <translation>Bulan tidak dikenali</translation>
+    </message>
+    <message>
+        <source>Bukan file kalkulasi</source>
+        <translation>Bukan fail pengiraan</translation>
     </message>
 </context>
 <context>

@@ -174,82 +174,6 @@
         <translation>All files</translation>
     </message>
     <message>
-        <source>Tahun</source>
-        <translation>Year</translation>
-    </message>
-    <message>
-        <source>Harga emas murni</source>
-        <translation>Price of pure gold</translation>
-    </message>
-    <message>
-        <source>Berat minimum emas murni</source>
-        <translation>Minimum gold weight</translation>
-    </message>
-    <message>
-        <source>Pangan</source>
-        <translation>Food</translation>
-    </message>
-    <message>
-        <source>Pakaian</source>
-        <translation>Clothing</translation>
-    </message>
-    <message>
-        <source>Tempat tinggal</source>
-        <translation>Housing</translation>
-    </message>
-    <message>
-        <source>Tunjangan</source>
-        <translation>Dependants</translation>
-    </message>
-    <message>
-        <source>Pendidikan</source>
-        <translation>Education</translation>
-    </message>
-    <message>
-        <source>Transportasi</source>
-        <translation>Transport</translation>
-    </message>
-    <message>
-        <source>Pengobatan</source>
-        <translation>Medical care</translation>
-    </message>
-    <message>
-        <source>Telepon</source>
-        <translation>Telephone</translation>
-    </message>
-    <message>
-        <source>Air</source>
-        <translation>Water</translation>
-    </message>
-    <message>
-        <source>Gas dan minyak tanah</source>
-        <translation>Gas and kerosene</translation>
-    </message>
-    <message>
-        <source>Listrik</source>
-        <translation>Electricity</translation>
-    </message>
-    <message>
-        <source>Jasa komunitas</source>
-        <translation>Community services</translation>
-    </message>
-    <message>
-        <source>Lain-lain</source>
-        <translation>Others</translation>
-    </message>
-    <message>
-        <source>Jumlah hutang</source>
-        <translation>Total debts</translation>
-    </message>
-    <message>
-        <source>Gaji bersih</source>
-        <translation>Net salary</translation>
-    </message>
-    <message>
-        <source>Pendapatan bersih lainnya</source>
-        <translation>Other net income</translation>
-    </message>
-    <message>
         <source>Persentase zakat</source>
         <translation>Zakat rate</translation>
     </message>
@@ -304,28 +228,8 @@
         <translation>Zakat Rate</translation>
     </message>
     <message>
-        <source>Bulan</source>
-        <translation>Month</translation>
-    </message>
-    <message>
-        <source>Bulan di mana zakat akan dibayarkan</source>
-        <translation>Month in which the zakat is to be paid</translation>
-    </message>
-    <message>
-        <source>Tahun di mana zakat akan dibayarkan</source>
-        <translation>Year in which the zakat is to be paid</translation>
-    </message>
-    <message>
-        <source>Harga emas murni di hari pembayaran zakat</source>
-        <translation>Price of pure gold on the day the zakat is paid</translation>
-    </message>
-    <message>
         <source>per gram</source>
         <translation>per gram</translation>
-    </message>
-    <message>
-        <source>Berat minimum emas murni untuk menentukan nisab</source>
-        <translation>Minimum weight of pure gold that sets the nisab</translation>
     </message>
     <message>
         <source>gram</source>
@@ -340,80 +244,12 @@
         <translation>Monthly nisab</translation>
     </message>
     <message>
-        <source>Pengeluaran untuk pangan di bulan pembayaran zakat</source>
-        <translation>Spending on food in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk pakaian di bulan pembayaran zakat</source>
-        <translation>Spending on clothing in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk tempat tinggal di bulan pembayaran zakat</source>
-        <translation>Spending on housing in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk tanggungan di bulan pembayaran zakat</source>
-        <translation>Spending on dependants in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk pendidikan di bulan pembayaran zakat</source>
-        <translation>Spending on education in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk transportasi di bulan pembayaran zakat</source>
-        <translation>Spending on transport in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk pengobatan di bulan pembayaran zakat</source>
-        <translation>Spending on medical care in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk telepon di bulan pembayaran zakat</source>
-        <translation>Spending on telephone in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk air di bulan pembayaran zakat</source>
-        <translation>Spending on water in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk gas dan minyak tanah di bulan pembayaran zakat</source>
-        <translation>Spending on gas and kerosene in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk listrik di bulan pembayaran zakat</source>
-        <translation>Spending on electricity in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk jasa komunitas di bulan pembayaran zakat</source>
-        <translation>Spending on community services in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Pengeluaran lainnya di bulan pembayaran zakat</source>
-        <translation>Other spending in the month the zakat is paid</translation>
-    </message>
-    <message>
         <source>Jumlah pengeluaran</source>
         <translation>Total expenses</translation>
     </message>
     <message>
-        <source>Jumlah hutang yang harus dibayarkan di bulan pembayaran zakat</source>
-        <translation>Total debts to be paid in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Jumlah gaji bersih di bulan pembayaran zakat</source>
-        <translation>Net salary in the month the zakat is paid</translation>
-    </message>
-    <message>
-        <source>Jumlah pendapatan bersih lainnya di bulan pembayaran zakat</source>
-        <translation>Other net income in the month the zakat is paid</translation>
-    </message>
-    <message>
         <source>Jumlah pendapatan bersih</source>
         <translation>Total net income</translation>
-    </message>
-    <message>
-        <source>Persentase zakat untuk menentukan besarnya bagian zakat</source>
-        <translation>Zakat rate that sets the amount of zakat due</translation>
     </message>
     <message>
         <source>&lt;- Gaji bersih tidak boleh kosong atau mempunyai nilai nol.</source>
@@ -479,6 +315,22 @@
         <source>Buka</source>
         <comment>the title of the open dialog</comment>
         <translation>Open</translation>
+    </message>
+    <message>
+        <source>Nilai berikut dalam file &quot;%1&quot; ditulis dengan pemisah desimal yang lain dan dibaca sebagai pecahan; periksalah apakah maksudnya ribuan:
+%2</source>
+        <extracomment>%1 is the file. The values were read with the other decimal separator.</extracomment>
+        <translation>The following values in the file &quot;%1&quot; are written with the other decimal separator and were read as fractions; check whether thousands were meant:
+%2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; tidak dapat dibuka: %2.</source>
+        <extracomment>%1 is the file, %2 why: it is missing, cannot be read or is no calculation file.</extracomment>
+        <translation>The file &quot;%1&quot; cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>Hapus file ini dari daftar file terakhir?</source>
+        <translation>Remove this file from the list of recent files?</translation>
     </message>
 </context>
 </TS>

@@ -174,82 +174,6 @@
         <translation>Semua fail</translation>
     </message>
     <message>
-        <source>Tahun</source>
-        <translation>Tahun</translation>
-    </message>
-    <message>
-        <source>Harga emas murni</source>
-        <translation>Harga emas tulen</translation>
-    </message>
-    <message>
-        <source>Berat minimum emas murni</source>
-        <translation>Berat minimum emas tulen</translation>
-    </message>
-    <message>
-        <source>Pangan</source>
-        <translation>Makanan</translation>
-    </message>
-    <message>
-        <source>Pakaian</source>
-        <translation>Pakaian</translation>
-    </message>
-    <message>
-        <source>Tempat tinggal</source>
-        <translation>Tempat tinggal</translation>
-    </message>
-    <message>
-        <source>Tunjangan</source>
-        <translation>Tanggungan</translation>
-    </message>
-    <message>
-        <source>Pendidikan</source>
-        <translation>Pendidikan</translation>
-    </message>
-    <message>
-        <source>Transportasi</source>
-        <translation>Pengangkutan</translation>
-    </message>
-    <message>
-        <source>Pengobatan</source>
-        <translation>Perubatan</translation>
-    </message>
-    <message>
-        <source>Telepon</source>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Air</source>
-        <translation>Air</translation>
-    </message>
-    <message>
-        <source>Gas dan minyak tanah</source>
-        <translation>Gas dan minyak tanah</translation>
-    </message>
-    <message>
-        <source>Listrik</source>
-        <translation>Elektrik</translation>
-    </message>
-    <message>
-        <source>Jasa komunitas</source>
-        <translation>Khidmat komuniti</translation>
-    </message>
-    <message>
-        <source>Lain-lain</source>
-        <translation>Lain-lain</translation>
-    </message>
-    <message>
-        <source>Jumlah hutang</source>
-        <translation>Jumlah hutang</translation>
-    </message>
-    <message>
-        <source>Gaji bersih</source>
-        <translation>Gaji bersih</translation>
-    </message>
-    <message>
-        <source>Pendapatan bersih lainnya</source>
-        <translation>Pendapatan bersih lain</translation>
-    </message>
-    <message>
         <source>Persentase zakat</source>
         <translation>Kadar zakat</translation>
     </message>
@@ -304,28 +228,8 @@
         <translation>Kadar Zakat</translation>
     </message>
     <message>
-        <source>Bulan</source>
-        <translation>Bulan</translation>
-    </message>
-    <message>
-        <source>Bulan di mana zakat akan dibayarkan</source>
-        <translation>Bulan zakat akan dibayar</translation>
-    </message>
-    <message>
-        <source>Tahun di mana zakat akan dibayarkan</source>
-        <translation>Tahun zakat akan dibayar</translation>
-    </message>
-    <message>
-        <source>Harga emas murni di hari pembayaran zakat</source>
-        <translation>Harga emas tulen pada hari pembayaran zakat</translation>
-    </message>
-    <message>
         <source>per gram</source>
         <translation>per gram</translation>
-    </message>
-    <message>
-        <source>Berat minimum emas murni untuk menentukan nisab</source>
-        <translation>Berat minimum emas tulen untuk menentukan nisab</translation>
     </message>
     <message>
         <source>gram</source>
@@ -340,80 +244,12 @@
         <translation>Nisab untuk 1 bulan</translation>
     </message>
     <message>
-        <source>Pengeluaran untuk pangan di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan untuk makanan dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk pakaian di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan untuk pakaian dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk tempat tinggal di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan untuk tempat tinggal dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk tanggungan di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan untuk tanggungan dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk pendidikan di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan untuk pendidikan dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk transportasi di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan untuk pengangkutan dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk pengobatan di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan untuk perubatan dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk telepon di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan untuk telefon dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk air di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan untuk air dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk gas dan minyak tanah di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan untuk gas dan minyak tanah dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk listrik di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan untuk elektrik dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Pengeluaran untuk jasa komunitas di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan untuk khidmat komuniti dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Pengeluaran lainnya di bulan pembayaran zakat</source>
-        <translation>Perbelanjaan lain dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
         <source>Jumlah pengeluaran</source>
         <translation>Jumlah perbelanjaan</translation>
     </message>
     <message>
-        <source>Jumlah hutang yang harus dibayarkan di bulan pembayaran zakat</source>
-        <translation>Jumlah hutang yang perlu dibayar dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Jumlah gaji bersih di bulan pembayaran zakat</source>
-        <translation>Jumlah gaji bersih dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
-        <source>Jumlah pendapatan bersih lainnya di bulan pembayaran zakat</source>
-        <translation>Jumlah pendapatan bersih lain dalam bulan pembayaran zakat</translation>
-    </message>
-    <message>
         <source>Jumlah pendapatan bersih</source>
         <translation>Jumlah pendapatan bersih</translation>
-    </message>
-    <message>
-        <source>Persentase zakat untuk menentukan besarnya bagian zakat</source>
-        <translation>Kadar zakat untuk menentukan jumlah zakat</translation>
     </message>
     <message>
         <source>&lt;- Gaji bersih tidak boleh kosong atau mempunyai nilai nol.</source>
@@ -479,6 +315,22 @@
         <source>Buka</source>
         <comment>the title of the open dialog</comment>
         <translation>Buka</translation>
+    </message>
+    <message>
+        <source>Nilai berikut dalam file &quot;%1&quot; ditulis dengan pemisah desimal yang lain dan dibaca sebagai pecahan; periksalah apakah maksudnya ribuan:
+%2</source>
+        <extracomment>%1 is the file. The values were read with the other decimal separator.</extracomment>
+        <translation>Nilai berikut dalam fail &quot;%1&quot; ditulis dengan pemisah perpuluhan yang lain dan dibaca sebagai pecahan; semak sama ada ribuan yang dimaksudkan:
+%2</translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; tidak dapat dibuka: %2.</source>
+        <extracomment>%1 is the file, %2 why: it is missing, cannot be read or is no calculation file.</extracomment>
+        <translation>Fail &quot;%1&quot; tidak dapat dibuka: %2.</translation>
+    </message>
+    <message>
+        <source>Hapus file ini dari daftar file terakhir?</source>
+        <translation>Buang fail ini daripada senarai fail terkini?</translation>
     </message>
 </context>
 </TS>

@@ -1,8 +1,8 @@
 #include "calc/files/calculation_file.h"
 
 #include "calc/text/number_text.h"
+#include "calc/zakat/calculation_fields.h"
 
-#include <array>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -10,37 +10,6 @@
 
 namespace norvat {
 namespace {
-
-// The plain number fields after "PureGoldPrice", with their keys, in file order.
-struct NumberKey {
-    const char* key;
-    long double CalculationRecord::*field;
-};
-
-const std::array<NumberKey, 17>& numberKeys() {
-    static const std::array<NumberKey, 17> keys{{
-        {"MinimumGoldWeight", &CalculationRecord::goldWeight},
-        {"Foods", &CalculationRecord::foods},
-        {"Clothings", &CalculationRecord::clothings},
-        {"Housing", &CalculationRecord::houseRent},
-        {"Supports", &CalculationRecord::supports},
-        {"Educations", &CalculationRecord::educations},
-        {"Transportations", &CalculationRecord::transportations},
-        {"Medications", &CalculationRecord::medications},
-        {"Telephone", &CalculationRecord::telephone},
-        {"Water", &CalculationRecord::water},
-        {"Gas", &CalculationRecord::gas},
-        {"Electricity", &CalculationRecord::electricity},
-        {"CommunityServices", &CalculationRecord::trash},
-        {"Others", &CalculationRecord::others},
-        {"Liabilities", &CalculationRecord::liabilities},
-        {"NetSalary", &CalculationRecord::netSalary},
-        {"OtherIncomes", &CalculationRecord::otherIncomes},
-    }};
-    return keys;
-}
-
-constexpr const char* zakatRateKey = "ZakatRate";
 
 // A value beyond the range of a double has no number text that reads back: the key keeps
 // the text it had (the one such a value was read from, when it came from the file).
@@ -60,30 +29,34 @@ std::optional<long double> readNumberKey(const ProfileFile& file, const char* ke
     return readStoredNumber(*text, format);
 }
 
-// The key's number when it can stand in a field (a double holds it).
-std::optional<long double> readFieldNumber(const ProfileFile& file, const char* key,
+// The number a field of any kind but Month takes from its key, in the record's unit: the
+// year whole (a fraction rounded to the nearest year, ties to even; beyond int no year),
+// the gold price as its count of ten-thousandths, the others when finite.
+std::optional<long double> readFieldNumber(const ProfileFile& file, const CalculationField& field,
                                            const LocaleFormat& format) {
-    const auto number = readNumberKey(file, key, format);
-    if (number && std::isfinite(*number))
-        return number;
-    return std::nullopt;
-}
-
-// The year is whole: a fraction is rounded to the nearest year (ties to even); a number
-// beyond the range of int is no year.
-std::optional<int> readYear(const ProfileFile& file, const LocaleFormat& format) {
-    const auto number = readNumberKey(file, "Year", format);
+    const auto number = readNumberKey(file, field.key, format);
     if (!number)
         return std::nullopt;
-    const long double whole = std::nearbyint(*number);
-    if (whole >= static_cast<long double>(INT_MIN) && whole <= static_cast<long double>(INT_MAX))
-        return static_cast<int>(whole);
-    return std::nullopt;
-}
-
-std::optional<CurrencyAmount> readGoldPrice(const ProfileFile& file, const LocaleFormat& format) {
-    if (const auto price = readNumberKey(file, "PureGoldPrice", format))
-        return currencyFromValue(*price);
+    switch (field.kind) {
+    case FieldKind::Year: {
+        const long double whole = std::nearbyint(*number);
+        if (whole >= static_cast<long double>(INT_MIN) &&
+            whole <= static_cast<long double>(INT_MAX))
+            return whole;
+        return std::nullopt;
+    }
+    case FieldKind::Money:
+        if (const auto count = currencyFromValue(*number))
+            return static_cast<long double>(*count);
+        return std::nullopt;
+    case FieldKind::Amount:
+    case FieldKind::Decimal:
+        if (std::isfinite(*number))
+            return number;
+        return std::nullopt;
+    case FieldKind::Month:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -96,42 +69,47 @@ std::size_t nameStart(std::string_view path) {
 
 void writeCalculation(ProfileFile& file, const CalculationRecord& record,
                       const LocaleFormat& format) {
-    file.writeString(calculationSection, "Month", record.month);
-    writeNumber(file, "Year", record.year, format);
-    file.writeString(calculationSection, "PureGoldPrice", amountText(record.goldPrice, format));
-    for (const NumberKey& number : numberKeys())
-        writeNumber(file, number.key, record.*number.field, format);
-    writeNumber(file, zakatRateKey, record.zakatRate, format);
+    for (const CalculationField& field : calculationFields()) {
+        switch (field.kind) {
+        case FieldKind::Month:
+            file.writeString(calculationSection, field.key, record.month);
+            break;
+        case FieldKind::Money:
+            file.writeString(calculationSection, field.key, amountText(record.goldPrice, format));
+            break;
+        default:
+            writeNumber(file, field.key, numberOf(record, field), format);
+            break;
+        }
+    }
+}
+
+bool readField(const ProfileFile& file, const CalculationField& field, CalculationRecord& record,
+               const LocaleFormat& format) {
+    if (field.kind == FieldKind::Month) {
+        auto month = file.value(calculationSection, field.key);
+        if (month)
+            record.month = std::move(*month);
+        return month.has_value();
+    }
+    const auto number = readFieldNumber(file, field, format);
+    if (number)
+        setNumber(record, field, *number);
+    return number.has_value();
 }
 
 void readCalculation(const ProfileFile& file, CalculationRecord& record,
                      const LocaleFormat& format) {
-    if (auto month = file.value(calculationSection, "Month"))
-        record.month = std::move(*month);
-    if (const auto year = readYear(file, format))
-        record.year = *year;
-    if (const auto price = readGoldPrice(file, format))
-        record.goldPrice = *price;
-    for (const NumberKey& number : numberKeys())
-        if (const auto value = readFieldNumber(file, number.key, format))
-            record.*number.field = *value;
-    if (const auto rate = readFieldNumber(file, zakatRateKey, format))
-        record.zakatRate = *rate;
+    for (const CalculationField& field : calculationFields())
+        readField(file, field, record, format);
 }
 
 std::vector<std::string> keysNotRead(const ProfileFile& file, const LocaleFormat& format) {
     std::vector<std::string> keys;
-    if (!file.value(calculationSection, "Month"))
-        keys.emplace_back("Month");
-    if (!readYear(file, format))
-        keys.emplace_back("Year");
-    if (!readGoldPrice(file, format))
-        keys.emplace_back("PureGoldPrice");
-    for (const NumberKey& number : numberKeys())
-        if (!readFieldNumber(file, number.key, format))
-            keys.emplace_back(number.key);
-    if (!readFieldNumber(file, zakatRateKey, format))
-        keys.emplace_back(zakatRateKey);
+    CalculationRecord ignored;
+    for (const CalculationField& field : calculationFields())
+        if (!readField(file, field, ignored, format))
+            keys.emplace_back(field.key);
     return keys;
 }
 
@@ -172,30 +150,14 @@ std::string fileNameOf(std::string_view path) {
 
 std::vector<std::string> keysWithUnreadableValues(const ProfileFile& file,
                                                   const LocaleFormat& format) {
-    // Read over two records that differ in every number: a value taken from the file is
-    // the same in both, one that was not taken keeps each record's own.
-    CalculationRecord first;
-    CalculationRecord second;
-    second.year = first.year + 1;
-    second.goldPrice = first.goldPrice + 1;
-    for (const NumberKey& number : numberKeys())
-        second.*number.field = first.*number.field + 1;
-    second.zakatRate = first.zakatRate + 1;
-    readCalculation(file, first, format);
-    readCalculation(file, second, format);
-
-    std::vector<std::pair<const char*, bool>> taken{
-        {"Year", first.year == second.year},
-        {"PureGoldPrice", first.goldPrice == second.goldPrice}};
-    for (const NumberKey& number : numberKeys())
-        taken.emplace_back(number.key, first.*number.field == second.*number.field);
-    taken.emplace_back(zakatRateKey, first.zakatRate == second.zakatRate);
-
     std::vector<std::string> unreadable;
-    for (const auto& [key, read] : taken) {
-        const std::optional<std::string> text = file.value(calculationSection, key);
-        if (!read && text && !text->empty())
-            unreadable.emplace_back(key);
+    CalculationRecord ignored;
+    for (const CalculationField& field : calculationFields()) {
+        if (field.kind == FieldKind::Month)
+            continue;
+        const std::optional<std::string> text = file.value(calculationSection, field.key);
+        if (text && !text->empty() && !readField(file, field, ignored, format))
+            unreadable.emplace_back(field.key);
     }
     return unreadable;
 }

@@ -19,11 +19,18 @@ void writeCalculation(ProfileFile& file, const CalculationRecord& record,
                       const LocaleFormat& format);
 
 // Reads the 21 keys into record. A missing key, an empty number or a number that does not
-// convert (or does not fit its field) leaves that field as it was; an empty "Month"
+// convert (or does not fit its field) leaves that field as it was; an empty month
 // empties the month. Numbers written under a locale with the other decimal separator
 // read too (readStoredNumber).
 void readCalculation(const ProfileFile& file, CalculationRecord& record,
                      const LocaleFormat& format);
+
+struct CalculationField;
+
+// Reads one field's key into record, as readCalculation does; false when the key gave
+// nothing (missing, or a number that is empty, does not convert or does not fit).
+bool readField(const ProfileFile& file, const CalculationField& field, CalculationRecord& record,
+               const LocaleFormat& format);
 
 // The keys whose value reading does not take from the file (missing, or a number that is
 // empty or does not convert), in file order: their fields keep what they held.

@@ -4,6 +4,8 @@
 #include "calc/text/app_error.h"
 #include "calc/text/ascii_case.h"
 
+#include <QString>
+
 #include <deque>
 #include <unordered_map>
 #include <vector>
@@ -25,6 +27,27 @@ namespace {
 
 constexpr std::string_view newLine = "\r\n";
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// UTF-16 with its byte-order mark (another editor's "Unicode") as UTF-8; nullopt for any
+// other bytes.
+std::optional<std::string> utf8FromUtf16(const std::string& bytes) {
+    if (bytes.size() < 2)
+        return std::nullopt;
+    const auto first = static_cast<unsigned char>(bytes[0]);
+    const auto second = static_cast<unsigned char>(bytes[1]);
+    const bool little = first == 0xFF && second == 0xFE;
+    const bool big = first == 0xFE && second == 0xFF;
+    if (!little && !big)
+        return std::nullopt;
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size() / 2));
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        text += QChar(static_cast<char16_t>(little ? (b << 8 | a) : (a << 8 | b)));
+    }
+    return text.toStdString();
+}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t';
@@ -115,9 +138,17 @@ struct ProfileFile::Content {
     std::string_view mark; // a leading byte-order mark, kept as it was
     std::vector<Section> sections;
     std::unordered_map<std::string, std::size_t> sectionIndex; // the first of each name
-    std::deque<std::string> added; // text of changed and new lines; a deque keeps it in place
+    std::deque<std::string> added;    // text of changed and new lines; a deque keeps it in place
+    bool strayBeforeSections = false; // a line before the first header that is no comment
+    bool converted = false;           // read from UTF-16: saved as UTF-8, all of it
 
-    explicit Content(std::string bytes) : original(std::move(bytes)) { parse(); }
+    explicit Content(std::string bytes) : original(std::move(bytes)) {
+        if (auto utf8 = utf8FromUtf16(original)) {
+            original = std::move(*utf8);
+            converted = true;
+        }
+        parse();
+    }
 
     std::string_view store(std::string text) {
         added.push_back(std::move(text));
@@ -174,6 +205,8 @@ struct ProfileFile::Content {
                 sections.push_back(std::move(section));
                 continue;
             }
+            if (sections.size() == 1 && !bare.empty() && bare.front() != ';')
+                strayBeforeSections = true;
             const std::size_t equals = line.text.find('=');
             line.key = !bare.empty() && bare.front() != ';' && equals != std::string_view::npos;
             line.equals = line.key ? equals : 0;
@@ -203,6 +236,12 @@ ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
     read_ = readFile(path_);
     content_ = std::make_unique<Content>(std::move(read_.bytes));
     read_.bytes.clear();
+    // The next save writes the whole file anew, never UTF-8 lines into UTF-16 ones.
+    modified_ = content_->converted;
+}
+
+bool ProfileFile::startsWithSection() const {
+    return content_->sections.size() > 1 && !content_->strayBeforeSections;
 }
 
 ProfileFile::~ProfileFile() = default;

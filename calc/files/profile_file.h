@@ -15,8 +15,9 @@ namespace norvat {
 // part of it. Writing replaces a key's value in place or adds the key at the end of its
 // section, adds a missing section at the end of the file and keeps every other byte as it
 // was; new lines end in CR LF. Text is kept as the bytes it is; a leading UTF-8
-// byte-order mark is skipped for reading and kept for writing. A line ends at CR LF, LF or
-// a CR alone, so no value can hold either of them.
+// byte-order mark is skipped for reading and kept for writing. A file in UTF-16 with its
+// byte-order mark is read as its text, and saved anew as UTF-8, all of it. A line ends at CR LF, LF
+// or a CR alone, so no value can hold either of them.
 //
 // The file is split into lines once, when it is read; every later lookup and change works
 // on that table, so reading and writing many keys of a large file costs about one pass.
@@ -38,6 +39,10 @@ public:
     bool unreadable() const { return read_.status == ReadStatus::Unreadable; }
     // What reading found, and why it failed (its bytes are not kept here).
     const FileRead& howRead() const { return read_; }
+
+    // True when the file holds a section and nothing but blank lines and comments before
+    // its first one: a profile file, not an empty file or text of another kind.
+    bool startsWithSection() const;
 
     // The value of a key, or nullopt when the section or key is missing.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;

@@ -94,4 +94,8 @@ std::string recentFileCaption(std::size_t index, const std::string& path) {
     return name;
 }
 
+bool RecentFiles::remove(const std::string& path) {
+    return std::erase(entries_, path) > 0;
+}
+
 } // namespace norvat

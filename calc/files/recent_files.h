@@ -28,6 +28,8 @@ public:
     bool add(const std::string& path);
     // Moves entry index (0-based) to the top.
     void moveToTop(std::size_t index);
+    // Takes a path off the list; false when it is not on it.
+    bool remove(const std::string& path);
 
 private:
     std::vector<std::string> entries_;

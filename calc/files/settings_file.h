@@ -4,6 +4,7 @@
 #include "calc/files/profile_file.h"
 #include "calc/text/colour_text.h"
 #include "calc/text/locale_format.h"
+#include "calc/zakat/calculation_record.h"
 #include "calc/zakat/currency_amount.h"
 
 #include <string>
@@ -20,7 +21,8 @@ std::string settingsFilePath(const std::string& programDirectory);
 // a bad text only fails where it is converted.
 struct StoredSettings {
     CurrencyAmount goldPrice = 0; // "GoldPrice", default 0
-    double goldWeight = 94;       // "GoldWeight", default 94
+    // "GoldWeight", default the weight a calculation starts with
+    double goldWeight = static_cast<double>(CalculationRecord{}.goldWeight);
     std::string labelBg = "clSkyBlue";
     std::string fontCl = "clBlack";
 };

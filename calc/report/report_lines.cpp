@@ -4,6 +4,7 @@
 #include "calc/text/interface_language.h"
 #include "calc/text/number_text.h"
 #include "calc/text/translated_text.h"
+#include "calc/zakat/calculation_fields.h"
 #include "calc/zakat/currency_amount.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,12 @@ std::vector<std::string> reportLines(const ReportValues& values, const LocaleFor
     const auto blank = [&lines](int count) {
         lines.insert(lines.end(), count, std::string());
     };
+    // The amounts of one part of the calculation, a line each, in the order of the fields.
+    const auto fieldLines = [&](FieldPart part) {
+        for (const CalculationField& field : calculationFields())
+            if (field.part == part && field.reportCaption)
+                lines.push_back(amount(field.reportCaption, in.*field.number, field.reportSpaced));
+    };
 
     blank(2);
     lines.push_back(
@@ -122,23 +129,7 @@ std::vector<std::string> reportLines(const ReportValues& values, const LocaleFor
     lines.push_back(
         ruleLine(QT_TRANSLATE_NOOP("ReportLines", "Pengeluaran Kebutuhan Dasar"), ruleEnd));
     blank(1);
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Pangan"), in.foods));
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Pakaian"), in.clothings));
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Tempat tinggal"), in.houseRent));
-    lines.push_back(amount(
-        QT_TRANSLATE_NOOP("ReportLines", "Tunjangan (isteri, anak, orang tua, dan sebagainya)"),
-        in.supports, false));
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Pendidikan"), in.educations));
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Transportasi"), in.transportations));
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Pengobatan"), in.medications));
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Telepon"), in.telephone));
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Air"), in.water));
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Gas dan minyak tanah"), in.gas));
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Listrik"), in.electricity));
-    lines.push_back(amount(
-        QT_TRANSLATE_NOOP("ReportLines", "Jasa komunitas (sampah, keamanan, dan sebagainya)"),
-        in.trash, false));
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Lain-lain"), in.others));
+    fieldLines(FieldPart::Expense);
     blank(1);
     lines.push_back(valueLine(QT_TRANSLATE_NOOP("ReportLines", "JUMLAH PENGELUARAN"), true,
                               values.totalExpenses));
@@ -146,16 +137,14 @@ std::vector<std::string> reportLines(const ReportValues& values, const LocaleFor
 
     lines.push_back(ruleLine(QT_TRANSLATE_NOOP("ReportLines", "Hutang"), longRuleEnd));
     blank(1);
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Jumlah hutang"), in.liabilities));
+    fieldLines(FieldPart::Liabilities);
     blank(2);
 
     lines.push_back(
         ruleLine(QT_TRANSLATE_NOOP("ReportLines", "Gaji Bersih dan Pendapatan Bersih Lainnya"),
                  longRuleEnd));
     blank(1);
-    lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "Gaji bersih"), in.netSalary));
-    lines.push_back(
-        amount(QT_TRANSLATE_NOOP("ReportLines", "Pendapatan bersih lainnya"), in.otherIncomes));
+    fieldLines(FieldPart::Income);
     blank(1);
     // The single-precision working value, not the exact sum of the two lines above.
     lines.push_back(amount(QT_TRANSLATE_NOOP("ReportLines", "JUMLAH PENDAPATAN BERSIH"),

@@ -1,14 +1,14 @@
 #include "calc/report/yearly_recap.h"
 
 #include "calc/files/calculation_file.h"
-#include "calc/files/profile_file.h"
 #include "calc/files/utf8_path.h"
 #include "calc/platform/file_identity.h"
 #include "calc/text/app_error.h"
 #include "calc/text/month_names.h"
 #include "calc/text/number_text.h"
 #include "calc/text/translated_text.h"
-#include "calc/zakat/input_field_values.h"
+#include "calc/zakat/calculation_fields.h"
+#include "calc/zakat/opened_calculation.h"
 #include "calc/zakat/saved_calculation.h"
 
 #include <QCoreApplication>
@@ -86,9 +86,11 @@ std::string shownReason(const char* reason) {
     return translatedText("YearlyRecap", reason);
 }
 
-// Why a file that the reader could not read is of no use.
-std::string unreadableReason(const FileRead& read) {
-    switch (read.problem) {
+// Why a file that could not be opened is of no use.
+std::string unusableReason(const OpenedCalculation& opened) {
+    if (opened.howRead.status == ReadStatus::Read)
+        return shownReason(reasonNoCalculationFile);
+    switch (opened.howRead.problem) {
     case ReadProblem::Folder:
         return shownReason(reasonFolder);
     case ReadProblem::NotAFile:
@@ -98,16 +100,16 @@ std::string unreadableReason(const FileRead& read) {
     }
 }
 
-RecapRow makeRow(const fs::path& path, const CalculationRecord& record,
-                 std::vector<std::string> keysNotRead, const LocaleFormat& format) {
+RecapRow makeRow(const fs::path& path, const OpenedCalculation& opened,
+                 const LocaleFormat& format) {
     // Calculated from what the window's fields would hold, so the texts agree with its own.
-    const CalculatedRecord outcome = calculateRecord(asInputFieldsHold(record, format), format);
+    const CalculatedRecord outcome = calculateOpened(opened, format);
     RecapRow row;
     row.month = outcome.record.month;
     row.monthIndex = monthIndex(row.month).value_or(unknownMonth);
     row.fileName = shownName(path);
     row.path = utf8FromPath(path);
-    row.keysNotRead = std::move(keysNotRead);
+    row.keysNotRead = opened.keysNotRead();
     row.texts = outcome.result;
     row.obligation =
         obligationText(outcome.working.RemainingNetIncomeValue, outcome.working.NisabMonthValue);
@@ -218,22 +220,21 @@ YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFo
     for (const fs::path& path : calculationFiles(folder)) {
         const std::string name = shownName(path);
         // Only plain files are opened: a pipe would wait for a writer forever.
-        const ProfileFile file(utf8FromPath(path));
-        if (file.howRead().status != ReadStatus::Read) {
-            recap.unusable.push_back({name, unreadableReason(file.howRead())});
+        const OpenedCalculation opened = openCalculation(utf8FromPath(path), start, format);
+        if (opened.failure != OpenFailure::None) {
+            recap.unusable.push_back({name, unusableReason(opened)});
             continue;
         }
-        std::vector<std::string> notRead = keysNotRead(file, format);
-        if (std::find(notRead.begin(), notRead.end(), "Year") != notRead.end()) {
+        const std::vector<std::string> notRead = opened.keysNotRead();
+        if (std::find(notRead.begin(), notRead.end(), fieldOfKind(FieldKind::Year).key) !=
+            notRead.end()) {
             recap.unusable.push_back({name, shownReason(reasonNoYear)});
             continue;
         }
-        CalculationRecord record = start;
-        readCalculation(file, record, format);
-        if (record.year != year)
+        if (opened.record.year != year)
             continue;
         try {
-            recap.rows.push_back(makeRow(path, record, std::move(notRead), format));
+            recap.rows.push_back(makeRow(path, opened, format));
         } catch (const AppError& error) {
             recap.unusable.push_back({name, error.what()});
         }

@@ -74,6 +74,8 @@ inline constexpr const char* reasonFolder =
 inline constexpr const char* reasonNotAFile = QT_TRANSLATE_NOOP("YearlyRecap", "Bukan file biasa");
 inline constexpr const char* reasonUnreadable =
     QT_TRANSLATE_NOOP("YearlyRecap", "Tidak dapat dibaca");
+inline constexpr const char* reasonNoCalculationFile =
+    QT_TRANSLATE_NOOP("YearlyRecap", "Bukan file kalkulasi");
 inline constexpr const char* reasonNoYear =
     QT_TRANSLATE_NOOP("YearlyRecap", "Tidak ada tahun yang terbaca");
 inline constexpr const char* reasonNoMonth =

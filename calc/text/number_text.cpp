@@ -2,6 +2,7 @@
 
 #include "calc/platform/c_number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -304,6 +305,29 @@ std::optional<long double> readStoredNumber(std::string_view text, const LocaleF
             return number;
     }
     return std::nullopt;
+}
+
+bool readAsThousandsByPerson(std::string_view text, const LocaleFormat& format) {
+    if (readNumber(text, format))
+        return false;
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    const auto isDigit = [](char c) {
+        return c >= '0' && c <= '9';
+    };
+    const std::size_t separator = text.find_first_not_of("0123456789");
+    if (separator == 0 || separator == std::string_view::npos)
+        return false;
+    const std::string_view other = format.decimalSeparator == "," ? "." : ",";
+    if (text.substr(separator, 1) != other)
+        return false;
+    const std::string_view fraction = text.substr(separator + 1);
+    return fraction.size() == 3 && std::all_of(fraction.begin(), fraction.end(), isDigit) &&
+           fraction.back() == '0';
 }
 
 } // namespace norvat

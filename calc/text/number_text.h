@@ -44,4 +44,10 @@ std::optional<long double> readNumber(std::string_view text, const LocaleFormat&
 // never misread: "450000,5" is 450000.5 under either separator.
 std::optional<long double> readStoredNumber(std::string_view text, const LocaleFormat& format);
 
+// True for a number text that readStoredNumber reads with the other decimal separator
+// where that separator is followed by exactly three digits ending in 0 ("1.500", "12.000"
+// under a comma locale): Norvat never writes a trailing zero, so a person wrote it, and may
+// have meant thousands.
+bool readAsThousandsByPerson(std::string_view text, const LocaleFormat& format);
+
 } // namespace norvat

@@ -6,7 +6,8 @@
 
 namespace norvat {
 
-// The inputs of one zakat calculation, as the input fields hold them.
+// The inputs of one zakat calculation, as the input fields hold them. The values here are
+// the start values of the fields (calculation_fields.h lists the fields).
 struct CalculationRecord {
     std::string month;
     int year = 0;

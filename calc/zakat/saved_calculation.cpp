@@ -7,9 +7,11 @@
 #include "calc/report/yearly_recap.h"
 #include "calc/text/app_error.h"
 #include "calc/text/translated_text.h"
+#include "calc/zakat/calculation_fields.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -45,6 +47,16 @@ std::string reasonOf(const FileRead& read) {
 }
 
 } // namespace
+
+OpenedCalculation openSavedFile(const std::string& path, const LocaleFormat& format,
+                                const CalculationRecord& start) {
+    OpenedCalculation opened = openCalculation(path, start, format);
+    if (opened.howRead.status != ReadStatus::Read)
+        throw unableToRead(path, reasonOf(opened.howRead));
+    if (opened.failure != OpenFailure::None)
+        throw unableToRead(path, failureReason(opened.failure));
+    return opened;
+}
 
 CalculationRecord readCalculationFile(const std::string& path, const LocaleFormat& format,
                                       const CalculationRecord& start) {
@@ -82,12 +94,22 @@ CalculatedRecord calculateRecord(const CalculationRecord& record, const LocaleFo
     return out;
 }
 
+CalculatedRecord calculateOpened(const OpenedCalculation& opened, const LocaleFormat& format) {
+    const std::vector<std::string> notRead = opened.keysNotRead();
+    const bool salaryNotRead =
+        std::find(notRead.begin(), notRead.end(),
+                  fieldOfNumber(&CalculationRecord::netSalary).key) != notRead.end();
+    // Not "empty or zero": the file may hold a salary that nobody could read.
+    if (salaryNotRead && !(opened.record.netSalary > 0))
+        throw AppError(QCoreApplication::translate("SavedCalculation",
+                                                   "Gaji bersih dalam file tidak dapat dibaca.")
+                           .toStdString());
+    return calculateRecord(opened.record, format);
+}
+
 CalculatedRecord calculateSavedFile(const std::string& path, const LocaleFormat& format,
                                     const CalculationRecord& start) {
-    CalculationRecord record = readCalculationFile(path, format, start);
-    // The month as the window shows and exports it.
-    record.month = utf8FromFileBytes(record.month);
-    return calculateRecord(record, format);
+    return calculateOpened(openSavedFile(path, format, start), format);
 }
 
 ReportValues reportValuesOf(const CalculatedRecord& calculated) {

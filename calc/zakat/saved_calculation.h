@@ -3,6 +3,7 @@
 #include "calc/report/report_values.h"
 #include "calc/text/locale_format.h"
 #include "calc/zakat/calculation_record.h"
+#include "calc/zakat/opened_calculation.h"
 #include "calc/zakat/zakat_calculation.h"
 
 #include <string>
@@ -20,10 +21,17 @@ struct CalculatedRecord {
     ResultTexts result;        // the nine texts of the result page
 };
 
-// Reads a calculation file over `start` the way the window opens one: keys that are
-// missing or do not convert leave the starting value. Unlike the window, which opens what
-// it is given, this says when there is nothing to read: a missing, unreadable or
-// non-regular file throws "Unable to read <path>: <reason>".
+// Opens a calculation file over `start` as the window does (openCalculation). Unlike the
+// window, which says so in a message, this throws "Unable to read <path>: <reason>" when
+// there is nothing to open: a missing, unreadable or non-regular file, or one that is no
+// calculation file.
+OpenedCalculation openSavedFile(const std::string& path, const LocaleFormat& format,
+                                const CalculationRecord& start = {});
+
+// Reads a calculation file's keys over `start`, without holding them as the fields do: keys that
+// are missing or do not convert leave the starting value. Unlike the window, which opens what it is
+// given, this says when there is nothing to read: a missing, unreadable or non-regular file throws
+// "Unable to read <path>: <reason>".
 CalculationRecord readCalculationFile(const std::string& path, const LocaleFormat& format,
                                       const CalculationRecord& start = {});
 
@@ -32,8 +40,12 @@ CalculationRecord readCalculationFile(const std::string& path, const LocaleForma
 // error label; an absurd amount throws "Floating point overflow".
 CalculatedRecord calculateRecord(const CalculationRecord& record, const LocaleFormat& format);
 
-// Both of the above, the file read over `start` (the record New starts with, so a key the
-// file lacks has the value opening it after New gives).
+// calculateRecord of an opened file; where the net salary could not be read, says that
+// rather than that it is empty.
+CalculatedRecord calculateOpened(const OpenedCalculation& opened, const LocaleFormat& format);
+
+// openSavedFile and calculateOpened, the file read over `start` (the record New starts
+// with, so a key the file lacks has the value opening it after New gives).
 CalculatedRecord calculateSavedFile(const std::string& path, const LocaleFormat& format,
                                     const CalculationRecord& start = {});
 

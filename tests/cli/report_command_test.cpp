@@ -24,6 +24,18 @@ const char* const savedCalculation = "[Norvat]\r\n"
                                      "PureGoldPrice=1000000\r\n"
                                      "MinimumGoldWeight=94\r\n"
                                      "Foods=1500000\r\n"
+                                     "Clothings=0\r\n"
+                                     "Housing=0\r\n"
+                                     "Supports=0\r\n"
+                                     "Educations=0\r\n"
+                                     "Transportations=0\r\n"
+                                     "Medications=0\r\n"
+                                     "Telephone=0\r\n"
+                                     "Water=0\r\n"
+                                     "Gas=0\r\n"
+                                     "Electricity=0\r\n"
+                                     "CommunityServices=0\r\n"
+                                     "Others=0\r\n"
                                      "Liabilities=250000\r\n"
                                      "NetSalary=12345678.91\r\n"
                                      "OtherIncomes=0\r\n"
@@ -40,6 +52,17 @@ CommandRun run(const std::vector<std::string>& args) {
     std::ostringstream err;
     const int status = norvat::runReportCommand(args, out, err, englishFormat());
     return {status, out.str(), err.str()};
+}
+
+// The saved calculation with one of its lines replaced by `line`, or added.
+std::string withLine(const std::string& line) {
+    std::string text = savedCalculation;
+    const std::string key = line.substr(0, line.find('=') + 1);
+    const std::size_t at = text.find("\n" + key);
+    if (at == std::string::npos)
+        return text + line + "\r\n";
+    const std::size_t end = text.find('\r', at);
+    return text.replace(at + 1, end - at - 1, line);
 }
 
 // One line on standard error, naming the program.
@@ -203,11 +226,38 @@ TEST(ReportCommand, NoNegativeZakatAndNoObligationWithoutANisab) {
     }
 }
 
+// Keys that kept New's value and values a person may have meant as thousands are named on
+// standard error, a line each, and the report is written all the same; a net salary that
+// could not be read is said to be so, not to be empty.
+TEST(ReportCommand, NamesTheKeysNotReadAndTheValuesToCheck) {
+    const TempFolder folder;
+    std::string text = withLine("MinimumGoldWeight=1E400");
+    text.replace(text.find("ZakatRate=2.5"), 13, "ZakatRate=abc");
+    text.replace(text.find("Foods=1500000"), 13, "Foods=1,500");
+    text.erase(text.find("Month=Syawal\r\n"), 14);
+    const CommandRun named = run({folder.write("named.nvt", text)});
+    EXPECT_EQ(named.status, 0);
+    EXPECT_EQ(named.err, "norvat-report: Kunci yang tidak terbaca: Month, MinimumGoldWeight, "
+                         "ZakatRate\n"
+                         "norvat-report: Nilai yang perlu diperiksa: Foods\n");
+    // The weight and the rate New starts with; the food read as 1.5.
+    EXPECT_NE(named.out.find("Berat minimum emas murni (gram) ....................... 94.00 gram"),
+              std::string::npos)
+        << named.out;
+    EXPECT_NE(named.out.find("Pangan ................................................ $1.50\r\n"),
+              std::string::npos)
+        << named.out;
+
+    const CommandRun salary = run({folder.write("gaji.nvt", withLine("NetSalary=tiga juta"))});
+    EXPECT_EQ(salary.status, 1);
+    EXPECT_EQ(salary.err, "norvat-report: Kunci yang tidak terbaca: NetSalary\n"
+                          "norvat-report: Gaji bersih dalam file tidak dapat dibaca.\n");
+}
+
 TEST(ReportCommand, FailuresAreOneLineAndAFailingStatus) {
     const TempFolder folder;
     const std::string missing = folder.path("missing.nvt");
-    const std::string huge =
-        folder.write("huge.nvt", "[Norvat]\r\nNetSalary=1E39\r\nZakatRate=2.5\r\n");
+    const std::string huge = folder.write("huge.nvt", withLine("NetSalary=1E39"));
     const std::string empty = folder.write("empty.nvt", "");
     const std::string good = folder.write("good.nvt", savedCalculation);
     const std::string noFolder = folder.path("no/such/folder/report.txt");
@@ -221,8 +271,10 @@ TEST(ReportCommand, FailuresAreOneLineAndAFailingStatus) {
         {{folder.path("dua\nbaris\x1b[2J.nvt")},
          "Unable to read " + folder.path("dua?baris?[2J.nvt") + ": " + std::strerror(ENOENT)},
         {{huge}, "Floating point overflow"},
+        {{empty}, "Unable to read " + empty + ": bukan file kalkulasi"},
         // Nothing to calculate: the window would not offer the calculate command.
-        {{empty}, "Gaji bersih tidak boleh kosong atau mempunyai nilai nol."},
+        {{folder.write("zero.nvt", withLine("NetSalary=0"))},
+         "Gaji bersih tidak boleh kosong atau mempunyai nilai nol."},
         {{good, noFolder}, "Unable to write to " + noFolder},
     };
     for (const auto& c : cases) {

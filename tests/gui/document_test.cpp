@@ -349,16 +349,27 @@ private slots:
         QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - opened.nvt"));
     }
 
-    void openingAMissingFileBindsToIt() {
+    // Opening a name that does not exist says so and changes nothing: the calculation, its
+    // name, Modified, the caption and the recent files stay.
+    void openingAMissingFileChangesNothing() {
         openWindow();
         enter(window->foods, "10");
         window->Modified = false;
+        QString message;
+        whenModalShown("NotOpenedMessage", [&message](QWidget* widget) {
+            auto* box = static_cast<QMessageBox*>(widget);
+            message = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
         answerFileDialog("opendlg", workFile("nothing.nvt"));
         action("TBItem1")->trigger();
+        QCOMPARE(message,
+                 "File \"" + workFile("nothing.nvt") + "\" tidak dapat dibuka: tidak ada.");
         QCOMPARE(window->foods->value(), 10.0L);
-        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - nothing.nvt"));
+        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - Kalkulator Zakat Gaji"));
+        QVERIFY(!window->HasFileName);
         QVERIFY(!window->Modified);
-        QCOMPARE(recentCaptions(), QStringList({"&1 nothing.nvt"}));
+        QVERIFY(recentCaptions().isEmpty());
     }
 
     void recentFilesKeepTheFiveNewest() {
@@ -472,17 +483,18 @@ private slots:
         QCOMPARE(window->SaveDlg->selectedFiles().value(0), workFile("first.nvt"));
     }
 
-    void aDeletedRecentFileOpensAsEmptyBinding() {
+    void aDeletedRecentFileKeepsTheCalculation() {
         openWindow();
         saveAs("gone.nvt");
         saveAs("other.nvt");
         QVERIFY(QFile::remove(workFile("gone.nvt")));
         enter(window->foods, "33");
         window->Modified = false;
+        answerMessageBox("NotOpenedMessage", QMessageBox::No);
         window->recentFileItems.at(1)->trigger();
         QCOMPARE(window->foods->value(), 33.0L);
-        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - gone.nvt"));
-        QCOMPARE(recentCaptions(), QStringList({"&1 gone.nvt", "&2 other.nvt"}));
+        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - other.nvt"));
+        QCOMPARE(recentCaptions(), QStringList({"&1 other.nvt", "&2 gone.nvt"}));
         QVERIFY(!window->Modified);
     }
 

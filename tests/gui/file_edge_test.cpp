@@ -1,6 +1,7 @@
 // The calculation as a document at the edge of the file system: files that are not
 // ordinary, files that cannot be read, text and numbers that must come back as they went.
 
+#include "calc/files/file_access.h"
 #include "calc/files/profile_file.h"
 #include "calc/files/program_files.h"
 #include "controls/active_locale.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -31,10 +33,12 @@ using norvat::TfrmUtama;
 class FileEdgeTest : public QObject, public MainWindowFixture {
     Q_OBJECT
 
-    // Opens as Open does once its dialog is confirmed, inside the guard of every command.
+    // Opens as a file named from elsewhere (a recent entry, the command line) is opened,
+    // inside the guard of every command, discarding changes.
     void openFile(const QString& path) {
-        window->CurrentFileName = path;
-        norvat::runCommand(window.get(), [this] { window->LoadCalculation(); });
+        if (window->Modified)
+            answerMessageBox("SavePrompt", QMessageBox::No);
+        norvat::runCommand(window.get(), [this, path] { window->openCalculationFile(path); });
     }
 
     void saveTo(const QString& path) {
@@ -48,47 +52,131 @@ private slots:
 
     void cleanup() { closeWindow(); }
 
-    // Neither freezes the window nor eats memory: each reads as a file that cannot be read,
-    // the inputs stay, the name is bound and no message appears.
-    void recentEntriesThatAreNotOrdinaryFilesReturnAtOnce() {
+    // What Open says and keeps for each file that is no calculation it can read: one
+    // message naming the reason; the inputs, the name, Modified, the caption and the recent
+    // files stay. A pipe or a device neither freezes the window nor eats memory.
+    void filesThatCannotBeOpenedChangeNothing() {
         const QString fifo = workFile("fifo.nvt");
         const QString zero = workFile("zero.nvt");
+        const QString locked = workFile("locked.nvt");
         QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         std::filesystem::create_symlink("/dev/zero", zero.toStdString());
+        QVERIFY(QDir().mkdir(workFile("folder.nvt")));
+        writeFile(locked, "[Norvat]\r\nFoods=5\r\n");
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+        writeFile(workFile("empty.nvt"), "");
+        writeFile(workFile("mark.nvt"), "\xEF\xBB\xBF");
+        writeFile(workFile("nosection.nvt"), "Foods=12\r\n[Norvat]\r\nClothings=3\r\n");
+        {
+            QFile huge(workFile("huge.nvt"));
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.write("[Norvat]\r\nFoods=7\r\n") > 0);
+            QVERIFY(huge.resize(qint64(norvat::maxReadableFileSize) + 1));
+        }
         writeFile(settingsPath(),
-                  ("[MRUList]\r\nMRU1=" + fifo + "\r\nMRU2=" + zero + "\r\n").toUtf8());
-        openWindow();
-        enter(window->foods, "10");
-        window->Modified = false;
-        const CalculationRecord before = window->currentRecord();
+                  "[MRUList]\r\nMRU1=" + fifo.toUtf8() + "\r\nMRU2=" + zero.toUtf8() + "\r\n");
+        // Root reads a file of mode 000 all the same.
+        const bool lockedReads = QFile(locked).open(QIODevice::ReadOnly);
 
-        for (const QString& path : {fifo, zero}) {
-            QAction* item = nullptr;
-            for (QAction* candidate : window->recentFileItems)
-                if (candidate->data().toString() == path)
-                    item = candidate;
-            QVERIFY(item);
-            item->trigger();
-            QVERIFY(QApplication::activeModalWidget() == nullptr);
+        const struct {
+            QString path;
+            const char* reason;
+        } cases[] = {
+            {fifo, "bukan file kalkulasi"},
+            {zero, "bukan file kalkulasi"},
+            {workFile("folder.nvt"), "bukan file kalkulasi"},
+            {locked, lockedReads ? nullptr : "tidak dapat dibaca"},
+            {workFile("huge.nvt"), "bukan file kalkulasi"},
+            {workFile("empty.nvt"), "bukan file kalkulasi"},
+            {workFile("mark.nvt"), "bukan file kalkulasi"},
+            {workFile("nosection.nvt"), "bukan file kalkulasi"},
+            {workFile("none.nvt"), "tidak ada"},
+        };
+        openWindow();
+        saveTo(workFile("a.nvt"));
+        enter(window->foods, "10");
+        const CalculationRecord before = window->currentRecord();
+        const std::vector<std::string> recent = window->recentFiles().entries();
+        for (const auto& c : cases) {
+            if (!c.reason)
+                continue;
+            QString message;
+            whenModalShown("NotOpenedMessage", [&message](QWidget* widget) {
+                auto* box = static_cast<QMessageBox*>(widget);
+                message = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            openFile(c.path);
+            QCOMPARE(message, "File \"" + c.path + "\" tidak dapat dibuka: " + c.reason + ".");
             QCOMPARE(window->currentRecord(), before);
-            QCOMPARE(window->windowTitle(), "Norvat 2.0 - " + QFileInfo(path).fileName());
-            QCOMPARE(window->recentFiles().entries().front(), path.toStdString());
+            QCOMPARE(window->CurrentFileName, workFile("a.nvt"));
+            QVERIFY(window->Modified);
+            QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - a.nvt"));
+            QCOMPARE(window->recentFiles().entries(), recent);
+        }
+        QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    // A missing recent file: the message offers to take it off the list.
+    void aMissingRecentFileMayLeaveTheList() {
+        openWindow();
+        saveTo(workFile("gone.nvt"));
+        saveTo(workFile("kept.nvt"));
+        QVERIFY(QFile::remove(workFile("gone.nvt")));
+        for (const auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            QString message;
+            whenModalShown("NotOpenedMessage", [&message, answer](QWidget* widget) {
+                auto* box = static_cast<QMessageBox*>(widget);
+                message = box->text();
+                box->button(answer)->click();
+            });
+            window->recentFileItems.at(1)->trigger();
+            QVERIFY2(message.contains("tidak dapat dibuka: tidak ada."), qPrintable(message));
+            QVERIFY2(message.contains("daftar file terakhir"), qPrintable(message));
+            QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - kept.nvt"));
+            QCOMPARE(window->CurrentFileName, workFile("kept.nvt"));
+        }
+        QCOMPARE(window->recentFiles().entries(),
+                 std::vector<std::string>{workFile("kept.nvt").toStdString()});
+        QCOMPARE(iniValue(settingsPath(), "MRUList", "MRU2"), std::string("<missing>"));
+    }
+
+    // Another editor's "Unicode" file opens as its text; saving writes it anew in UTF-8,
+    // all of it, never a UTF-8 section after the UTF-16 text.
+    void aUtf16FileOpensAndIsSavedAsUtf8() {
+        const QString text = QString::fromUtf8("; catatan\r\n[Norvat]\r\nMonth=M\xC3\xA4rz\r\n"
+                                               "Foods=12,5\r\nNetSalary=1000\r\n[Lain]\r\nx=1\r\n");
+        for (const bool little : {true, false}) {
+            QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+            for (const QChar c : text) {
+                const char low = char(c.unicode() & 0xFF);
+                const char high = char(c.unicode() >> 8);
+                bytes.append(little ? low : high).append(little ? high : low);
+            }
+            writeFile(workFile("unicode.nvt"), bytes);
+            openWindow();
+            openFile(workFile("unicode.nvt"));
+            QCOMPARE(window->foods->value(), 12.5L);
+            QCOMPARE(window->Month->text(), QString::fromUtf8("M\xC3\xA4rz"));
+            QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - unicode.nvt"));
+            saveTo(workFile("unicode.nvt"));
+            const QByteArray saved = readAll(workFile("unicode.nvt"));
+            QVERIFY2(saved.startsWith("; catatan\r\n[Norvat]\r\nMonth=M\xC3\xA4rz\r\n"),
+                     saved.constData());
+            QCOMPARE(saved.count("[Norvat]"), 1);
+            QVERIFY(saved.contains("\r\nFoods=12,5\r\n"));
+            QVERIFY(saved.endsWith("[Lain]\r\nx=1\r\n"));
+            closeWindow();
         }
     }
 
-    // A folder named like the file reads as unreadable without a word, and a write to it
-    // is "Unable to write to %s": no text of the standard library reaches the user.
-    void aFolderNamedLikeTheFileIsUnreadableAndRefusesWrites() {
+    // A write to a folder named like the file is "Unable to write to %s": no text of the
+    // standard library reaches the user.
+    void aFolderNamedLikeTheFileRefusesWrites() {
         const QString folder = workFile("folder.nvt");
         QVERIFY(QDir().mkdir(folder));
-        QVERIFY(QDir().mkdir(settingsPath()));
         openWindow();
-        QVERIFY(QApplication::activeModalWidget() == nullptr);
         QString message;
-        catchErrorBox(&message);
-        openFile(folder); // the recent-files list cannot be stored
-        QCOMPARE(message, "Unable to write to " + settingsPath());
-
         catchErrorBox(&message);
         saveTo(folder);
         QCOMPARE(message, "Unable to write to " + folder);
@@ -197,34 +285,44 @@ private slots:
             QCOMPARE(window->goldweight->value(), c.weight);
             QCOMPARE(window->goldweight->text(), QString(c.text));
         }
-        // Beyond what the field can hold: refused, the field keeps its text.
+        // Beyond what the field can hold: unread, named, the field keeps its text.
         writeFile(workFile("weight.nvt"), "[Norvat]\r\nMinimumGoldWeight=1E400\r\n");
+        QString message;
+        whenModalShown("UnreadValuesMessage", [&message](QWidget* widget) {
+            message = static_cast<QMessageBox*>(widget)->text();
+            static_cast<QMessageBox*>(widget)->button(QMessageBox::Ok)->click();
+        });
         openFile(workFile("weight.nvt"));
+        QVERIFY2(message.contains("MinimumGoldWeight (Berat minimum emas murni)"),
+                 qPrintable(message));
         QCOMPARE(window->goldweight->text(), QString("2500"));
     }
 
-    void incomesBeyondTheExtendedRangeOverflow() {
+    // The file is checked whole before the window changes: an overflow in its totals shows
+    // the error and leaves the calculation, its name and its caption as they were, so a
+    // later save cannot write a mixture.
+    void anOpenThatOverflowsChangesNothing() {
         writeFile(workFile("huge.nvt"), "[Norvat]\r\nNetSalary=1E4932\r\nOtherIncomes=1E4932\r\n");
+        writeFile(workFile("big.nvt"), "[Norvat]\r\nFoods=1e308\r\nClothings=7\r\n");
         openWindow();
-        QString message;
-        catchErrorBox(&message);
-        openFile(workFile("huge.nvt"));
-        QCOMPARE(message, QString("Floating point overflow"));
-        QVERIFY(!window->TotalIncomes->text().contains("INF"));
-    }
-
-    void anOverflowingValueIsSavedAsItWasRead() {
-        writeFile(workFile("big.nvt"), "[Norvat]\r\nFoods=1E39\r\nCommunityServices=2E308\r\n");
-        openWindow();
-        QString message;
-        catchErrorBox(&message);
-        openFile(workFile("big.nvt"));
-        QCOMPARE(message, QString("Floating point overflow"));
-        saveTo(workFile("big.nvt"));
-        const QByteArray saved = readAll(workFile("big.nvt"));
-        QVERIFY2(saved.contains("\r\nFoods=1E39\r\n"), saved.constData());
-        QVERIFY2(saved.contains("\r\nCommunityServices=2E308\r\n"), saved.constData());
-        QVERIFY(!saved.contains("INF"));
+        enter(window->foods, "3");
+        saveTo(workFile("A.nvt"));
+        const CalculationRecord before = window->currentRecord();
+        const QString totals = window->TotalExpenses->text();
+        for (const QString& name : {QString("huge.nvt"), QString("big.nvt")}) {
+            QString message;
+            catchErrorBox(&message);
+            openFile(workFile(name));
+            QCOMPARE(message, QString("Floating point overflow"));
+            QCOMPARE(window->currentRecord(), before);
+            QCOMPARE(window->TotalExpenses->text(), totals);
+            QCOMPARE(window->CurrentFileName, workFile("A.nvt"));
+            QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - A.nvt"));
+            QVERIFY(!window->Modified);
+        }
+        saveTo(workFile("A.nvt"));
+        QVERIFY(readAll(workFile("big.nvt")).contains("Foods=1e308"));
+        QVERIFY(readAll(workFile("A.nvt")).contains("\r\nFoods=3\r\n"));
     }
 
     // Stored cut at the line feed, the entry would name another file.

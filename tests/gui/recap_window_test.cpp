@@ -199,19 +199,24 @@ private slots:
     // must show what the result page shows after opening the file and calculating.
     void rowsAgreeWithTheResultPage_data() {
         QTest::addColumn<QByteArray>("keys");
+        QTest::addColumn<bool>("named"); // the window names a value it cannot take
         QTest::newRow("three decimals") << QByteArray("NetSalary=1000,005\r\nOtherIncomes=0,125\r\n"
-                                                      "Foods=100,555\r\nPureGoldPrice=0,5\r\n");
+                                                      "Foods=100,555\r\nPureGoldPrice=0,5\r\n")
+                                        << false;
         QTest::newRow("weight in exponent form")
-            << QByteArray("NetSalary=5000000\r\nMinimumGoldWeight=0,00001\r\n");
+            << QByteArray("NetSalary=5000000\r\nMinimumGoldWeight=0,00001\r\n") << false;
         QTest::newRow("weight beyond a double")
-            << QByteArray("NetSalary=5000000\r\nMinimumGoldWeight=1E400\r\n");
-        QTest::newRow("twenty digits") << QByteArray("NetSalary=12345678901234567890\r\n");
-        QTest::newRow("in debt") << QByteArray("NetSalary=1000000\r\nLiabilities=9000000,50\r\n");
-        QTest::newRow("long rate") << QByteArray("NetSalary=7000000\r\nZakatRate=2,123456789\r\n");
+            << QByteArray("NetSalary=5000000\r\nMinimumGoldWeight=1E400\r\n") << true;
+        QTest::newRow("twenty digits") << QByteArray("NetSalary=12345678901234567890\r\n") << false;
+        QTest::newRow("in debt") << QByteArray("NetSalary=1000000\r\nLiabilities=9000000,50\r\n")
+                                 << false;
+        QTest::newRow("long rate")
+            << QByteArray("NetSalary=7000000\r\nZakatRate=2,123456789\r\n") << false;
     }
 
     void rowsAgreeWithTheResultPage() {
         QFETCH(QByteArray, keys);
+        QFETCH(bool, named);
         QVERIFY(QDir().mkpath(fixtureFolder()));
         const QString path = QDir(fixtureFolder()).filePath("odd.nvt");
         QFile file(path);
@@ -225,7 +230,10 @@ private slots:
 
         TfrmUtama window;
         window.show();
+        if (named)
+            answerMessageBox("UnreadValuesMessage", QMessageBox::Ok);
         window.MRUClick(path);
+        QCOMPARE(dropPendingAnswers(), 0);
         window.CalculateZakat();
         QCOMPARE(window.ZakatObligation->text(), QString::fromStdString(row.obligation));
         QCOMPARE(window.MonthYear->text(), QString::fromStdString(row.monthYear));

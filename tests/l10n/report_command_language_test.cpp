@@ -15,13 +15,28 @@ namespace {
 
 using testing_support::englishFormat;
 
+// A calculation as the window saves it: every key.
 const char* const savedCalculation = "[Norvat]\r\n"
                                      "Month=Augustus\r\n"
                                      "Year=2025\r\n"
                                      "PureGoldPrice=1000000\r\n"
                                      "MinimumGoldWeight=94\r\n"
                                      "Foods=1500000\r\n"
+                                     "Clothings=0\r\n"
+                                     "Housing=0\r\n"
+                                     "Supports=0\r\n"
+                                     "Educations=0\r\n"
+                                     "Transportations=0\r\n"
+                                     "Medications=0\r\n"
+                                     "Telephone=0\r\n"
+                                     "Water=0\r\n"
+                                     "Gas=0\r\n"
+                                     "Electricity=0\r\n"
+                                     "CommunityServices=0\r\n"
+                                     "Others=0\r\n"
+                                     "Liabilities=0\r\n"
                                      "NetSalary=12345678.91\r\n"
+                                     "OtherIncomes=0\r\n"
                                      "ZakatRate=2.5\r\n";
 
 struct CommandRun {
