@@ -1,9 +1,11 @@
 #include "controls/accessible_field.h"
 
-#include "controls/accessible_number_field.h"
+#include "controls/accessible_choice.h"
+#include "controls/accessible_text_field.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 #include <QTimer>
 
@@ -27,7 +29,8 @@ QAccessibleInterface* messageFactory(const QString& className, QObject* object) 
 } // namespace
 
 void describeField(QLabel* caption, QWidget* field, const QString& hint) {
-    installAccessibleNumberFields();
+    installAccessibleTextFields();
+    installAccessibleChoices();
     caption->setBuddy(field);
     // "&&" stands for an ampersand, a lone "&" marks the mnemonic.
     const QString text = caption->text();
@@ -41,6 +44,8 @@ void describeField(QLabel* caption, QWidget* field, const QString& hint) {
     field->setAccessibleName(name);
     field->setToolTip(hint);
     field->setAccessibleDescription(hint);
+    if (auto* box = qobject_cast<QComboBox*>(field); box && !box->isEditable())
+        speakChoiceChanges(box);
 }
 
 bool selectsOnEntry(const QFocusEvent& event) {
@@ -71,6 +76,21 @@ MessageLabel::MessageLabel(const QString& text, QWidget* parent) : QLabel(text, 
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void announce(QWidget* window, const QString& text) {
+    static const QString name = QStringLiteral("announcement");
+    auto* notice = window->findChild<MessageLabel*>(name, Qt::FindDirectChildrenOnly);
+    if (!notice) {
+        notice = new MessageLabel(QString(), window);
+        notice->setObjectName(name);
+        notice->setGeometry(0, 0, 0, 0);
+    }
+    // A reader speaks a notification as it comes into view: each text comes anew.
+    notice->hide();
+    notice->setText(text);
+    notice->setAccessibleName(text);
+    notice->show();
 }
 
 FieldError::FieldError(MessageLabel* message, QWidget* field) : message_(message), field_(field) {
