@@ -6,6 +6,7 @@
 #include "calc/files/profile_file.h"
 #include "calc/files/program_files.h"
 #include "calc/files/settings_file.h"
+#include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/colour_role.h"
@@ -161,8 +162,15 @@ void TfrmUtama::applyOptions(CurrencyAmount goldPrice, long double goldWeight, C
 }
 
 void TfrmUtama::PeralatanPilihanClick() {
+    const QString price = puregoldprice->text();
+    const QString weight = goldweight->text();
     TfrmOptions dialog(this, this);
     dialog.exec();
+    // The options apply to the open calculation too; a reader hears of it here.
+    const QString notice =
+        goldChangeNotice(price, puregoldprice->text(), weight, goldweight->text());
+    if (!notice.isEmpty())
+        announce(this, notice);
 }
 
 // --- The calculation file -------------------------------------------------------------

@@ -86,6 +86,10 @@
         <source>Printer selected is not valid</source>
         <translation>Printer selected is not valid</translation>
     </message>
+    <message>
+        <source>Pencetak</source>
+        <translation>Printer</translation>
+    </message>
 </context>
 <context>
     <name>norvat::TfrmUtama</name>
@@ -527,6 +531,10 @@
         <source>title</source>
         <comment>the name of the title picture drawn in this language</comment>
         <translation>title-en</translation>
+    </message>
+    <message>
+        <source>Hitung Zakat belum dapat dipilih: gaji bersih dan persentase zakat harus lebih dari nol.</source>
+        <translation>Calculate Zakat cannot be chosen yet: the net salary and the zakat rate must be more than nought.</translation>
     </message>
 </context>
 </TS>

@@ -86,6 +86,10 @@
         <source>Printer selected is not valid</source>
         <translation>Pencetak yang dipilih tidak sah</translation>
     </message>
+    <message>
+        <source>Pencetak</source>
+        <translation>Pencetak</translation>
+    </message>
 </context>
 <context>
     <name>norvat::TfrmUtama</name>
@@ -527,6 +531,10 @@
         <source>title</source>
         <comment>the name of the title picture drawn in this language</comment>
         <translation>title-ms</translation>
+    </message>
+    <message>
+        <source>Hitung Zakat belum dapat dipilih: gaji bersih dan persentase zakat harus lebih dari nol.</source>
+        <translation>Kira Zakat belum boleh dipilih: gaji bersih dan kadar zakat mesti lebih daripada sifar.</translation>
     </message>
 </context>
 </TS>

@@ -785,6 +785,19 @@
         <source>Bahasa tampilan Norvat; Otomatis mengikuti bahasa desktop</source>
         <translation>Norvat&apos;s display language; Automatic follows the desktop&apos;s</translation>
     </message>
+    <message>
+        <source>harga emas murni menjadi %1</source>
+        <translation>price of pure gold is now %1</translation>
+    </message>
+    <message>
+        <source>berat minimum emas murni menjadi %1 gram</source>
+        <translation>minimum gold weight is now %1 grams</translation>
+    </message>
+    <message>
+        <source>Pilihan mengubah kalkulasi ini: %1.</source>
+        <extracomment>%1 lists the changed values: &quot;the gold price becomes ..., the weight becomes ...&quot;.</extracomment>
+        <translation>Options changed this calculation: %1.</translation>
+    </message>
 </context>
 <context>
     <name>norvat::TfrmRecap</name>
@@ -875,6 +888,10 @@ Months with more than one file: %3</translation>
     <message>
         <source>Norvat 2.0 - Rekap Zakat Tahun %1</source>
         <translation>Norvat 2.0 - Zakat Summary %1</translation>
+    </message>
+    <message>
+        <source>Membaca folder %1...</source>
+        <translation>Reading the folder %1...</translation>
     </message>
 </context>
 </TS>
