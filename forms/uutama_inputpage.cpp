@@ -6,6 +6,7 @@
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"
+#include "controls/disabled_reason.h"
 #include "controls/float_edit.h"
 #include "controls/help_context.h"
 #include "controls/month_box.h"
@@ -298,13 +299,22 @@ void TfrmUtama::buildInputPage() {
     btnHitungZakat->setGeometry(329, 1214, 123, 25);
     btnHitungZakat->setEnabled(false);
     connect(btnHitungZakat, &QPushButton::clicked, this, guarded(&TfrmUtama::btnHitungZakatClick));
+    // While calculating is not offered, the stop after the last field says why.
+    auto* calculateReason = new DisabledReason(
+        btnHitungZakat,
+        tr("Hitung Zakat belum dapat dipilih: gaji bersih dan persentase zakat harus lebih "
+           "dari nol."),
+        page);
+    calculateReason->setObjectName(QStringLiteral("CalculateReason"));
+    calculateReason->setGeometry(464, 1210, pageWidth - 24 - 464, 34);
 
-    // Tab order 0 to 21: the fields in the order of the page, then the button.
-    QWidget* order[] = {Month,       year,          puregoldprice, goldweight, foods,
-                        clothings,   houserent,     supports,      educations, transportations,
-                        medications, telephone,     water,         gas,        electricity,
-                        trash,       others,        liabilities,   netsalary,  OtherIncomes,
-                        zakatrate,   btnHitungZakat};
+    // Tab order 0 to 21: the fields in the order of the page, then the button (or, while
+    // it is disabled, why).
+    QWidget* order[] = {
+        Month,     year,         puregoldprice, goldweight,      foods,         clothings,
+        houserent, supports,     educations,    transportations, medications,   telephone,
+        water,     gas,          electricity,   trash,           others,        liabilities,
+        netsalary, OtherIncomes, zakatrate,     calculateReason, btnHitungZakat};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
