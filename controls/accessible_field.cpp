@@ -7,6 +7,7 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace norvat {
@@ -79,17 +80,23 @@ MessageLabel::MessageLabel(const QString& text, QWidget* parent) : QLabel(text, 
 }
 
 void announce(QWidget* window, const QString& text) {
-    static const QString name = QStringLiteral("announcement");
-    auto* notice = window->findChild<MessageLabel*>(name, Qt::FindDirectChildrenOnly);
-    if (!notice) {
-        notice = new MessageLabel(QString(), window);
-        notice->setObjectName(name);
-        notice->setGeometry(0, 0, 0, 0);
+    static const QString current = QStringLiteral("announcement");
+    // A reader drops a second appearance of the same notification as a repeat, so each
+    // text comes in a notification of its own. The last few stay (hidden) for a reader
+    // that is still catching up with its events; older ones go. Oldest first:
+    const QList<MessageLabel*> earlier = window->findChildren<MessageLabel*>(
+        QRegularExpression(QStringLiteral("^announcement")), Qt::FindDirectChildrenOnly);
+    for (MessageLabel* old : earlier) {
+        old->setObjectName(current + QStringLiteral("-old"));
+        old->hide();
     }
-    // A reader speaks a notification as it comes into view: each text comes anew.
-    notice->hide();
-    notice->setText(text);
+    constexpr qsizetype kept = 8;
+    for (qsizetype i = 0; i + kept < earlier.size(); ++i)
+        earlier[i]->deleteLater();
+    auto* notice = new MessageLabel(text, window);
+    notice->setObjectName(current);
     notice->setAccessibleName(text);
+    notice->setGeometry(0, 0, 0, 0);
     notice->show();
 }
 

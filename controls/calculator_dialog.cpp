@@ -529,7 +529,8 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
-        state.active = widget()->isVisible();
+        // Not "visible": while it hides, it is no longer the pop-up in charge.
+        state.active = QApplication::activePopupWidget() == widget();
         return state;
     }
 };
