@@ -93,11 +93,14 @@ void announce(QWidget* window, const QString& text) {
     constexpr qsizetype kept = 8;
     for (qsizetype i = 0; i + kept < earlier.size(); ++i)
         earlier[i]->deleteLater();
-    auto* notice = new MessageLabel(text, window);
+    // Heard, not seen: the text is only its accessible name, and it shows only for the
+    // moment that tells a reader it appeared.
+    auto* notice = new MessageLabel(QString(), window);
     notice->setObjectName(current);
     notice->setAccessibleName(text);
     notice->setGeometry(0, 0, 0, 0);
     notice->show();
+    notice->hide();
 }
 
 FieldError::FieldError(MessageLabel* message, QWidget* field) : message_(message), field_(field) {

@@ -306,7 +306,7 @@ void TfrmUtama::buildInputPage() {
            "dari nol."),
         page);
     calculateReason->setObjectName(QStringLiteral("CalculateReason"));
-    calculateReason->setGeometry(464, 1210, pageWidth - 24 - 464, 34);
+    calculateReason->setGeometry(464, 1194, pageWidth - 24 - 464, inputPageHeight - 4 - 1194);
 
     // Tab order 0 to 21: the fields in the order of the page, then the button (or, while
     // it is disabled, why).

@@ -469,7 +469,7 @@ private slots:
         QCOMPARE(calendar->currentIndex(), 1);
         auto* notice = dialog.findChild<QLabel*>("announcement");
         QVERIFY(notice);
-        QCOMPARE(notice->text(), calendar->currentText());
+        QCOMPARE(notice->accessibleName(), calendar->currentText());
     }
 
     // The options apply to the open calculation too; afterwards the main window tells a
@@ -508,7 +508,7 @@ private slots:
         });
         window->PeralatanPilihanClick();
         auto* notice = window->findChild<QLabel*>("announcement");
-        QCOMPARE(notice ? notice->text() : QString(), said);
+        QCOMPARE(notice ? notice->accessibleName() : QString(), said);
     }
 
     // A screen reader presses a menu item and waits for the reply; the dialog the item

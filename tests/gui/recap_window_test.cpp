@@ -291,7 +291,8 @@ private slots:
         TfrmRecap recap(&opener, fixtureFolder(), recapYear, [](const QString&) { return false; });
         auto* notice = opener.findChild<QLabel*>("announcement");
         QVERIFY(notice);
-        QVERIFY2(notice->text().startsWith("Membaca folder "), qPrintable(notice->text()));
+        QVERIFY2(notice->accessibleName().startsWith("Membaca folder "),
+                 qPrintable(notice->accessibleName()));
         recap.show();
         QApplication::setActiveWindow(&recap);
         QVERIFY(QTest::qWaitForWindowActive(&recap));
