@@ -8,8 +8,11 @@
 #include "calc/text/interface_language.h"
 #include "calc/text/locale_format.h"
 #include "controls/accessibility_call.h"
+#include "controls/accessible_choice.h"
+#include "controls/accessible_text_field.h"
 #include "controls/active_locale.h"
 #include "controls/balloon_hint.h"
+#include "controls/current_row.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
 #include "forms/uutama.h"
@@ -31,6 +34,11 @@ NorvatApplication::NorvatApplication(int& argc, char** argv) : QApplication(argc
     // The main window replaces it with the name beside the program.
     setProperty("helpFile", QStringLiteral("NORVAT.HLP"));
     BalloonHint::install();
+    // Qt's dialogs too: their line edits and spin boxes answer a reader's word queries, and
+    // their drop-down lists tell their value.
+    installAccessibleTextFields();
+    installAccessibleChoices();
+    installCurrentRowOnFocus();
     failWritesBeyondTheFileSizeLimit();
 }
 

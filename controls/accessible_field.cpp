@@ -1,10 +1,13 @@
 #include "controls/accessible_field.h"
 
-#include "controls/accessible_number_field.h"
+#include "controls/accessible_choice.h"
+#include "controls/accessible_text_field.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace norvat {
@@ -27,7 +30,8 @@ QAccessibleInterface* messageFactory(const QString& className, QObject* object) 
 } // namespace
 
 void describeField(QLabel* caption, QWidget* field, const QString& hint) {
-    installAccessibleNumberFields();
+    installAccessibleTextFields();
+    installAccessibleChoices();
     caption->setBuddy(field);
     // "&&" stands for an ampersand, a lone "&" marks the mnemonic.
     const QString text = caption->text();
@@ -41,6 +45,8 @@ void describeField(QLabel* caption, QWidget* field, const QString& hint) {
     field->setAccessibleName(name);
     field->setToolTip(hint);
     field->setAccessibleDescription(hint);
+    if (auto* box = qobject_cast<QComboBox*>(field); box && !box->isEditable())
+        speakChoiceChanges(box);
 }
 
 bool selectsOnEntry(const QFocusEvent& event) {
@@ -71,6 +77,30 @@ MessageLabel::MessageLabel(const QString& text, QWidget* parent) : QLabel(text, 
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void announce(QWidget* window, const QString& text) {
+    static const QString current = QStringLiteral("announcement");
+    // A reader drops a second appearance of the same notification as a repeat, so each
+    // text comes in a notification of its own. The last few stay (hidden) for a reader
+    // that is still catching up with its events; older ones go. Oldest first:
+    const QList<MessageLabel*> earlier = window->findChildren<MessageLabel*>(
+        QRegularExpression(QStringLiteral("^announcement")), Qt::FindDirectChildrenOnly);
+    for (MessageLabel* old : earlier) {
+        old->setObjectName(current + QStringLiteral("-old"));
+        old->hide();
+    }
+    constexpr qsizetype kept = 8;
+    for (qsizetype i = 0; i + kept < earlier.size(); ++i)
+        earlier[i]->deleteLater();
+    // Heard, not seen: the text is only its accessible name, and it shows only for the
+    // moment that tells a reader it appeared.
+    auto* notice = new MessageLabel(QString(), window);
+    notice->setObjectName(current);
+    notice->setAccessibleName(text);
+    notice->setGeometry(0, 0, 0, 0);
+    notice->show();
+    notice->hide();
 }
 
 FieldError::FieldError(MessageLabel* message, QWidget* field) : message_(message), field_(field) {

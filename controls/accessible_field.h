@@ -38,6 +38,11 @@ public:
     MessageLabel(const QString& text, QWidget* parent);
 };
 
+// Says `text` to a screen reader at once, as a notification shown in `window`: for a
+// change the focus does not move to (a calculator's display, values set by a dialog, a
+// wait). Nothing shows on the screen.
+void announce(QWidget* window, const QString& text);
+
 // A check's message beside `field`. While it shows, the field carries the message as its
 // accessible description, and the message is reported as a notification, which a screen
 // reader speaks as soon as it appears; hidden, the field has the description it had before

@@ -1,10 +1,13 @@
 #include "controls/calculator_dialog.h"
 
+#include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/calculator_key.h"
 #include "controls/help_context.h"
 #include "controls/pictures.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -349,9 +352,18 @@ void CalculatorPad::changeEvent(QEvent* event) {
 }
 
 void CalculatorPad::press(CalculatorEngine::Key key) {
+    const QString before = display_->text();
     if (!engine_.press(key))
         QApplication::beep();
     refresh();
+    // Clearing is confirmed even when the display showed nought already.
+    if (display_->text() != before || key == Key::Clear)
+        announceDisplay();
+}
+
+void CalculatorPad::announceDisplay() {
+    // The reader's focus stays on a key or the display, whose change it would not speak.
+    announce(window(), display_->text().trimmed());
 }
 
 bool CalculatorPad::handleKey(QKeyEvent* event) {
@@ -431,10 +443,13 @@ void CalculatorPad::copy() {
 }
 
 void CalculatorPad::paste() {
+    const QString before = display_->text();
     if (!clipboardHasText() ||
         !engine_.paste(QApplication::clipboard()->text().trimmed().toStdString()))
         QApplication::beep();
     refresh();
+    if (display_->text() != before)
+        announceDisplay();
 }
 
 void CalculatorPad::showDisplayMenu(const QPoint& position) {
@@ -503,8 +518,46 @@ bool PocketCalculator::execute(QWidget* parent) {
 
 // --- The pop-up ---------------------------------------------------------------------
 
+namespace {
+
+// A pop-up never becomes the active window, so a screen reader would keep the window
+// under it as the one it reads, and go back there from the pop-up's display. Reported as
+// a window that is active while it shows, the pop-up keeps the reader's attention.
+class AccessiblePopup : public QAccessibleWidget {
+public:
+    explicit AccessiblePopup(QWidget* popup) : QAccessibleWidget(popup, QAccessible::Window) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        // Not "visible": while it hides, it is no longer the pop-up in charge.
+        state.active = QApplication::activePopupWidget() == widget();
+        return state;
+    }
+};
+
+QAccessibleInterface* popupFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("norvat::CalculatorPopup"))
+        return new AccessiblePopup(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+// Tells a reader that `window` became active or stopped being so, as its state says.
+void reportActivation(QWidget* window) {
+    QAccessible::State changed;
+    changed.active = true;
+    QAccessibleStateChangeEvent event(window, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
 CalculatorPopup::CalculatorPopup(QWidget* parent)
     : QFrame(parent, Qt::Popup | Qt::FramelessWindowHint) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(popupFactory);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("CalculatorPopup"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -536,6 +589,25 @@ void CalculatorPopup::popUp(QWidget* anchor) {
     // Typed keys go to the calculator from the start, and a screen reader reads its display.
     pad_->display()->setFocus(Qt::PopupFocusReason);
     show();
+    reportActivation(this);
+    // The display again once the reader reads the pop-up as the active window.
+    afterFocusReported(pad_->display(), [this] {
+        QAccessibleEvent focus(pad_->display(), QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    });
+}
+
+void CalculatorPopup::hideEvent(QHideEvent* event) {
+    QFrame::hideEvent(event);
+    reportActivation(this);
+    // The window under it is the reader's again, with the field that has the focus.
+    if (QWidget* under = parentWidget() ? parentWidget()->window() : nullptr) {
+        reportActivation(under);
+        if (QWidget* focus = under->focusWidget()) {
+            QAccessibleEvent back(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&back);
+        }
+    }
 }
 
 void CalculatorPopup::keyPressEvent(QKeyEvent* event) {

@@ -23,7 +23,7 @@ struct KeyFace;
 // indicator and the 28 keys, all driving one engine. The window around it decides what
 // OK and Cancel do. The display takes the focus first; Tab goes on through every key, row
 // by row, and Space presses the key that has it. Each key is named for a listener in words
-// ("akar kuadrat"), and the display tells a screen reader each change of its text.
+// ("akar kuadrat"), and each change of the display is spoken as a notification.
 class CalculatorPad : public QWidget {
     Q_OBJECT
 public:
@@ -63,6 +63,8 @@ private:
     // Sizes the keys for their texts in the pad's font, and the pad around them.
     void layOut();
     void showDisplayMenu(const QPoint& position);
+    // Tells a screen reader the display's new text.
+    void announceDisplay();
     // Up and Down on the display or a key; true when the key was taken.
     bool moveFocusUpOrDown(QObject* from, const QKeyEvent* event);
 
@@ -128,6 +130,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void accept();

@@ -1,5 +1,7 @@
 #include "controls/readable_text_browser.h"
 
+#include "controls/text_boundaries.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -13,6 +15,10 @@
 namespace norvat {
 
 namespace {
+
+// The marks a text document holds where a frame (a table's cell) begins and ends.
+constexpr QChar cellStart(0xfdd0);
+constexpr QChar tableEnd(0xfdd1);
 
 // The browser's text as a screen reader asks for it: lines are the lines on the screen,
 // the caret is the browser's cursor.
@@ -40,27 +46,38 @@ public:
     int characterCount() const override { return document()->characterCount() - 1; }
 
     QString text(int startOffset, int endOffset) const override {
-        QTextCursor range = cursorAt(startOffset);
-        range.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
-        QString text = range.selectedText();
-        // The paragraph and line separators of a selection are line ends to a reader.
-        text.replace(QChar::ParagraphSeparator, u'\n');
-        text.replace(QChar::LineSeparator, u'\n');
+        // Character by character: a selection that reaches into a table grows to whole
+        // cells, and would hold more than the offsets say.
+        const int start = clamped(startOffset);
+        const int end = clamped(endOffset);
+        QString text;
+        text.reserve(std::max(0, end - start));
+        for (int position = start; position < end; ++position) {
+            const QChar character = document()->characterAt(position);
+            // The paragraph and line separators are line ends to a reader; so are the marks
+            // where a table's cell starts and where the table ends, which a reader drops and
+            // so glued the cells of a row into one word.
+            const bool lineEnd = character == QChar::ParagraphSeparator ||
+                                 character == QChar::LineSeparator || character == cellStart ||
+                                 character == tableEnd;
+            text += lineEnd ? QChar(u'\n') : character;
+        }
         return text;
     }
 
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override {
         if (boundary != QAccessible::LineBoundary)
-            return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+            return boundaries().answer(TextBoundaries::Side::At, offset, boundary, startOffset,
+                                       endOffset);
         return lineAt(offset, startOffset, endOffset);
     }
 
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                              int* endOffset) const override {
         if (boundary != QAccessible::LineBoundary)
-            return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset,
-                                                              endOffset);
+            return boundaries().answer(TextBoundaries::Side::Before, offset, boundary, startOffset,
+                                       endOffset);
         int start = 0;
         int end = 0;
         lineAt(offset, &start, &end);
@@ -74,8 +91,8 @@ public:
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                             int* endOffset) const override {
         if (boundary != QAccessible::LineBoundary)
-            return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset,
-                                                             endOffset);
+            return boundaries().answer(TextBoundaries::Side::After, offset, boundary, startOffset,
+                                       endOffset);
         int start = 0;
         int end = 0;
         lineAt(offset, &start, &end);
@@ -162,7 +179,12 @@ public:
 private:
     ReadableTextBrowser* browser() const { return static_cast<ReadableTextBrowser*>(widget()); }
     QTextDocument* document() const { return browser()->document(); }
-    int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+    int clamped(int offset) const {
+        return offset == -1 ? characterCount() : std::clamp(offset, 0, characterCount());
+    }
+    // Words, sentences and paragraphs by scans that always end (the toolkit's loop at the
+    // text's end); lines are the screen's, below.
+    TextBoundaries boundaries() const { return TextBoundaries(text(0, characterCount())); }
     QTextCursor cursorAt(int offset) const {
         QTextCursor cursor(document());
         cursor.setPosition(clamped(offset));

@@ -104,6 +104,9 @@ public:
                 rangeChoices_.push_back(choice);
                 choice->installEventFilter(this);
             }
+        // Its printer list is labelled "Name:" only; a reader should hear what it names.
+        if (auto* printers = findChild<QComboBox*>(QStringLiteral("printers")))
+            printers->setAccessibleName(QCoreApplication::translate("PrintTextLines", "Pencetak"));
     }
 
     void setVisible(bool visible) override {

@@ -162,8 +162,9 @@ void TfrmOptions::createLanguageChoice() {
         caption(this, "LanguageNote", tr("Berlaku setelah Norvat dibuka kembali"), 186, 278);
     describeField(JvGroupHeader4, LanguageX,
                   tr("Bahasa tampilan Norvat; Otomatis mengikuti bahasa desktop"));
-    LanguageX->setAccessibleDescription(LanguageX->toolTip() + QStringLiteral(". ") +
-                                        LanguageNote->text());
+    // The note labels the language choice after its title: a reader says it with that
+    // choice alone, never as a word on the whole dialog.
+    LanguageNote->setBuddy(LanguageX);
 }
 
 void TfrmOptions::arrangeTabOrder() {
@@ -259,6 +260,20 @@ void TfrmOptions::Button1Click() {
     writeLanguageSetting(file, LanguageX->currentData().toString().toStdString());
     saveSettingsFile(file);
     accept();
+}
+
+QString goldChangeNotice(const QString& priceBefore, const QString& priceAfter,
+                         const QString& weightBefore, const QString& weightAfter) {
+    QStringList changes;
+    if (priceAfter != priceBefore)
+        changes << TfrmOptions::tr("harga emas murni menjadi %1").arg(priceAfter);
+    if (weightAfter != weightBefore)
+        changes << TfrmOptions::tr("berat minimum emas murni menjadi %1 gram").arg(weightAfter);
+    if (changes.isEmpty())
+        return {};
+    //: %1 lists the changed values: "the gold price becomes ..., the weight becomes ...".
+    return TfrmOptions::tr("Pilihan mengubah kalkulasi ini: %1.")
+        .arg(changes.join(QStringLiteral(", ")));
 }
 
 HijriCalendar TfrmOptions::chosenHijriCalendar() const {

@@ -5,6 +5,7 @@
 #include "calc/calendar/hijri_date.h"
 
 #include <QDialog>
+#include <QString>
 
 class QComboBox;
 class QFrame;
@@ -17,6 +18,11 @@ class ColourBox;
 class CurrencyEdit;
 class FloatEdit;
 class OptionsTarget;
+
+// What a screen reader is told when the options changed the open calculation's gold
+// price or weight (the texts of its fields before and after); empty when neither changed.
+QString goldChangeNotice(const QString& priceBefore, const QString& priceAfter,
+                         const QString& weightBefore, const QString& weightAfter);
 
 // The options dialog "Pilihan...": the default gold price and weight, the two colours of
 // the section headers, the Hijri calendar and the interface language, read from the

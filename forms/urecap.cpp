@@ -5,7 +5,9 @@
 #include "calc/program_version.h"
 #include "calc/report/recap_csv.h"
 #include "calc/report/recap_lines.h"
+#include "controls/accessible_field.h"
 #include "controls/active_locale.h"
+#include "controls/current_row.h"
 #include "controls/desktop_scale.h"
 #include "controls/file_dialog_fit.h"
 #include "controls/help_context.h"
@@ -153,6 +155,8 @@ TfrmRecap::TfrmRecap(QWidget* parent, const QString& folder, int year, FileOpene
     setFont(font);
     setSizeGripEnabled(true);
     setHelpContext(this, recapHelpContext);
+    // The table says its first row when the focus comes to it.
+    installCurrentRowOnFocus();
     createControls();
     edtFolder->setText(folder);
     edtYear->setValue(year);
@@ -334,6 +338,10 @@ void TfrmRecap::setHeaderPalette(const QPalette& palette) {
 }
 
 void TfrmRecap::refresh() {
+    // A large folder takes seconds to read: a reader hears why it is quiet. Before the
+    // recap shows, it is told in the window it was opened from.
+    QWidget* teller = isVisible() || !parentWidget() ? this : parentWidget()->window();
+    announce(teller, tr("Membaca folder %1...").arg(QDir::toNativeSeparators(edtFolder->text())));
     const std::string folder = pathBytes(edtFolder->text());
     try {
         recap_ = buildYearlyRecap(folder, edtYear->value(), activeLocaleFormat(), start_);

@@ -10,6 +10,7 @@
 #include "calc/program_version.h"
 #include "calc/zakat/calculation_fields.h"
 #include "calc/zakat/opened_calculation.h"
+#include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/colour_role.h"
@@ -151,8 +152,15 @@ void TfrmUtama::applyOptions(CurrencyAmount goldPrice, long double goldWeight, C
 }
 
 void TfrmUtama::PeralatanPilihanClick() {
+    const QString price = puregoldprice->text();
+    const QString weight = goldweight->text();
     TfrmOptions dialog(this, this);
     dialog.exec();
+    // The options apply to the open calculation too; a reader hears of it here.
+    const QString notice =
+        goldChangeNotice(price, puregoldprice->text(), weight, goldweight->text());
+    if (!notice.isEmpty())
+        announce(this, notice);
 }
 
 // --- The calculation file -------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "controls/calc_edit.h"
 #include "controls/currency_edit.h"
 #include "controls/desktop_scale.h"
+#include "controls/disabled_reason.h"
 #include "controls/float_edit.h"
 #include "controls/help_context.h"
 #include "controls/month_box.h"
@@ -251,9 +252,19 @@ void TfrmUtama::buildInputPage() {
     btnHitungZakat->setGeometry(329, 1214, 123, 25);
     btnHitungZakat->setEnabled(false);
     connect(btnHitungZakat, &QPushButton::clicked, this, guarded(&TfrmUtama::btnHitungZakatClick));
+    // While calculating is not offered, the stop after the last field says why.
+    auto* calculateReason = new DisabledReason(
+        btnHitungZakat,
+        tr("Hitung Zakat belum dapat dipilih: gaji bersih dan persentase zakat harus lebih "
+           "dari nol."),
+        page);
+    calculateReason->setObjectName(QStringLiteral("CalculateReason"));
+    calculateReason->setGeometry(464, 1194, pageWidth - 24 - 464, inputPageHeight - 4 - 1194);
 
-    // Tab order 0 to 21: the fields in the order of the page, then the button.
+    // Tab order 0 to 22: the fields in the order of the page, then the button (or, while
+    // it is disabled, why).
     std::vector<QWidget*> order = inputFields_;
+    order.push_back(calculateReason);
     order.push_back(btnHitungZakat);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

@@ -30,6 +30,9 @@ SKIPPED = 77
 # test's own timeout as well.
 PATIENCE = 15.0
 INNER = "NORVAT_ATSPI_INNER"
+# Names a file for Orca's debug output: Orca then listens to the run (its "SPEECH OUTPUT:"
+# lines are what it would say). Not set by the tests.
+ORCA_LOG = "NORVAT_ORCA_LOG"
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
 
@@ -399,7 +402,7 @@ def check_help_viewer(s):
 
 
 # X key symbols the checks press.
-RIGHT, DOWN, F1 = 0xff53, 0xff54, 0xffbe
+RIGHT, DOWN, F1, TAB, ESCAPE = 0xff53, 0xff54, 0xffbe, 0xff09, 0xff1b
 
 # A key's name is what a reader says for it: words, never a symbol or a digit.
 SPOKEN_WORDS = re.compile(r"[^\W\d_]+( [^\W\d_]+)*")
@@ -584,6 +587,280 @@ def check_recap_window(s):
     wait_for(lambda: s.window("Rekap Tahunan") is None, "the recap window to close")
 
 
+# --- Text queries a reader makes while it moves by word or sentence ------------------------
+
+# Nothing the program is asked may keep the reader waiting longer than this.
+HANG = 5.0
+
+
+def boundary_kinds(s):
+    p = s.pyatspi
+    return [("character", p.TEXT_BOUNDARY_CHAR),
+            ("word start", p.TEXT_BOUNDARY_WORD_START),
+            ("word end", p.TEXT_BOUNDARY_WORD_END),
+            ("sentence start", p.TEXT_BOUNDARY_SENTENCE_START),
+            ("sentence end", p.TEXT_BOUNDARY_SENTENCE_END),
+            ("line start", p.TEXT_BOUNDARY_LINE_START),
+            ("line end", p.TEXT_BOUNDARY_LINE_END)]
+
+
+def ask_every_boundary(s, node, offsets=None):
+    """Asks `node` for the piece before, at and after each offset (every one of a short
+    text, else both ends and some between) for every boundary kind. A query that fails or
+    answers after HANG seconds is a hang; so is the program's end."""
+    text = node.queryText()
+    count = text.characterCount
+    if offsets is None:
+        offsets = range(count + 1) if count <= 80 else sorted(
+            {0, 1, count // 3, count // 2, count - 1, count})
+    label = "%s %r" % (node.getRoleName(), node.name)
+    for offset in offsets:
+        for kind, boundary in boundary_kinds(s):
+            for side, query in (("before", text.getTextBeforeOffset),
+                                ("at", text.getTextAtOffset),
+                                ("after", text.getTextAfterOffset)):
+                what = "%s: %s %s offset %d of %d" % (label, side, kind, offset, count)
+                start = time.monotonic()
+                try:
+                    piece, begin, end = query(offset, boundary)
+                except Exception as error:
+                    raise AssertionError("%s failed (%s): a hang" % (what, error))
+                took = time.monotonic() - start
+                check(took < HANG, "%s answered after %.1f s: a hang" % (what, took))
+                check(s.process.poll() is None, "%s: the program ended" % what)
+                check(0 <= begin <= end <= count or (begin, end) == (-1, -1),
+                      "%s: the piece %d-%d" % (what, begin, end))
+
+
+def texts_of(s, root):
+    found = []
+
+    def walk(node):
+        if node is None:
+            return
+        try:
+            if "Text" in s.pyatspi.listInterfaces(node) and \
+                    node.getState().contains(s.pyatspi.STATE_SHOWING):
+                found.append(node)
+        except Exception:
+            return
+        for child in node:
+            walk(child)
+
+    walk(root)
+    return found
+
+
+def check_word_and_sentence_queries_end(s):
+    """Every text a reader can move in answers word, sentence and line queries at any
+    offset: a money field holding a sum, the main window's other fields, the options
+    dialog, the help, the recap's folder field and Qt's own open dialog."""
+    field = s.find(s.frame, "text", "Pangan")
+    s.set_text(field, "2500000")
+    ask_every_boundary(s, field)
+    for node in texts_of(s, s.frame):
+        if node.name != "Pangan":
+            ask_every_boundary(s, node, offsets=[0, node.queryText().characterCount])
+
+    s.press(s.menu_item("Peralatan", "Pilihan..."))
+    dialog = wait_for(lambda: s.window("Pilihan"), "the options dialog")
+    for node in texts_of(s, dialog):
+        ask_every_boundary(s, node)
+    s.press(s.find(dialog, "push button", "Cancel"))
+    wait_for(lambda: s.window("Pilihan") is None, "the options dialog to close")
+
+    s.press(s.menu_item("Bantuan", "Bantuan Norvat"))
+    viewer = wait_for(lambda: s.window("Bantuan Norvat"), "the help viewer")
+    help_text = wait_for(lambda: s.focused_named("Bantuan Norvat"), "the help text")
+    ask_every_boundary(s, help_text)
+    press_escape(s, viewer)
+    wait_for(lambda: s.window("Bantuan Norvat") is None, "the help viewer to close")
+
+    s.press(s.menu_item("Peralatan", "Rekap Tahunan..."))
+    recap = wait_for(lambda: s.window("Rekap Tahunan"), "the recap window")
+    folder = [node for node in texts_of(s, recap) if node.getRoleName() == "text"]
+    check(folder, "no text in the recap")
+    for node in folder:
+        ask_every_boundary(s, node)
+    press_closing_button(s, recap)
+    wait_for(lambda: s.window("Rekap Tahunan") is None, "the recap window to close")
+
+    def new_window():
+        return next((w for w in s.app if w is not None and w.name not in before and
+                     w.getState().contains(s.pyatspi.STATE_SHOWING)), None)
+
+    before = {window.name for window in s.app}
+    s.press(s.menu_item("File", "Buka"))
+    chooser = wait_for(new_window, "Qt's open dialog")
+    # The calculation is modified: the save question comes first.
+    refusal = s.find_all(chooser, "push button", "No") + \
+        s.find_all(chooser, "push button", "Tidak")
+    if refusal:
+        before.add(chooser.name)
+        s.press(refusal[0])
+        chooser = wait_for(new_window, "Qt's open dialog after the save question")
+    name = wait_for(lambda: [n for n in texts_of(s, chooser) if n.getRoleName() == "text"],
+                    "the open dialog's name field")[0]
+    name.queryEditableText().setTextContents("gaji-nopember.nvt")
+    wait_for(lambda: s.text_of(name) == "gaji-nopember.nvt", "the name in the open dialog")
+    for node in texts_of(s, chooser):
+        ask_every_boundary(s, node)
+    # Read whole, not one character short: the run of attributes holds the last one.
+    text = name.queryText()
+    _, start, end = text.getAttributeRun(text.characterCount - 1, False)
+    check(start < text.characterCount <= end, "the name's attribute run is %d-%d" % (start, end))
+    press_closing_button(s, chooser)
+    wait_for(lambda: chooser.name not in {w.name for w in s.app if w is not None and
+                                          w.getState().contains(s.pyatspi.STATE_SHOWING)},
+             "the open dialog to close")
+
+
+# --- What is spoken without the focus moving ---------------------------------------------
+
+def notified(events, predicate):
+    """The name of a notification among `events` that came into view and meets
+    `predicate`."""
+    for kind, role, name, detail in events:
+        if kind == "object:state-changed:showing" and role == "notification" and detail == 1 \
+                and predicate(name):
+            return name
+    return None
+
+
+def check_calculator_speaks_its_display(s):
+    """The calculator speaks its display after each key that changes it, Escape's clear
+    included."""
+    s.press(s.menu_item("Peralatan", "Kalkulator"))
+    dialog = wait_for(lambda: s.window("Kalkulator"), "the calculator")
+    with s.listening("object:state-changed:showing") as events:
+        for name in ("satu", "dua", "kali", "tiga", "sama dengan"):
+            s.press(s.find(dialog, "push button", name))
+        wait_for(lambda: notified(events, lambda said: said == "36"), "36 spoken, heard %r" %
+                 [e[2] for e in events])
+        display = s.find(dialog, "text", "Tampilan kalkulator")
+        display.queryComponent().grabFocus()
+        wait_for(lambda: display.getState().contains(s.pyatspi.STATE_FOCUSED),
+                 "the focus on the display")
+        del events[:]
+        s.press_key(ESCAPE)
+        wait_for(lambda: notified(events, lambda said: said == "0"),
+                 "the clear spoken, heard %r" % [e[2] for e in events])
+    s.press(s.find(dialog, "push button", "Batal"))
+    wait_for(lambda: s.window("Kalkulator") is None, "the calculator to close")
+
+
+def check_popup_keeps_the_reader(s):
+    """A field's pop-up becomes the reader's active window, its display reads whole, its
+    result is spoken, and the main window is the reader's again once it closes."""
+    field = s.find(s.frame, "text", "Pangan")
+    s.set_text(field, "3000000")
+    with s.listening("window:activate", "object:state-changed:showing") as events:
+        s.press(s.find(s.frame, "push button", "Kalkulator untuk Pangan"))
+        display = wait_for(lambda: s.last_focused if s.last_focused.name == "Tampilan kalkulator"
+                           else None, "the focus on the pop-up's display")
+        wait_for(lambda: any(e[0] == "window:activate" and e[2] == "Kalkulator untuk Pangan"
+                             for e in events), "the pop-up activated, heard %r" % events)
+        text = display.queryText()
+        whole = text.getText(0, text.characterCount)
+        check(whole.strip().replace(".", "") == "3000000", "the display holds %r" % whole)
+        _, start, end = text.getAttributeRun(text.characterCount - 1, False)
+        check(start < text.characterCount <= end, "the display's run is %d-%d" % (start, end))
+        pad = display.parent
+        for name in ("satu", "dua", "kali", "tiga", "sama dengan"):
+            s.press(s.find(pad, "push button", name))
+        wait_for(lambda: notified(events, lambda said: said == "36"),
+                 "36 spoken in the pop-up, heard %r" % [e[2] for e in events])
+        del events[:]
+        s.press(s.find(pad, "push button", "OK"))
+        wait_for(lambda: s.text_of(field) == "36", "36 in Pangan, not %r" % s.text_of(field))
+        wait_for(lambda: any(e[0] == "window:activate" and e[2].startswith("Norvat 2.0")
+                             for e in events), "the main window active again, heard %r" % events)
+
+
+def check_options_speak_their_values(s):
+    """The options' drop-down lists say their caption and their value, a value changed with
+    an arrow key is spoken, and OK says which of the open calculation's gold values it
+    changed."""
+    s.press(s.menu_item("Peralatan", "Pilihan..."))
+    dialog = wait_for(lambda: s.window("Pilihan"), "the options dialog")
+    values = {}
+    for box in s.find_all(dialog, role="combo box"):
+        values[s.caption_of(box)] = s.text_of(box)
+    check(values.get("Kalender Hijriah") == "Hisab kriteria MABIMS (pemerintah)" and
+          values.get("Bahasa") == "Otomatis" and values.get("Latar belakang") and
+          values.get("Huruf"), "the lists read %r" % values)
+    calendar = next(box for box in s.find_all(dialog, role="combo box")
+                    if s.caption_of(box) == "Kalender Hijriah")
+    calendar.queryComponent().grabFocus()
+    wait_for(lambda: calendar.getState().contains(s.pyatspi.STATE_FOCUSED),
+             "the focus on the Hijri calendar")
+    with s.listening("object:state-changed:showing") as events:
+        s.press_key(DOWN)
+        wait_for(lambda: notified(events, lambda said: said == "Aritmetika (tabular)"),
+                 "the new calendar spoken, heard %r" % [e[2] for e in events])
+    check(s.text_of(calendar) == "Aritmetika (tabular)", "the list reads %r" %
+          s.text_of(calendar))
+    weight = s.find(dialog, "text", "Berat minimum emas murni")
+    weight.queryComponent().grabFocus()
+    weight.queryEditableText().setTextContents("85")
+    calendar.queryComponent().grabFocus()
+    with s.listening("object:state-changed:showing") as events:
+        s.press(s.find(dialog, "push button", "OK"))
+        wait_for(lambda: s.window("Pilihan") is None, "the options dialog to close")
+        said = wait_for(lambda: notified(events, lambda said: said.startswith("Pilihan mengubah")),
+                        "the change spoken, heard %r" % [e[2] for e in events])
+    check("berat minimum emas murni menjadi 85 gram" in said, "heard %r" % said)
+
+
+def check_reason_for_no_calculation(s):
+    """While calculating is not offered, the Tab stop after the last field says why, and
+    the disabled button describes itself by it."""
+    salary = s.find(s.frame, "text", "Gaji bersih")
+    s.set_text(salary, "")
+    rate = s.find(s.frame, "text", "Persentase zakat")
+    rate.queryComponent().grabFocus()
+    wait_for(lambda: rate.getState().contains(s.pyatspi.STATE_FOCUSED), "the focus in the rate")
+    s.press_key(TAB)
+    reason = wait_for(lambda: s.focused(), "the stop after the rate")
+    check(reason.name.startswith("Hitung Zakat belum dapat dipilih"), "Tab went to %s %r" %
+          (reason.getRoleName(), reason.name))
+    button = s.find(s.frame, "push button", "Hitung Zakat")
+    check(not button.getState().contains(s.pyatspi.STATE_SENSITIVE) and
+          button.description == reason.name, "the button describes itself as %r" %
+          button.description)
+    s.set_text(salary, "10000000")
+
+
+def check_recap_says_its_first_row(s):
+    """The recap tells that it reads the folder, and its table says the first row when the
+    focus comes to it."""
+    year = datetime.date.today().year
+    with open(os.path.join(os.environ["HOME"], "februari.nvt"), "w", newline="") as saved:
+        saved.write("[Norvat]\r\nMonth=Februari\r\nYear=%d\r\nPureGoldPrice=1000000\r\n"
+                    "NetSalary=12000000\r\nZakatRate=2,5\r\n" % year)
+    with s.listening("object:state-changed:showing", "focus:",
+                     "object:state-changed:focused") as events:
+        s.press(s.menu_item("Peralatan", "Rekap Tahunan..."))
+        dialog = wait_for(lambda: s.window("Rekap Tahunan"), "the recap window")
+        check(notified(events, lambda said: said.startswith("Membaca folder")),
+              "no word of the reading, heard %r" % [e[2] for e in events])
+        table = s.find(dialog, "table", "Rekap tahunan")
+        wait_for(lambda: table.queryTable().nRows == 2, "the two months' rows")
+        # Tab from the year, the stop before it.
+        year_box = s.find_all(dialog, role="spin button")[0]
+        year_box.queryComponent().grabFocus()
+        wait_for(lambda: year_box.getState().contains(s.pyatspi.STATE_FOCUSED),
+                 "the focus on the year")
+        del events[:]
+        s.press_key(TAB)
+        wait_for(lambda: any(e[1] == "table cell" and e[2] == "Januari" and
+                             e[0] in ("focus:", "object:state-changed:focused")
+                             for e in events),
+                 "the first row told with the focus, heard %r" % events)
+    press_closing_button(s, dialog)
+    wait_for(lambda: s.window("Rekap Tahunan") is None, "the recap window to close")
+
+
 CHECKS = [
     check_fields_speak_caption_first,
     check_calculation_is_spoken,
@@ -599,6 +876,12 @@ CHECKS = [
     check_field_calculators_are_named,
     check_field_calculator_popup,
     check_recap_window,
+    check_word_and_sentence_queries_end,
+    check_calculator_speaks_its_display,
+    check_popup_keeps_the_reader,
+    check_reason_for_no_calculation,
+    check_recap_says_its_first_row,
+    check_options_speak_their_values,
 ]
 
 
@@ -643,6 +926,16 @@ def run_inside_session(program, display):
             if os.path.isfile(path) and (name == os.path.basename(program) or
                                          name.endswith(".HLP")):
                 shutil.copy2(path, folder)
+        orca_log = os.environ.get(ORCA_LOG)
+        if orca_log and shutil.which("orca"):
+            # A screen reader listening to the whole run, for reading what it would say.
+            started.append(start(["orca", "--replace", "--user-prefs",
+                                  os.path.join(scratch, "orca"), "--debug-file",
+                                  os.path.abspath(orca_log)], env=env))
+            import pyatspi
+            wait_for(lambda: any(app is not None and app.name.lower() == "orca"
+                                 for app in pyatspi.Registry.getDesktop(0)),
+                     "Orca on the accessibility bus", 30)
         norvat = start([os.path.join(folder, os.path.basename(program))], env=env)
         started.append(norvat)
 

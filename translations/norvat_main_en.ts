@@ -38,6 +38,10 @@
         <source>Printer selected is not valid</source>
         <translation>Printer selected is not valid</translation>
     </message>
+    <message>
+        <source>Pencetak</source>
+        <translation>Printer</translation>
+    </message>
 </context>
 <context>
     <name>norvat::TfrmUtama</name>
@@ -331,6 +335,10 @@
     <message>
         <source>Hapus file ini dari daftar file terakhir?</source>
         <translation>Remove this file from the list of recent files?</translation>
+    </message>
+    <message>
+        <source>Hitung Zakat belum dapat dipilih: gaji bersih dan persentase zakat harus lebih dari nol.</source>
+        <translation>Calculate Zakat cannot be chosen yet: the net salary and the zakat rate must be more than nought.</translation>
     </message>
 </context>
 </TS>

@@ -38,6 +38,10 @@
         <source>Printer selected is not valid</source>
         <translation>Pencetak yang dipilih tidak sah</translation>
     </message>
+    <message>
+        <source>Pencetak</source>
+        <translation>Pencetak</translation>
+    </message>
 </context>
 <context>
     <name>norvat::TfrmUtama</name>
@@ -331,6 +335,10 @@
     <message>
         <source>Hapus file ini dari daftar file terakhir?</source>
         <translation>Buang fail ini daripada senarai fail terkini?</translation>
+    </message>
+    <message>
+        <source>Hitung Zakat belum dapat dipilih: gaji bersih dan persentase zakat harus lebih dari nol.</source>
+        <translation>Kira Zakat belum boleh dipilih: gaji bersih dan kadar zakat mesti lebih daripada sifar.</translation>
     </message>
 </context>
 </TS>

@@ -744,6 +744,19 @@
         <source>Bahasa tampilan Norvat; Otomatis mengikuti bahasa desktop</source>
         <translation>Norvat&apos;s display language; Automatic follows the desktop&apos;s</translation>
     </message>
+    <message>
+        <source>harga emas murni menjadi %1</source>
+        <translation>price of pure gold is now %1</translation>
+    </message>
+    <message>
+        <source>berat minimum emas murni menjadi %1 gram</source>
+        <translation>minimum gold weight is now %1 grams</translation>
+    </message>
+    <message>
+        <source>Pilihan mengubah kalkulasi ini: %1.</source>
+        <extracomment>%1 lists the changed values: &quot;the gold price becomes ..., the weight becomes ...&quot;.</extracomment>
+        <translation>Options changed this calculation: %1.</translation>
+    </message>
 </context>
 <context>
     <name>norvat::TfrmRecap</name>
@@ -835,6 +848,10 @@ Months with more than one file: %3</translation>
         <source>Norvat %1 - Rekap Zakat Tahun %2</source>
         <extracomment>%1 is the release (the major and minor version), %2 the year.</extracomment>
         <translation>Norvat %1 - Zakat Summary %2</translation>
+    </message>
+    <message>
+        <source>Membaca folder %1...</source>
+        <translation>Reading the folder %1...</translation>
     </message>
 </context>
 </TS>

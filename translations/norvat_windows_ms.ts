@@ -744,6 +744,19 @@
         <source>Bahasa tampilan Norvat; Otomatis mengikuti bahasa desktop</source>
         <translation>Bahasa paparan Norvat; Automatik mengikut bahasa desktop</translation>
     </message>
+    <message>
+        <source>harga emas murni menjadi %1</source>
+        <translation>harga emas tulen menjadi %1</translation>
+    </message>
+    <message>
+        <source>berat minimum emas murni menjadi %1 gram</source>
+        <translation>berat emas minimum menjadi %1 gram</translation>
+    </message>
+    <message>
+        <source>Pilihan mengubah kalkulasi ini: %1.</source>
+        <extracomment>%1 lists the changed values: &quot;the gold price becomes ..., the weight becomes ...&quot;.</extracomment>
+        <translation>Pilihan mengubah pengiraan ini: %1.</translation>
+    </message>
 </context>
 <context>
     <name>norvat::TfrmRecap</name>
@@ -835,6 +848,10 @@ Bulan dengan lebih daripada satu fail: %3</translation>
         <source>Norvat %1 - Rekap Zakat Tahun %2</source>
         <extracomment>%1 is the release (the major and minor version), %2 the year.</extracomment>
         <translation>Norvat %1 - Ringkasan Zakat Tahun %2</translation>
+    </message>
+    <message>
+        <source>Membaca folder %1...</source>
+        <translation>Membaca folder %1...</translation>
     </message>
 </context>
 </TS>

@@ -347,9 +347,19 @@ private slots:
         QVERIFY(!window->btnHitungZakat->isEnabled());
         for (QWidget* stop : inputStops)
             QVERIFY2(!qobject_cast<QAbstractScrollArea*>(stop), qPrintable(stop->objectName()));
-        QCOMPARE(inputStops.last(), static_cast<QWidget*>(window->zakatrate));
+        // While calculating is not offered, the stop after the last field says why, and
+        // the disabled button describes itself by it.
+        auto* reason = window->findChild<QLabel*>("CalculateReason");
+        QVERIFY(reason);
+        QCOMPARE(inputStops.last(), static_cast<QWidget*>(reason));
+        QCOMPARE(inputStops.at(inputStops.size() - 2), static_cast<QWidget*>(window->zakatrate));
+        QVERIFY(reason->text().startsWith("Hitung Zakat belum dapat dipilih"));
+        QCOMPARE(accessibleText(reason, QAccessible::Name), reason->text());
+        QCOMPARE(accessibleText(window->btnHitungZakat, QAccessible::Description), reason->text());
 
         enter(window->netsalary, "5000000");
+        QVERIFY(reason->isHidden());
+        QVERIFY(accessibleText(window->btnHitungZakat, QAccessible::Description).isEmpty());
         QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
         const QList<QWidget*> resultStops = walk(window->btnUlangi);
         QCOMPARE(resultStops, (QList<QWidget*>{window->btnUlangi, window->btnKembali}));
@@ -442,6 +452,75 @@ private slots:
         }
         QVERIFY(names.contains("Awal nisab"));
         QVERIFY(names.contains("Awal warna judul"));
+    }
+
+    // A drop-down list that cannot be typed into reads its caption as its name and its
+    // chosen item as its text (a reader takes the value from there), and a change made
+    // with an arrow key on the closed list is spoken.
+    void dropDownListsSayCaptionAndValue() {
+        IgnoredTarget target;
+        norvat::TfrmOptions dialog(nullptr, &target);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        const QList<QComboBox*> boxes = dialog.findChildren<QComboBox*>();
+        QVERIFY(boxes.size() >= 4);
+        for (QComboBox* box : boxes) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(face->role(), QAccessible::ComboBox);
+            QCOMPARE(face->text(QAccessible::Name), captionOf(box));
+            QAccessibleTextInterface* text = face->textInterface();
+            QVERIFY2(text, qPrintable(box->objectName()));
+            QCOMPARE(text->text(0, text->characterCount()), box->currentText());
+            QVERIFY2(!box->currentText().isEmpty(), qPrintable(box->objectName()));
+        }
+        auto* calendar = dialog.findChild<QComboBox*>("HijriCalendarX");
+        calendar->setCurrentIndex(0);
+        calendar->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(calendar, Qt::Key_Down);
+        QCOMPARE(calendar->currentIndex(), 1);
+        auto* notice = dialog.findChild<QLabel*>("announcement");
+        QVERIFY(notice);
+        QCOMPARE(notice->accessibleName(), calendar->currentText());
+    }
+
+    // The options apply to the open calculation too; afterwards the main window tells a
+    // reader which of its gold values they changed, and nothing when neither changed.
+    void optionsTellWhichGoldValuesTheyChanged_data() {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("weight");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("weight") << ""
+                                << "85"
+                                << "Pilihan mengubah kalkulasi ini: berat minimum emas murni "
+                                   "menjadi 85 gram.";
+        QTest::newRow("price") << "1500000"
+                               << ""
+                               << "Pilihan mengubah kalkulasi ini: harga emas murni menjadi "
+                                  "Rp1.500.000,00.";
+        QTest::newRow("both") << "1500000"
+                              << "85"
+                              << "Pilihan mengubah kalkulasi ini: harga emas murni menjadi "
+                                 "Rp1.500.000,00, berat minimum emas murni menjadi 85 gram.";
+        QTest::newRow("neither") << ""
+                                 << ""
+                                 << "";
+    }
+    void optionsTellWhichGoldValuesTheyChanged() {
+        QFETCH(QString, price);
+        QFETCH(QString, weight);
+        QFETCH(QString, said);
+        openWindow();
+        testing_support::whenModalShown("frmOptions", [&](QWidget* widget) {
+            if (!price.isEmpty())
+                testing_support::retype(widget->findChild<QWidget*>("PureGoldPriceX"), price);
+            if (!weight.isEmpty())
+                testing_support::retype(widget->findChild<QWidget*>("goldweightX"), weight);
+            widget->findChild<QPushButton*>("Button1")->click();
+        });
+        window->PeralatanPilihanClick();
+        auto* notice = window->findChild<QLabel*>("announcement");
+        QCOMPARE(notice ? notice->accessibleName() : QString(), said);
     }
 
     // A screen reader presses a menu item and waits for the reply; the dialog the item

@@ -676,6 +676,51 @@ private slots:
         QCOMPARE(window->water->text(), QString("40"));
     }
 
+    // A reader's focus stays on a key while the display changes: each new value is told
+    // as a notification of the calculator's window, Escape's clear too, and a key that
+    // changes nothing tells nothing.
+    void theDisplayIsSpokenAfterEachKeyThatChangesIt() {
+        const QList<std::pair<const char*, QString>> steps = {
+            {"1", "1"}, {"2", "12"}, {"*", "12"}, {"3", "3"}, {"=", "36"}};
+        const auto spoken = [](QWidget* window) {
+            auto* notice = window->findChild<QLabel*>("announcement");
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(notice);
+            return notice && face && face->role() == QAccessible::Notification
+                       ? face->text(QAccessible::Name)
+                       : QString();
+        };
+        runCalculator([&](CalculatorDialog* dialog) {
+            for (const auto& [typed, said] : steps) {
+                QTest::keyClicks(QApplication::focusWidget(), typed);
+                QCOMPARE(spoken(dialog), said);
+            }
+            typeKey(Qt::Key_Escape);
+            QCOMPARE(displayOf(dialog), QString("0"));
+            QCOMPARE(spoken(dialog), QString("0"));
+            dialog->reject();
+        });
+
+        window->water->setValue(20);
+        CalculatorPopup* popup = openPopup(window->water);
+        QVERIFY(popup);
+        QTest::keyClicks(QApplication::focusWidget(), "*2=");
+        QCOMPARE(spoken(popup), QString("40"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+
+    // A pop-up never becomes the active window of the desktop; to a reader it is a window
+    // that is active while it shows, so the reader stays in it.
+    void thePopUpIsTheActiveWindowToAReader() {
+        CalculatorPopup* popup = openPopup(window->water);
+        QVERIFY(popup);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(popup);
+        QVERIFY(face);
+        QCOMPARE(face->role(), QAccessible::Window);
+        QVERIFY(face->state().active);
+        QCOMPARE(face->text(QAccessible::Name), QString("Kalkulator untuk Air"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+
     void theFieldButtonsAreNamedAndTheirKeyDescribed() {
         const QList<norvat::CalcEdit*> fields = window->findChildren<norvat::CalcEdit*>();
         QCOMPARE(fields.size(), 16);

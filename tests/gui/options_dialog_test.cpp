@@ -13,6 +13,7 @@
 #include "forms/options_target.h"
 #include "forms/upilihan.h"
 
+#include <QAccessible>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
@@ -536,11 +537,17 @@ void OptionsDialogTest::languageChoiceIsWrittenForTheNextStart() {
         for (int i = 0; i < entries.size(); ++i)
             QCOMPARE(choice->itemText(i), entries[i]);
         QCOMPARE(choice->currentText(), shown);
-        // Labelled by its group's title, and read with the note beside it.
+        // Labelled by its group's title, then by the note beside it: a reader says the
+        // note with this choice only, not as a word on the whole dialog.
         auto* title = opened.dialog.findChild<QLabel*>("JvGroupHeader4");
         QCOMPARE(title->buddy(), choice);
         QCOMPARE(choice->accessibleName(), QString("Bahasa"));
-        QVERIFY(choice->accessibleDescription().contains("Berlaku setelah Norvat dibuka kembali"));
+        QStringList labels;
+        for (const auto& [label, relation] :
+             QAccessible::queryAccessibleInterface(choice)->relations(QAccessible::Label))
+            labels << label->text(QAccessible::Name);
+        QCOMPARE(labels, (QStringList{"Bahasa", "Berlaku setelah Norvat dibuka kembali"}));
+        QVERIFY(!choice->accessibleDescription().contains("Berlaku"));
 
         // "Terapkan" and "Cancel" leave the file and this run's language alone.
         choice->setCurrentIndex(choose);

@@ -358,6 +358,54 @@ private slots:
         QCOMPARE(recap.RecapTable->currentRow(), 1);
     }
 
+    // The table that gets the focus with no current row takes the first, so a reader
+    // hears a row and the first Down goes to the second; the same for a list of Qt's own
+    // dialogs. Before the rows, the window it was opened from tells that it reads.
+    void theFocusedTableHasTheFirstRowCurrent() {
+        writeFixture(",");
+        QWidget opener;
+        opener.show();
+        TfrmRecap recap(&opener, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        auto* notice = opener.findChild<QLabel*>("announcement");
+        QVERIFY(notice);
+        QVERIFY2(notice->accessibleName().startsWith("Membaca folder "),
+                 qPrintable(notice->accessibleName()));
+        recap.show();
+        QApplication::setActiveWindow(&recap);
+        QVERIFY(QTest::qWaitForWindowActive(&recap));
+        QVERIFY(recap.RecapTable->rowCount() > 1);
+        QCOMPARE(recap.RecapTable->currentRow(), -1);
+        recap.RecapTable->setFocus(Qt::TabFocusReason);
+        QCOMPARE(recap.RecapTable->currentRow(), 0);
+        QTest::keyClick(recap.RecapTable, Qt::Key_Down);
+        QCOMPARE(recap.RecapTable->currentRow(), 1);
+        // A current row once lost (the rows read again) is the first again; the toolkit
+        // itself gives one only the first time. That the row is told to a reader is checked
+        // over the bus (tools/atspi_check.py).
+        recap.edtYear->setFocus(Qt::TabFocusReason);
+        recap.RecapTable->setCurrentIndex(QModelIndex());
+        recap.RecapTable->setFocus(Qt::TabFocusReason);
+        QCOMPARE(recap.RecapTable->currentRow(), 0);
+
+        QFileDialog dialog(&recap, "Pilih", fixtureFolder());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QAbstractItemView* files = nullptr;
+        for (const char* view : {"listView", "treeView"})
+            if (auto* shown = dialog.findChild<QAbstractItemView*>(view);
+                shown && shown->isVisible())
+                files = shown;
+        QVERIFY(files);
+        QTRY_VERIFY(files->model()->rowCount(files->rootIndex()) > 0);
+        files->selectionModel()->clearCurrentIndex();
+        files->setFocus(Qt::TabFocusReason);
+        QVERIFY(files->currentIndex().isValid());
+        QCOMPARE(files->currentIndex().row(), 0);
+        dialog.reject();
+    }
+
     // Every cell has the room its text needs where it is painted, whatever the desktop
     // font: "Tidak diketahui" and the amounts are never cut to "…".
     void columnsFitTheirContents_data() {
