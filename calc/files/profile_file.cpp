@@ -200,7 +200,7 @@ struct ProfileFile::Content {
 };
 
 ProfileFile::ProfileFile(std::string path, Expected expected) : path_(std::move(path)) {
-    read_ = expected == Expected::Existing ? readExistingFile(path_) : readFile(path_);
+    read_ = expected == Expected::MayBeNew ? readFile(path_) : readExistingFile(path_);
     vanished_ = expected == Expected::Existing && read_.status == ReadStatus::Missing;
     content_ = std::make_unique<Content>(std::move(read_.bytes));
     read_.bytes.clear();

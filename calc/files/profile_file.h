@@ -26,7 +26,9 @@ public:
     // save writes over), which is never taken for missing: reading it tries again while it
     // is missing, and when it stays missing saving fails rather than write a file that
     // holds only the keys written.
-    enum class Expected { MayBeNew, Existing };
+    // A file seen earlier that may have been deleted since (the settings) is waited for
+    // too, and then taken for new.
+    enum class Expected { MayBeNew, Existing, SeenBefore };
 
     // Reads the file. A missing or unreadable file reads as empty, without a word.
     explicit ProfileFile(std::string path, Expected expected = Expected::MayBeNew);
