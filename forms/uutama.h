@@ -96,6 +96,10 @@ public:
     void FileCetakClick();
     void tlbCetakClick();
     void PrintReport();
+    // The export dialog's proposal: the calculation's name with ".txt" beside it, or
+    // "Kalkulasi Zakat.txt" while it has none.
+    QString proposedExportPath() const;
+    void refuseExportOverCalculation(const QString& path);
     // What the report shows, read from the fields and labels as they stand now.
     ReportValues reportValues() const;
 
@@ -182,6 +186,10 @@ private:
     bool openAfterNew(const QString& fileName);
     // Saves to a chosen name; the binding moves only when a calculation file was saved.
     void saveAs(const QString& fileName);
+    // Writes the calculation into CurrentFileName.
+    void writeCalculationFile();
+    // After a calculation file was written: the document state, caption and recent files.
+    void finishSave();
     void setCaptionFor(const QString& fileName);
     void setRecord(const CalculationRecord& record);
     // The record as it goes into a calculation file.
@@ -206,6 +214,10 @@ private:
     QString lastSavePath_;
     QString lastOpenPath_;
     QString lastDialogFolder_; // where any of the file dialogs was last confirmed
+    // Whether the bound calculation file was there when it was opened or last saved.
+    bool boundFileExists_ = false;
+    // Whether writing the recent files failed once in this run, and the user was told.
+    bool recentFilesUnwritable_ = false;
     // The month as the last opened file held it, so that bytes that are not UTF-8 are
     // saved as they were.
     std::string loadedMonthBytes_;

@@ -5,7 +5,9 @@
 #include "calc/files/file_text.h"
 #include "calc/files/profile_file.h"
 #include "calc/files/program_files.h"
+#include "calc/files/recent_files.h"
 #include "calc/files/settings_file.h"
+#include "calc/text/app_error.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/colour_role.h"
@@ -213,15 +215,28 @@ void TfrmUtama::setCaptionFor(const QString& fileName) {
 }
 
 void TfrmUtama::SaveCalculation() {
-    ProfileFile file(local(CurrentFileName));
+    writeCalculationFile();
+    if (hasCalculationExtension(local(CurrentFileName)))
+        finishSave();
+}
+
+void TfrmUtama::writeCalculationFile() {
+    // The file the calculation is bound to existed a moment ago: should it be missing, it is
+    // being replaced by another program, and a file written now would lose what it held.
+    const bool overBoundFile = HasFileName && boundFileExists_;
+    ProfileFile file(local(CurrentFileName), overBoundFile ? ProfileFile::Expected::Existing
+                                                           : ProfileFile::Expected::MayBeNew);
     writeCalculation(file, recordForFile(), activeLocaleFormat());
     file.save();
-    if (!hasCalculationExtension(local(CurrentFileName)))
-        return;
-    SaveRecentFiles();
+}
+
+void TfrmUtama::finishSave() {
     Modified = false;
     HasFileName = true;
+    boundFileExists_ = true;
     setCaptionFor(CurrentFileName);
+    // Last: the calculation is saved even when the list cannot be remembered.
+    SaveRecentFiles();
 }
 
 void TfrmUtama::saveAs(const QString& fileName) {
@@ -233,20 +248,27 @@ void TfrmUtama::saveAs(const QString& fileName) {
         file.save();
         return;
     }
+    // A name chosen in the dialog is written as the dialog found it, also when it is the
+    // bound file's.
     const QString previous = CurrentFileName;
+    const bool previousExists = boundFileExists_;
+    boundFileExists_ = false;
     CurrentFileName = fileName;
     try {
-        SaveCalculation();
+        writeCalculationFile();
     } catch (...) {
         CurrentFileName = previous;
+        boundFileExists_ = previousExists;
         throw;
     }
+    finishSave();
 }
 
 void TfrmUtama::LoadCalculation() {
     // What killed saves of this file left beside it goes when it is opened.
     removeDeadTemporaries(local(CurrentFileName));
     const ProfileFile file(local(CurrentFileName));
+    boundFileExists_ = file.howRead().status != ReadStatus::Missing;
     CalculationRecord record = currentRecord();
     readCalculation(file, record, activeLocaleFormat());
     const std::vector<std::string> unread = keysWithUnreadableValues(file, activeLocaleFormat());
@@ -266,13 +288,15 @@ void TfrmUtama::LoadCalculation() {
     showPage(0);
     scrollInputPageTo(0);
     setCaptionFor(CurrentFileName);
-    if (hasCalculationExtension(local(CurrentFileName))) {
-        SaveRecentFiles();
+    const bool calculationFile = hasCalculationExtension(local(CurrentFileName));
+    if (calculationFile)
         Month->setFocus(Qt::OtherFocusReason);
-    }
     // A value that silently kept what the field held would change the result unseen.
     if (!unread.empty())
         tellUnreadValues(unread);
+    // Last: the calculation is open even when the list cannot be remembered.
+    if (calculationFile)
+        SaveRecentFiles();
 }
 
 // --- Recent files ---------------------------------------------------------------------
@@ -284,13 +308,24 @@ void TfrmUtama::LoadRecentFiles() {
 }
 
 void TfrmUtama::SaveRecentFiles() {
+    // Merged with the list as the file holds it now: another running copy may have put its
+    // own files there since.
     ProfileFile file = openSettingsFile();
-    RecentFiles list = MRU;
-    list.add(local(CurrentFileName));
-    list.store(file);
-    saveSettingsFile(file);
-    MRU = list;
-    rebuildRecentMenu();
+    const RecentFiles stored = storeRecentFile(file, local(CurrentFileName));
+    try {
+        saveSettingsFile(file);
+        MRU = stored;
+        rebuildRecentMenu();
+    } catch (const AppError&) {
+        // Where the settings cannot be written (a read-only home) the list is kept for this
+        // run only: said once, not after every command of the run.
+        MRU.add(local(CurrentFileName));
+        rebuildRecentMenu();
+        if (recentFilesUnwritable_)
+            return;
+        recentFilesUnwritable_ = true;
+        throw;
+    }
 }
 
 void TfrmUtama::rebuildRecentMenu() {
