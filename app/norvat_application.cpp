@@ -6,6 +6,7 @@
 #include "calc/files/program_files.h"
 #include "calc/text/interface_language.h"
 #include "calc/text/locale_format.h"
+#include "calc/text/program_version.h"
 #include "controls/accessibility_call.h"
 #include "controls/active_locale.h"
 #include "controls/balloon_hint.h"
@@ -24,7 +25,7 @@ NorvatApplication::NorvatApplication(int& argc, char** argv) : QApplication(argc
     // texts and for Qt's own buttons, dialogs and menus alike.
     startInterfaceLanguage();
     setApplicationName(QStringLiteral("Norvat"));
-    setApplicationVersion(QStringLiteral("2.0"));
+    setApplicationVersion(QString::fromLatin1(programVersion()));
     // The desktop entry's name: Wayland shells find the program's icon through it.
     setDesktopFileName(QStringLiteral("org.norvat.Norvat"));
     // The main window replaces it with the name beside the program.

@@ -1,10 +1,10 @@
 #include "cli/report_command.h"
 
-#include "calc/files/file_access.h"
 #include "calc/report/recap_lines.h"
 #include "calc/report/report_lines.h"
 #include "calc/text/app_error.h"
 #include "calc/zakat/saved_calculation.h"
+#include "cli/output_file.h"
 #include "cli/program_settings.h"
 #include "cli/usage.h"
 
@@ -12,58 +12,15 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 
-#include <sys/stat.h>
-
 namespace norvat {
-
-namespace {
-
-constexpr const char* standardOutputName = "-";
-
-// A pipe, a terminal or /dev/stdout cannot be replaced as a file is: it is written
-// straight through.
-bool isStream(const std::string& path) {
-    struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && !S_ISREG(status.st_mode);
-}
-
-void writeStraightThrough(const std::string& path, const std::string& text) {
-    std::ofstream stream(path, std::ios::binary);
-    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-    stream.close();
-    if (!stream)
-        throw unableToWrite(path);
-}
-
-void writeToStandardOutput(std::ostream& out, const std::string& text) {
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out)
-        throw unableToWriteStandardOutput();
-}
-
-void writeReport(const std::optional<std::string>& output, const std::string& report,
-                 std::ostream& out) {
-    if (!output || *output == standardOutputName)
-        writeToStandardOutput(out, report);
-    else if (isStream(*output))
-        writeStraightThrough(*output, report);
-    else
-        writeFileAtomically(*output, report);
-}
-
-} // namespace
 
 int runReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const LocaleFormat& format, const CalculationRecord& start) {
-    if (asksForHelp(args)) {
-        printUsage(out);
-        return exitDone;
-    }
+    if (const std::optional<int> answered = answerInformationRequest(args, out, err))
+        return *answered;
     std::vector<std::string> names;
     bool optionsEnded = false;
     for (const std::string& arg : args) {
@@ -90,10 +47,13 @@ int runReportCommand(const std::vector<std::string>& args, std::ostream& out, st
             err, QCoreApplication::translate("ReportCommand",
                                              "laporan akan menimpa file kalkulasinya sendiri")
                      .toStdString());
+    if (output && *output != standardOutputName)
+        if (const std::optional<std::string> refused = refusedOutput(*output))
+            return usageError(err, *refused);
 
     try {
         const CalculatedRecord calculated = calculateSavedFile(input, format, start);
-        writeReport(output, reportFileText(reportValuesOf(calculated), format), out);
+        writeOutput(output, reportFileText(reportValuesOf(calculated), format), out);
     } catch (const std::exception& error) {
         // A name in the message may hold a line break or an escape sequence.
         err << reportProgram << ": " << printable(error.what()) << '\n';
