@@ -214,8 +214,8 @@ private:
     QString lastSavePath_;
     QString lastOpenPath_;
     QString lastDialogFolder_; // where any of the file dialogs was last confirmed
-    // Whether the bound calculation file was there when it was opened or last saved.
-    bool boundFileExists_ = false;
+    // The calculation file that was there when it was opened or last saved.
+    QString existingBoundFile_;
     // Whether writing the recent files failed once in this run, and the user was told.
     bool recentFilesUnwritable_ = false;
     // The month as the last opened file held it, so that bytes that are not UTF-8 are

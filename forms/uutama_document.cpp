@@ -223,7 +223,7 @@ void TfrmUtama::SaveCalculation() {
 void TfrmUtama::writeCalculationFile() {
     // The file the calculation is bound to existed a moment ago: should it be missing, it is
     // being replaced by another program, and a file written now would lose what it held.
-    const bool overBoundFile = HasFileName && boundFileExists_;
+    const bool overBoundFile = HasFileName && CurrentFileName == existingBoundFile_;
     ProfileFile file(local(CurrentFileName), overBoundFile ? ProfileFile::Expected::Existing
                                                            : ProfileFile::Expected::MayBeNew);
     writeCalculation(file, recordForFile(), activeLocaleFormat());
@@ -233,7 +233,7 @@ void TfrmUtama::writeCalculationFile() {
 void TfrmUtama::finishSave() {
     Modified = false;
     HasFileName = true;
-    boundFileExists_ = true;
+    existingBoundFile_ = CurrentFileName;
     setCaptionFor(CurrentFileName);
     // Last: the calculation is saved even when the list cannot be remembered.
     SaveRecentFiles();
@@ -251,14 +251,14 @@ void TfrmUtama::saveAs(const QString& fileName) {
     // A name chosen in the dialog is written as the dialog found it, also when it is the
     // bound file's.
     const QString previous = CurrentFileName;
-    const bool previousExists = boundFileExists_;
-    boundFileExists_ = false;
+    const QString previousExisting = existingBoundFile_;
+    existingBoundFile_.clear();
     CurrentFileName = fileName;
     try {
         writeCalculationFile();
     } catch (...) {
         CurrentFileName = previous;
-        boundFileExists_ = previousExists;
+        existingBoundFile_ = previousExisting;
         throw;
     }
     finishSave();
@@ -268,7 +268,7 @@ void TfrmUtama::LoadCalculation() {
     // What killed saves of this file left beside it goes when it is opened.
     removeDeadTemporaries(local(CurrentFileName));
     const ProfileFile file(local(CurrentFileName));
-    boundFileExists_ = file.howRead().status != ReadStatus::Missing;
+    existingBoundFile_ = file.howRead().status != ReadStatus::Missing ? CurrentFileName : QString();
     CalculationRecord record = currentRecord();
     readCalculation(file, record, activeLocaleFormat());
     const std::vector<std::string> unread = keysWithUnreadableValues(file, activeLocaleFormat());
