@@ -5,6 +5,7 @@
 #include "calc/report/yearly_recap.h"
 #include "calc/text/app_error.h"
 #include "calc/text/translated_text.h"
+#include "cli/output_file.h"
 #include "cli/program_settings.h"
 #include "cli/usage.h"
 
@@ -21,6 +22,7 @@ namespace {
 struct RecapArguments {
     int year = 0;
     std::string folder;
+    std::optional<std::string> output; // standard output when none
     bool csv = false;
 };
 
@@ -67,10 +69,14 @@ RecapArguments parseArguments(const std::vector<std::string>& args) {
                     message(QT_TRANSLATE_NOOP("RecapCommand", "tahun tidak sah: %1")), {args[i]}));
         } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
             throw ArgumentError(unknownOption(arg));
-        } else if (folder) {
-            throw ArgumentError(tooManyArguments(arg));
-        } else {
+        } else if (!folder) {
             folder = arg;
+        } else if (!parsed.output) {
+            if (const std::optional<std::string> refused = refusedOutput(arg))
+                throw ArgumentError(*refused);
+            parsed.output = arg;
+        } else {
+            throw ArgumentError(tooManyArguments(arg));
         }
     }
     if (!year)
@@ -91,10 +97,8 @@ int runRecapCommand(const std::vector<std::string>& args, std::ostream& out, std
 
 int runRecapCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                     const LocaleFormat& format, const CalculationRecord& start) {
-    if (asksForHelp(args)) {
-        printUsage(out);
-        return exitDone;
-    }
+    if (const std::optional<int> answered = answerInformationRequest(args, out, err))
+        return *answered;
     RecapArguments parsed;
     try {
         parsed = parseArguments(args);
@@ -108,15 +112,17 @@ int runRecapCommand(const std::vector<std::string>& args, std::ostream& out, std
         err << reportProgram << ": " << printable(error.what()) << '\n';
         return exitFailed;
     }
+    std::string text;
     if (parsed.csv) {
-        out << recapCsv(recap, format);
+        text = recapCsv(recap, format);
     } else {
         for (const std::string& line : recapLines(recap))
-            out << line << '\n';
+            text += line + '\n';
     }
-    out.flush();
-    if (!out) {
-        err << reportProgram << ": " << unableToWriteStandardOutput().what() << '\n';
+    try {
+        writeOutput(parsed.output, text, out);
+    } catch (const std::exception& error) {
+        err << reportProgram << ": " << printable(error.what()) << '\n';
         return exitFailed;
     }
     // The same in both forms: a line for each file that could not be used.

@@ -9,8 +9,9 @@
 
 namespace norvat {
 
-// "--year YEAR [--csv] FOLDER": the yearly recap of the calculation files in FOLDER, as text
-// lines or (with --csv) as CSV, on `out`, each file read as the window opens it after New.
+// "--year YEAR [--csv] FOLDER [OUTPUT]": the yearly recap of the calculation files in FOLDER,
+// as text lines or (with --csv) as CSV, on `out` or, all or nothing, in OUTPUT ("-" is
+// standard output; never a ".nvt" file), each file read as the window opens it after New.
 // Returns the exit status: 0 when every file could be used; 2 after an argument error and 1
 // for a folder that cannot be read (a one-line message on `err`, nothing on `out`); 1 when
 // some files could not be used (the recap is written all the same, and each such file gets

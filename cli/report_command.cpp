@@ -1,6 +1,5 @@
 #include "cli/report_command.h"
 
-#include "calc/files/file_access.h"
 #include "calc/files/utf8_path.h"
 #include "calc/report/recap_lines.h"
 #include "calc/report/report_lines.h"
@@ -8,6 +7,7 @@
 #include "calc/text/app_error.h"
 #include "calc/text/translated_text.h"
 #include "calc/zakat/saved_calculation.h"
+#include "cli/output_file.h"
 #include "cli/program_settings.h"
 #include "cli/usage.h"
 
@@ -15,7 +15,6 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <ostream>
 #include <system_error>
@@ -23,41 +22,6 @@
 namespace norvat {
 
 namespace {
-
-constexpr const char* standardOutputName = "-";
-
-// A pipe, a terminal or /dev/stdout cannot be replaced as a file is: it is written
-// straight through.
-bool isStream(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(pathFromUtf8(path), error);
-    return !error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
-}
-
-void writeStraightThrough(const std::string& path, const std::string& text) {
-    std::ofstream stream(pathFromUtf8(path), std::ios::binary);
-    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-    stream.close();
-    if (!stream)
-        throw unableToWrite(path);
-}
-
-void writeToStandardOutput(std::ostream& out, const std::string& text) {
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out)
-        throw unableToWriteStandardOutput();
-}
-
-void writeReport(const std::optional<std::string>& output, const std::string& report,
-                 std::ostream& out) {
-    if (!output || *output == standardOutputName)
-        writeToStandardOutput(out, report);
-    else if (isStream(*output))
-        writeStraightThrough(*output, report);
-    else
-        writeFileAtomically(*output, report);
-}
 
 // "norvat-report: Kunci yang tidak terbaca: Foods, ZakatRate"; nothing for no keys.
 void tellKeys(std::ostream& err, const std::string& title, const std::vector<std::string>& keys) {
@@ -73,10 +37,8 @@ void tellKeys(std::ostream& err, const std::string& title, const std::vector<std
 
 int runReportCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                      const LocaleFormat& format, const CalculationRecord& start) {
-    if (asksForHelp(args)) {
-        printUsage(out);
-        return exitDone;
-    }
+    if (const std::optional<int> answered = answerInformationRequest(args, out, err))
+        return *answered;
     std::vector<std::string> names;
     bool optionsEnded = false;
     for (const std::string& arg : args) {
@@ -98,18 +60,21 @@ int runReportCommand(const std::vector<std::string>& args, std::ostream& out, st
     // A report written over its own calculation would lose the calculation.
     std::error_code ignored;
     if (output && *output != standardOutputName &&
-        std::filesystem::equivalent(input, *output, ignored))
+        std::filesystem::equivalent(pathFromUtf8(input), pathFromUtf8(*output), ignored))
         return usageError(
             err, QCoreApplication::translate("ReportCommand",
                                              "laporan akan menimpa file kalkulasinya sendiri")
                      .toStdString());
+    if (output && *output != standardOutputName)
+        if (const std::optional<std::string> refused = refusedOutput(*output))
+            return usageError(err, *refused);
 
     try {
         const OpenedCalculation opened = openSavedFile(input, format, start);
         tellKeys(err, translatedText("YearlyRecap", recapKeysNotReadTitle), opened.keysNotRead());
         tellKeys(err, translatedText("OpenedCalculation", valuesToCheckTitle), opened.keysToCheck);
         const CalculatedRecord calculated = calculateOpened(opened, format);
-        writeReport(output, reportFileText(reportValuesOf(calculated), format), out);
+        writeOutput(output, reportFileText(reportValuesOf(calculated), format), out);
     } catch (const std::exception& error) {
         // A name in the message may hold a line break or an escape sequence.
         err << reportProgram << ": " << printable(error.what()) << '\n';

@@ -1,13 +1,33 @@
 #include "cli/usage.h"
 
 #include "calc/report/recap_lines.h"
+#include "calc/text/app_error.h"
+#include "calc/program_version.h"
 #include "calc/text/translated_text.h"
 
 #include <QCoreApplication>
 
+#include <initializer_list>
 #include <ostream>
+#include <string_view>
 
 namespace norvat {
+
+namespace {
+
+// Whether one of `names` stands among the options (before any "--").
+bool asksFor(const std::vector<std::string>& args, std::initializer_list<std::string_view> names) {
+    for (const std::string& arg : args) {
+        if (arg == "--")
+            return false;
+        for (const std::string_view name : names)
+            if (arg == name)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void printUsage(std::ostream& out) {
     //: The help of norvat-report: keep the options' names, the lines under 80 columns and
@@ -15,20 +35,21 @@ void printUsage(std::ostream& out) {
     out << QCoreApplication::translate(
                "Usage",
                "pemakaian: norvat-report FILE.nvt [LAPORAN.txt]\n"
-               "           norvat-report --year TAHUN [--csv] FOLDER\n"
+               "           norvat-report --year TAHUN [--csv] FOLDER [KELUARAN]\n"
                "\n"
-               "Menulis laporan zakat dari kalkulasi Norvat yang tersimpan, seperti yang diekspor\n"
-               "Norvat, ke keluaran standar atau ke LAPORAN.txt (seluruhnya atau tidak sama\n"
-               "sekali; \"-\" berarti keluaran standar). Dengan --year, menulis rekap tahunan "
-               "file\n"
-               "kalkulasi di FOLDER sebagai teks atau CSV. Kunci yang tidak ada di file diambil\n"
-               "dari kalkulasi baru (harga dan berat emas dari pilihan Norvat). Angka dan jumlah\n"
-               "uang mengikuti locale pengguna.\n"
+               "Menulis laporan zakat dari kalkulasi Norvat yang tersimpan, seperti yang\n"
+               "diekspor Norvat, ke keluaran standar atau ke LAPORAN.txt. Dengan --year,\n"
+               "menulis rekap tahunan file kalkulasi di FOLDER sebagai teks atau CSV, ke\n"
+               "keluaran standar atau ke KELUARAN. File keluaran ditulis seluruhnya atau tidak\n"
+               "sama sekali, dan tidak pernah ke file .nvt; \"-\" berarti keluaran standar. Kunci\n"
+               "yang tidak ada di file diambil dari kalkulasi baru (harga dan berat emas dari\n"
+               "pilihan Norvat). Angka dan jumlah uang mengikuti locale pengguna.\n"
                "\n"
                "Pilihan:\n"
                "  --year TAHUN  rekap tahunan untuk TAHUN\n"
                "  --csv         rekap sebagai CSV (bersama --year)\n"
                "  -h, --help    tampilkan bantuan ini lalu keluar\n"
+               "  --version     tampilkan versi lalu keluar\n"
                "  --            argumen sesudahnya bukan pilihan\n"
                "\n"
                "Status keluar:\n"
@@ -42,13 +63,31 @@ void printUsage(std::ostream& out) {
 }
 
 bool asksForHelp(const std::vector<std::string>& args) {
-    for (const std::string& arg : args) {
-        if (arg == "--")
-            return false;
-        if (arg == "--help" || arg == "-h")
-            return true;
-    }
-    return false;
+    return asksFor(args, {"--help", "-h"});
+}
+
+bool asksForVersion(const std::vector<std::string>& args) {
+    return asksFor(args, {"--version"});
+}
+
+std::optional<int> answerInformationRequest(const std::vector<std::string>& args, std::ostream& out,
+                                            std::ostream& err) {
+    if (asksForHelp(args))
+        printUsage(out);
+    else if (asksForVersion(args))
+        out << reportProgram << ' ' << programVersion() << '\n';
+    else
+        return std::nullopt;
+    return finishOutput(out, err);
+}
+
+int finishOutput(std::ostream& out, std::ostream& err) {
+    // A full disk or a closed pipe would otherwise pass for success.
+    out.flush();
+    if (out)
+        return exitDone;
+    err << reportProgram << ": " << unableToWriteStandardOutput().what() << '\n';
+    return exitFailed;
 }
 
 std::string unknownOption(const std::string& option) {

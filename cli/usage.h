@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,18 @@ inline constexpr int exitUsage = 2;
 void printUsage(std::ostream& out);
 
 // Whether "--help" or "-h" stands among the options (before any "--"): help wherever it
-// stands.
+// stands. The same for "--version".
 bool asksForHelp(const std::vector<std::string>& args);
+bool asksForVersion(const std::vector<std::string>& args);
+
+// Prints the help or the version when the arguments ask for one (the help wins) and returns
+// the exit status; nullopt when they ask for neither.
+std::optional<int> answerInformationRequest(const std::vector<std::string>& args, std::ostream& out,
+                                            std::ostream& err);
+
+// Flushes `out`; exitDone, or exitFailed with a line on `err` when the output could not be
+// written (a full disk, a closed pipe).
+int finishOutput(std::ostream& out, std::ostream& err);
 
 // The messages of wrong arguments both forms share.
 std::string unknownOption(const std::string& option);

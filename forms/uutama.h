@@ -102,6 +102,10 @@ public:
     void FileCetakClick();
     void tlbCetakClick();
     void PrintReport();
+    // The export dialog's proposal: the calculation's name with ".txt" beside it, or
+    // "Kalkulasi Zakat.txt" while it has none.
+    QString proposedExportPath() const;
+    void refuseExportOverCalculation(const QString& path);
     // What the report shows, read from the fields and labels as they stand now.
     ReportValues reportValues() const;
 
@@ -207,6 +211,10 @@ private:
     bool openAfterNew(const std::string& path);
     // Saves to a chosen name; the binding moves only when a calculation file was saved.
     void saveAs(const QString& fileName);
+    // Writes the calculation into CurrentFileName.
+    void writeCalculationFile();
+    // After a calculation file was written: the document state, caption and recent files.
+    void finishSave();
     void setCaptionFor(const QString& fileName);
     // CurrentFileName := fileName and LoadCalculation; the name stays as it was when the
     // file could not be opened.
@@ -236,6 +244,10 @@ private:
     QString lastSavePath_;
     QString lastOpenPath_;
     QString lastDialogFolder_; // where any of the file dialogs was last confirmed
+    // The calculation file that was there when it was opened or last saved.
+    QString existingBoundFile_;
+    // Whether writing the recent files failed once in this run, and the user was told.
+    bool recentFilesUnwritable_ = false;
     // The month as the last opened file held it, so that bytes that are not UTF-8 are
     // saved as they were.
     std::string loadedMonthBytes_;

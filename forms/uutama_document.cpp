@@ -6,8 +6,10 @@
 #include "calc/files/path_text.h"
 #include "calc/files/profile_file.h"
 #include "calc/files/program_files.h"
+#include "calc/files/recent_files.h"
 #include "calc/files/settings_file.h"
 #include "calc/program_version.h"
+#include "calc/text/app_error.h"
 #include "calc/zakat/calculation_fields.h"
 #include "calc/zakat/opened_calculation.h"
 #include "controls/accessible_field.h"
@@ -188,15 +190,28 @@ void TfrmUtama::setCaptionFor(const QString& fileName) {
 }
 
 void TfrmUtama::SaveCalculation() {
-    ProfileFile file(local(CurrentFileName));
+    writeCalculationFile();
+    if (hasCalculationExtension(local(CurrentFileName)))
+        finishSave();
+}
+
+void TfrmUtama::writeCalculationFile() {
+    // The file the calculation is bound to existed a moment ago: should it be missing, it is
+    // being replaced by another program, and a file written now would lose what it held.
+    const bool overBoundFile = HasFileName && CurrentFileName == existingBoundFile_;
+    ProfileFile file(local(CurrentFileName), overBoundFile ? ProfileFile::Expected::Existing
+                                                           : ProfileFile::Expected::MayBeNew);
     writeCalculation(file, recordForFile(), activeLocaleFormat());
     file.save();
-    if (!hasCalculationExtension(local(CurrentFileName)))
-        return;
-    SaveRecentFiles();
+}
+
+void TfrmUtama::finishSave() {
     Modified = false;
     HasFileName = true;
+    existingBoundFile_ = CurrentFileName;
     setCaptionFor(CurrentFileName);
+    // Last: the calculation is saved even when the list cannot be remembered.
+    SaveRecentFiles();
 }
 
 void TfrmUtama::saveAs(const QString& fileName) {
@@ -208,14 +223,20 @@ void TfrmUtama::saveAs(const QString& fileName) {
         file.save();
         return;
     }
+    // A name chosen in the dialog is written as the dialog found it, also when it is the
+    // bound file's.
     const QString previous = CurrentFileName;
+    const QString previousExisting = existingBoundFile_;
+    existingBoundFile_.clear();
     CurrentFileName = fileName;
     try {
-        SaveCalculation();
+        writeCalculationFile();
     } catch (...) {
         CurrentFileName = previous;
+        existingBoundFile_ = previousExisting;
         throw;
     }
+    finishSave();
 }
 
 bool TfrmUtama::LoadCalculation() {
@@ -230,6 +251,8 @@ bool TfrmUtama::LoadCalculation() {
         return false;
     }
     checkOpenedTotals(opened.record, activeLocaleFormat());
+    // The file is there: a save over it that finds it missing waits for it to come back.
+    existingBoundFile_ = CurrentFileName;
 
     setRecord(opened.record);
     loadedMonthBytes_ = opened.monthBytes;
@@ -246,13 +269,15 @@ bool TfrmUtama::LoadCalculation() {
     showPage(0);
     scrollInputPageTo(0);
     setCaptionFor(CurrentFileName);
-    if (hasCalculationExtension(local(CurrentFileName))) {
-        SaveRecentFiles();
+    const bool calculationFile = hasCalculationExtension(local(CurrentFileName));
+    if (calculationFile)
         Month->setFocus(Qt::OtherFocusReason);
-    }
     // A value that silently kept what the field held would change the result unseen.
     if (!opened.unreadableKeys.empty() || !opened.keysToCheck.empty())
         tellUnreadValues(opened);
+    // Last: the calculation is open even when the list cannot be remembered.
+    if (calculationFile)
+        SaveRecentFiles();
     return true;
 }
 
@@ -281,13 +306,24 @@ void TfrmUtama::LoadRecentFiles() {
 }
 
 void TfrmUtama::SaveRecentFiles() {
+    // Merged with the list as the file holds it now: another running copy may have put its
+    // own files there since.
     ProfileFile file = openSettingsFile();
-    RecentFiles list = MRU;
-    list.add(local(CurrentFileName));
-    list.store(file);
-    saveSettingsFile(file);
-    MRU = list;
-    rebuildRecentMenu();
+    const RecentFiles stored = storeRecentFile(file, local(CurrentFileName));
+    try {
+        saveSettingsFile(file);
+        MRU = stored;
+        rebuildRecentMenu();
+    } catch (const AppError&) {
+        // Where the settings cannot be written (a read-only home) the list is kept for this
+        // run only: said once, not after every command of the run.
+        MRU.add(local(CurrentFileName));
+        rebuildRecentMenu();
+        if (recentFilesUnwritable_)
+            return;
+        recentFilesUnwritable_ = true;
+        throw;
+    }
 }
 
 void TfrmUtama::rebuildRecentMenu() {

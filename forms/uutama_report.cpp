@@ -1,14 +1,18 @@
 #include "forms/uutama.h"
 
+#include "calc/files/calculation_file.h"
 #include "calc/files/file_access.h"
 #include "calc/program_version.h"
 #include "calc/report/report_lines.h"
 #include "controls/active_locale.h"
+#include "forms/dialog_folder.h"
 #include "forms/print_text_lines.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 
 namespace norvat {
 
@@ -38,6 +42,15 @@ ReportValues TfrmUtama::reportValues() const {
     return values;
 }
 
+QString TfrmUtama::proposedExportPath() const {
+    if (HasFileName) {
+        const QFileInfo calculation(CurrentFileName);
+        return calculation.dir().filePath(calculation.completeBaseName() + QStringLiteral(".txt"));
+    }
+    return QDir(dialogStartFolder(lastDialogFolder_))
+        .filePath(tr("Kalkulasi Zakat") + QStringLiteral(".txt"));
+}
+
 void TfrmUtama::FileEksporClick() {
     if (!resultsFollowInputs())
         return;
@@ -45,10 +58,33 @@ void TfrmUtama::FileEksporClick() {
                       tr("File Text") + QStringLiteral("|*.txt|") + tr("Semua File") +
                           QStringLiteral("|*.*|"));
     SaveDlg->setDefaultSuffix(QStringLiteral("txt"));
-    if (!confirmSaveDialog())
-        return;
+    // The dialog proposes a report beside the calculation rather than the name it last
+    // returned, which may be the calculation itself; a cancelled export leaves that name
+    // to the next save.
+    const QString kept = lastSavePath_;
+    lastSavePath_ = proposedExportPath();
+    for (;;) {
+        if (!confirmSaveDialog()) {
+            lastSavePath_ = kept;
+            return;
+        }
+        if (!wouldOverwriteCalculation(lastSavePath_.toStdString(),
+                                       HasFileName ? CurrentFileName.toStdString() : ""))
+            break;
+        refuseExportOverCalculation(lastSavePath_);
+    }
     ExportFileName = lastSavePath_;
     ExportReport();
+}
+
+void TfrmUtama::refuseExportOverCalculation(const QString& path) {
+    QMessageBox box(QMessageBox::Warning, tr("Warning"),
+                    tr("Laporan tidak diekspor: \"%1\" adalah file kalkulasi dan akan tertimpa. "
+                       "Pilih nama file lain.")
+                        .arg(QFileInfo(path).fileName()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ExportRefused"));
+    box.exec();
 }
 
 void TfrmUtama::ExportReport() {

@@ -52,6 +52,9 @@ echo "== lintian"
 # Debian's own checker: no error and no warning (notes and hints are allowed).
 command -v lintian >/dev/null || fail "lintian is not installed (tools/setup.sh installs it)"
 lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+# The programs are built with Debian's hardening flags: not even a hint says otherwise.
+hardening="$(lintian -I --pedantic "$deb" | grep -E 'hardening-no-(bindnow|fortify-functions|relro)' || true)"
+[ -z "$hardening" ] || fail "built without Debian's hardening flags (configure with NORVAT_HARDENING=ON): $hardening"
 
 echo "== cmake --install"
 # The same layout under any prefix, so the installed program finds its help file.

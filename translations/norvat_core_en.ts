@@ -23,6 +23,10 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; is not a valid integer value</translation>
     </message>
+    <message>
+        <source>File %1 tidak disimpan: isinya akan melebihi 16 MB, batas file yang dapat dibuka Norvat</source>
+        <translation>File %1 not saved: its content would exceed 16 MB, the largest file Norvat can open</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationTitle</name>
@@ -343,6 +347,13 @@
     <message>
         <source>Nilai yang perlu diperiksa</source>
         <translation>Values to check</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>keluaran tidak ditulis ke file kalkulasi Norvat: %1</source>
+        <translation>output not written to a Norvat calculation file: %1</translation>
     </message>
 </context>
 <context>
@@ -674,55 +685,6 @@
 <context>
     <name>Usage</name>
     <message>
-        <source>pemakaian: norvat-report FILE.nvt [LAPORAN.txt]
-           norvat-report --year TAHUN [--csv] FOLDER
-
-Menulis laporan zakat dari kalkulasi Norvat yang tersimpan, seperti yang diekspor
-Norvat, ke keluaran standar atau ke LAPORAN.txt (seluruhnya atau tidak sama
-sekali; &quot;-&quot; berarti keluaran standar). Dengan --year, menulis rekap tahunan file
-kalkulasi di FOLDER sebagai teks atau CSV. Kunci yang tidak ada di file diambil
-dari kalkulasi baru (harga dan berat emas dari pilihan Norvat). Angka dan jumlah
-uang mengikuti locale pengguna.
-
-Pilihan:
-  --year TAHUN  rekap tahunan untuk TAHUN
-  --csv         rekap sebagai CSV (bersama --year)
-  -h, --help    tampilkan bantuan ini lalu keluar
-  --            argumen sesudahnya bukan pilihan
-
-Status keluar:
-  0  berhasil
-  1  file atau folder tidak dapat dibaca atau ditulis, gaji bersih atau persentase
-     zakat nol, &quot;Floating point overflow&quot;, atau ada file rekap yang tidak dapat
-     dipakai (satu baris di keluaran galat untuk tiap file)
-  2  argumen salah
-</source>
-        <extracomment>The help of norvat-report: keep the options&apos; names, the lines under 80 columns and the names in capitals the same as in the messages of wrong arguments.</extracomment>
-        <translation>usage: norvat-report FILE.nvt [REPORT.txt]
-       norvat-report --year YEAR [--csv] FOLDER
-
-Writes the zakat report of a saved Norvat calculation, as Norvat exports it, to
-standard output or to REPORT.txt (all or nothing; &quot;-&quot; means standard output).
-With --year, writes the yearly summary of the calculation files in FOLDER as
-text or CSV. Keys a file lacks are taken from a new calculation (the gold price
-and weight from Norvat&apos;s options). Numbers and amounts of money follow the
-user&apos;s locale.
-
-Options:
-  --year YEAR   yearly summary for YEAR
-  --csv         the summary as CSV (with --year)
-  -h, --help    show this help and exit
-  --            the arguments after it are not options
-
-Exit status:
-  0  success
-  1  a file or folder cannot be read or written, the net salary or the zakat
-     rate is zero, &quot;Floating point overflow&quot;, or a file of the summary cannot
-     be used (one line on standard error for each file)
-  2  wrong arguments
-</translation>
-    </message>
-    <message>
         <source>pilihan tidak dikenal: %1</source>
         <translation>unknown option: %1</translation>
     </message>
@@ -734,6 +696,59 @@ Exit status:
         <source> (coba &apos;%1 --help&apos;)</source>
         <extracomment>After a wrong argument; %1 is the program&apos;s name.</extracomment>
         <translation> (try &apos;%1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>pemakaian: norvat-report FILE.nvt [LAPORAN.txt]
+           norvat-report --year TAHUN [--csv] FOLDER [KELUARAN]
+
+Menulis laporan zakat dari kalkulasi Norvat yang tersimpan, seperti yang
+diekspor Norvat, ke keluaran standar atau ke LAPORAN.txt. Dengan --year,
+menulis rekap tahunan file kalkulasi di FOLDER sebagai teks atau CSV, ke
+keluaran standar atau ke KELUARAN. File keluaran ditulis seluruhnya atau tidak
+sama sekali, dan tidak pernah ke file .nvt; &quot;-&quot; berarti keluaran standar. Kunci
+yang tidak ada di file diambil dari kalkulasi baru (harga dan berat emas dari
+pilihan Norvat). Angka dan jumlah uang mengikuti locale pengguna.
+
+Pilihan:
+  --year TAHUN  rekap tahunan untuk TAHUN
+  --csv         rekap sebagai CSV (bersama --year)
+  -h, --help    tampilkan bantuan ini lalu keluar
+  --version     tampilkan versi lalu keluar
+  --            argumen sesudahnya bukan pilihan
+
+Status keluar:
+  0  berhasil
+  1  file atau folder tidak dapat dibaca atau ditulis, gaji bersih atau persentase
+     zakat nol, &quot;Floating point overflow&quot;, atau ada file rekap yang tidak dapat
+     dipakai (satu baris di keluaran galat untuk tiap file)
+  2  argumen salah
+</source>
+        <extracomment>The help of norvat-report: keep the options&apos; names, the lines under 80 columns and the names in capitals the same as in the messages of wrong arguments.</extracomment>
+        <translation>usage: norvat-report FILE.nvt [REPORT.txt]
+       norvat-report --year YEAR [--csv] FOLDER [OUTPUT]
+
+Writes the zakat report of a saved Norvat calculation, as Norvat exports it, to
+standard output or to REPORT.txt. With --year, writes the yearly summary of the
+calculation files in FOLDER as text or CSV, to standard output or to OUTPUT.
+An output file is written all or nothing, and never to a .nvt file; &quot;-&quot; means
+standard output. Keys a file lacks are taken from a new calculation (the gold
+price and weight from Norvat&apos;s options). Numbers and amounts of money follow
+the user&apos;s locale.
+
+Options:
+  --year YEAR   yearly summary for YEAR
+  --csv         the summary as CSV (with --year)
+  -h, --help    show this help and exit
+  --version     show the version and exit
+  --            the arguments after it are not options
+
+Exit status:
+  0  success
+  1  a file or folder cannot be read or written, the net salary or the zakat
+     rate is zero, &quot;Floating point overflow&quot;, or a file of the summary cannot
+     be used (one line on standard error for each file)
+  2  wrong arguments
+</translation>
     </message>
 </context>
 <context>

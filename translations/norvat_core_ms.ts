@@ -23,6 +23,10 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; bukan nilai integer yang sah</translation>
     </message>
+    <message>
+        <source>File %1 tidak disimpan: isinya akan melebihi 16 MB, batas file yang dapat dibuka Norvat</source>
+        <translation>Fail %1 tidak disimpan: kandungannya akan melebihi 16 MB, had fail yang dapat dibuka oleh Norvat</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationTitle</name>
@@ -343,6 +347,13 @@
     <message>
         <source>Nilai yang perlu diperiksa</source>
         <translation>Nilai yang perlu disemak</translation>
+    </message>
+</context>
+<context>
+    <name>OutputFile</name>
+    <message>
+        <source>keluaran tidak ditulis ke file kalkulasi Norvat: %1</source>
+        <translation>output tidak ditulis ke fail pengiraan Norvat: %1</translation>
     </message>
 </context>
 <context>
@@ -674,56 +685,6 @@
 <context>
     <name>Usage</name>
     <message>
-        <source>pemakaian: norvat-report FILE.nvt [LAPORAN.txt]
-           norvat-report --year TAHUN [--csv] FOLDER
-
-Menulis laporan zakat dari kalkulasi Norvat yang tersimpan, seperti yang diekspor
-Norvat, ke keluaran standar atau ke LAPORAN.txt (seluruhnya atau tidak sama
-sekali; &quot;-&quot; berarti keluaran standar). Dengan --year, menulis rekap tahunan file
-kalkulasi di FOLDER sebagai teks atau CSV. Kunci yang tidak ada di file diambil
-dari kalkulasi baru (harga dan berat emas dari pilihan Norvat). Angka dan jumlah
-uang mengikuti locale pengguna.
-
-Pilihan:
-  --year TAHUN  rekap tahunan untuk TAHUN
-  --csv         rekap sebagai CSV (bersama --year)
-  -h, --help    tampilkan bantuan ini lalu keluar
-  --            argumen sesudahnya bukan pilihan
-
-Status keluar:
-  0  berhasil
-  1  file atau folder tidak dapat dibaca atau ditulis, gaji bersih atau persentase
-     zakat nol, &quot;Floating point overflow&quot;, atau ada file rekap yang tidak dapat
-     dipakai (satu baris di keluaran galat untuk tiap file)
-  2  argumen salah
-</source>
-        <extracomment>The help of norvat-report: keep the options&apos; names, the lines under 80 columns and the names in capitals the same as in the messages of wrong arguments.</extracomment>
-        <translation>penggunaan: norvat-report FAIL.nvt [LAPORAN.txt]
-            norvat-report --year TAHUN [--csv] FOLDER
-
-Menulis laporan zakat daripada pengiraan Norvat yang disimpan, seperti yang
-dieksport oleh Norvat, ke output standard atau ke LAPORAN.txt (semuanya atau
-tiada langsung; &quot;-&quot; bermaksud output standard). Dengan --year, menulis
-ringkasan tahunan fail pengiraan dalam FOLDER sebagai teks atau CSV. Kunci
-yang tiada dalam fail diambil daripada pengiraan baharu (harga dan berat emas
-daripada pilihan Norvat). Nombor dan jumlah wang mengikut tetapan setempat
-pengguna.
-
-Pilihan:
-  --year TAHUN  ringkasan tahunan bagi TAHUN
-  --csv         ringkasan sebagai CSV (bersama --year)
-  -h, --help    papar bantuan ini lalu keluar
-  --            argumen selepasnya bukan pilihan
-
-Status keluar:
-  0  berjaya
-  1  fail atau folder tidak dapat dibaca atau ditulis, gaji bersih atau kadar
-     zakat sifar, &quot;Limpahan titik apungan&quot;, atau ada fail ringkasan yang tidak
-     dapat digunakan (satu baris dalam output ralat bagi setiap fail)
-  2  argumen salah
-</translation>
-    </message>
-    <message>
         <source>pilihan tidak dikenal: %1</source>
         <translation>pilihan tidak dikenali: %1</translation>
     </message>
@@ -735,6 +696,60 @@ Status keluar:
         <source> (coba &apos;%1 --help&apos;)</source>
         <extracomment>After a wrong argument; %1 is the program&apos;s name.</extracomment>
         <translation> (cuba &apos;%1 --help&apos;)</translation>
+    </message>
+    <message>
+        <source>pemakaian: norvat-report FILE.nvt [LAPORAN.txt]
+           norvat-report --year TAHUN [--csv] FOLDER [KELUARAN]
+
+Menulis laporan zakat dari kalkulasi Norvat yang tersimpan, seperti yang
+diekspor Norvat, ke keluaran standar atau ke LAPORAN.txt. Dengan --year,
+menulis rekap tahunan file kalkulasi di FOLDER sebagai teks atau CSV, ke
+keluaran standar atau ke KELUARAN. File keluaran ditulis seluruhnya atau tidak
+sama sekali, dan tidak pernah ke file .nvt; &quot;-&quot; berarti keluaran standar. Kunci
+yang tidak ada di file diambil dari kalkulasi baru (harga dan berat emas dari
+pilihan Norvat). Angka dan jumlah uang mengikuti locale pengguna.
+
+Pilihan:
+  --year TAHUN  rekap tahunan untuk TAHUN
+  --csv         rekap sebagai CSV (bersama --year)
+  -h, --help    tampilkan bantuan ini lalu keluar
+  --version     tampilkan versi lalu keluar
+  --            argumen sesudahnya bukan pilihan
+
+Status keluar:
+  0  berhasil
+  1  file atau folder tidak dapat dibaca atau ditulis, gaji bersih atau persentase
+     zakat nol, &quot;Floating point overflow&quot;, atau ada file rekap yang tidak dapat
+     dipakai (satu baris di keluaran galat untuk tiap file)
+  2  argumen salah
+</source>
+        <extracomment>The help of norvat-report: keep the options&apos; names, the lines under 80 columns and the names in capitals the same as in the messages of wrong arguments.</extracomment>
+        <translation>penggunaan: norvat-report FAIL.nvt [LAPORAN.txt]
+            norvat-report --year TAHUN [--csv] FOLDER [OUTPUT]
+
+Menulis laporan zakat daripada pengiraan Norvat yang disimpan, seperti yang
+dieksport oleh Norvat, ke output standard atau ke LAPORAN.txt. Dengan --year,
+menulis ringkasan tahunan fail pengiraan dalam FOLDER sebagai teks atau CSV, ke
+output standard atau ke OUTPUT. Fail output ditulis semuanya atau tiada
+langsung, dan tidak sekali-kali ke fail .nvt; &quot;-&quot; bermaksud output standard.
+Kunci yang tiada dalam fail diambil daripada pengiraan baharu (harga dan berat
+emas daripada pilihan Norvat). Nombor dan jumlah wang mengikut tetapan setempat
+pengguna.
+
+Pilihan:
+  --year TAHUN  ringkasan tahunan bagi TAHUN
+  --csv         ringkasan sebagai CSV (bersama --year)
+  -h, --help    papar bantuan ini lalu keluar
+  --version     papar versi lalu keluar
+  --            argumen selepasnya bukan pilihan
+
+Status keluar:
+  0  berjaya
+  1  fail atau folder tidak dapat dibaca atau ditulis, gaji bersih atau kadar
+     zakat sifar, &quot;Limpahan titik apungan&quot;, atau ada fail ringkasan yang tidak
+     dapat digunakan (satu baris dalam output ralat bagi setiap fail)
+  2  argumen salah
+</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="id">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>pemakaian: norvat [FILE.nvt]
+
+Kalkulator zakat gaji bulanan. FILE.nvt, bila diberikan, dibuka setelah
+jendela tampil.
+
+Pilihan:
+  -h, --help    tampilkan bantuan ini lalu keluar
+  --version     tampilkan versi lalu keluar
+</source>
+        <extracomment>The help of norvat: keep the options&apos; names and the lines under 80 columns.</extracomment>
+        <translation>usage: norvat [FILE.nvt]
+
+Monthly salary zakat calculator. FILE.nvt, when given, is opened once the
+window appears.
+
+Options:
+  -h, --help    show this help and exit
+  --version     show the version and exit
+</translation>
+    </message>
+</context>
+<context>
     <name>DateHeader</name>
     <message>
         <source>Senin</source>
@@ -339,6 +363,10 @@
     <message>
         <source>Hitung Zakat belum dapat dipilih: gaji bersih dan persentase zakat harus lebih dari nol.</source>
         <translation>Calculate Zakat cannot be chosen yet: the net salary and the zakat rate must be more than nought.</translation>
+    </message>
+    <message>
+        <source>Laporan tidak diekspor: &quot;%1&quot; adalah file kalkulasi dan akan tertimpa. Pilih nama file lain.</source>
+        <translation>The report was not exported: &quot;%1&quot; is a calculation file and would be overwritten. Choose another file name.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,30 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ms" sourcelanguage="id">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>pemakaian: norvat [FILE.nvt]
+
+Kalkulator zakat gaji bulanan. FILE.nvt, bila diberikan, dibuka setelah
+jendela tampil.
+
+Pilihan:
+  -h, --help    tampilkan bantuan ini lalu keluar
+  --version     tampilkan versi lalu keluar
+</source>
+        <extracomment>The help of norvat: keep the options&apos; names and the lines under 80 columns.</extracomment>
+        <translation>penggunaan: norvat [FAIL.nvt]
+
+Kalkulator zakat gaji bulanan. FAIL.nvt, jika diberikan, dibuka selepas
+tetingkap dipaparkan.
+
+Pilihan:
+  -h, --help    papar bantuan ini lalu keluar
+  --version     papar versi lalu keluar
+</translation>
+    </message>
+</context>
+<context>
     <name>DateHeader</name>
     <message>
         <source>Senin</source>
@@ -339,6 +363,10 @@
     <message>
         <source>Hitung Zakat belum dapat dipilih: gaji bersih dan persentase zakat harus lebih dari nol.</source>
         <translation>Kira Zakat belum boleh dipilih: gaji bersih dan kadar zakat mesti lebih daripada sifar.</translation>
+    </message>
+    <message>
+        <source>Laporan tidak diekspor: &quot;%1&quot; adalah file kalkulasi dan akan tertimpa. Pilih nama file lain.</source>
+        <translation>Laporan tidak dieksport: &quot;%1&quot; ialah fail pengiraan dan akan ditindih. Pilih nama fail lain.</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 namespace norvat {
@@ -142,6 +143,13 @@ std::string fileExtension(std::string_view path) {
 
 bool hasCalculationExtension(std::string_view path) {
     return fileExtension(path) == ".nvt";
+}
+
+bool wouldOverwriteCalculation(const std::string& output, const std::string& calculation) {
+    if (hasCalculationExtension(output))
+        return true;
+    std::error_code notThere;
+    return !calculation.empty() && std::filesystem::equivalent(output, calculation, notThere);
 }
 
 std::string fileNameOf(std::string_view path) {

@@ -47,6 +47,11 @@ std::string fileExtension(std::string_view path);
 // True when the extension is exactly ".nvt" (letter case counts).
 bool hasCalculationExtension(std::string_view path);
 
+// Whether writing a report to `output` would overwrite a calculation: the calculation file
+// `calculation` itself under any of its names, or any ".nvt" file, which Norvat opens and
+// recaps as one.
+bool wouldOverwriteCalculation(const std::string& output, const std::string& calculation);
+
 // The file name without its folder.
 std::string fileNameOf(std::string_view path);
 

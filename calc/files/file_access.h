@@ -32,6 +32,15 @@ struct FileRead {
 // Never throws for anything the file system does.
 FileRead readFile(const std::string& path);
 
+// Reads a file that existed a moment ago, such as the calculation being saved over: while
+// it is missing, reading is tried again for up to a second before it counts as Missing.
+FileRead readExistingFile(const std::string& path);
+
+// What readExistingFile reads with (readFile), so that tests can make a file vanish for a
+// moment. Returns the reader it replaces.
+using FileReader = FileRead (*)(const std::string&);
+FileReader replaceFileReader(FileReader reader);
+
 // The whole content of a file; empty when it is missing or cannot be read.
 std::string readWholeFile(const std::string& path);
 
@@ -41,7 +50,11 @@ std::string readWholeFile(const std::string& path);
 // writer holds a lock on its temporary file while it works, and the temporary files that
 // killed saves of the same target left are removed (see removeDeadTemporaries). Throws
 // "Unable to write to <path>" and leaves the old file untouched.
-void writeFileAtomically(const std::string& path, std::string_view bytes);
+// A file that does not exist yet is created for whoever the umask lets read it, or for its
+// owner alone (settings that name the user's files).
+enum class NewFile { Shared, Private };
+void writeFileAtomically(const std::string& path, std::string_view bytes,
+                         NewFile newFile = NewFile::Shared);
 
 // Removes the temporary files beside path (".<name>.norvat-XXXXXX") that saves of it left
 // when they were killed. A temporary that a live writer holds, another copy of Norvat

@@ -232,8 +232,9 @@ struct ProfileFile::Content {
     }
 };
 
-ProfileFile::ProfileFile(std::string path) : path_(std::move(path)) {
-    read_ = readFile(path_);
+ProfileFile::ProfileFile(std::string path, Expected expected) : path_(std::move(path)) {
+    read_ = expected == Expected::MayBeNew ? readFile(path_) : readExistingFile(path_);
+    vanished_ = expected == Expected::Existing && read_.status == ReadStatus::Missing;
     content_ = std::make_unique<Content>(std::move(read_.bytes));
     read_.bytes.clear();
     // The next save writes the whole file anew, never UTF-8 lines into UTF-16 ones.
@@ -320,12 +321,17 @@ void ProfileFile::deleteKey(std::string_view section, std::string_view key) {
 }
 
 void ProfileFile::save() {
-    if (!modified_)
+    if (!modified_) {
+        removeDeadTemporaries(path_);
         return;
+    }
     // Its other sections could not be read, so a new file would lose them.
-    if (unreadable())
+    if (unreadable() || vanished_)
         throw unableToWrite(path_);
-    writeFileAtomically(path_, content_->text());
+    const std::string text = content_->text();
+    if (text.size() > maxReadableFileSize)
+        throw tooLargeToSave(path_);
+    writeFileAtomically(path_, text, newFile_);
     modified_ = false;
 }
 

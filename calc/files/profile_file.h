@@ -23,8 +23,16 @@ namespace norvat {
 // on that table, so reading and writing many keys of a large file costs about one pass.
 class ProfileFile {
 public:
+    // Whether the file may be new, or is one that existed a moment ago (the calculation a
+    // save writes over), which is never taken for missing: reading it tries again while it
+    // is missing, and when it stays missing saving fails rather than write a file that
+    // holds only the keys written.
+    // A file seen earlier that may have been deleted since (the settings) is waited for
+    // too, and then taken for new.
+    enum class Expected { MayBeNew, Existing, SeenBefore };
+
     // Reads the file. A missing or unreadable file reads as empty, without a word.
-    explicit ProfileFile(std::string path);
+    explicit ProfileFile(std::string path, Expected expected = Expected::MayBeNew);
     ~ProfileFile();
     ProfileFile(ProfileFile&&) noexcept;
     ProfileFile& operator=(ProfileFile&&) noexcept;
@@ -33,6 +41,8 @@ public:
     // Later saves write the content as read and changed to another file (a per-user copy of
     // a file that cannot be written where it lies); the file read stays untouched.
     void redirectSaves(std::string path) { path_ = std::move(path); }
+    // A save that creates the file makes it readable by its owner alone.
+    void createPrivately() { newFile_ = NewFile::Private; }
 
     // True when something exists under the name that could not be read (no permission, a
     // folder, a FIFO, a device, a file far too large). Such a file is never replaced.
@@ -59,9 +69,11 @@ public:
     bool modified() const { return modified_; }
 
     // Writes the whole content to a file of its own beside it and renames that over the old
-    // one, keeping the old file's permissions: all or nothing. Does nothing when nothing
-    // changed. Throws "Unable to write to <path>" and leaves the old file untouched, also
-    // when the file exists but could not be read, so that its other content is not lost.
+    // one, keeping the old file's permissions: all or nothing. When nothing changed, only
+    // the temporaries of killed saves are removed. Throws "Unable to write to <path>" and
+    // leaves the old file untouched, also when the file exists but could not be read, or
+    // an existing one stayed missing, so that its other content is not lost; and refuses a
+    // content that reading would no longer take (beyond maxReadableFileSize).
     void save();
 
 private:
@@ -70,7 +82,9 @@ private:
     std::string path_;
     std::unique_ptr<Content> content_;
     FileRead read_;
+    bool vanished_ = false; // an existing file that could not be found
     bool modified_ = false;
+    NewFile newFile_ = NewFile::Shared;
 };
 
 } // namespace norvat

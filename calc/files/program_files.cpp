@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace norvat {
 
@@ -93,8 +92,16 @@ QString programSettingsPath() {
 }
 
 QString userSettingsPath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Norvat/") + QString::fromLatin1(settingsFileName);
+    return userConfigurationFolder() + QStringLiteral("/Norvat/") +
+           QString::fromLatin1(settingsFileName);
+}
+
+QString userConfigurationFolder() {
+    // A relative XDG_CONFIG_HOME is not a place: the base-directory convention ignores it.
+    const QString configured = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+    if (!configured.isEmpty() && QDir::isAbsolutePath(configured))
+        return QDir::cleanPath(configured);
+    return QDir::homePath() + QStringLiteral("/.config");
 }
 
 QString settingsFilePath() {
@@ -102,9 +109,19 @@ QString settingsFilePath() {
 }
 
 ProfileFile openSettingsFile() {
+    // Once read in this run, the settings file is not taken for missing while another copy
+    // of Norvat replaces it on a file system that removes the name first (exFAT through
+    // FUSE): its other keys and sections would be lost.
+    static std::string seen;
     const SettingsLocation location = currentSettingsLocation();
-    ProfileFile file(location.readPath.toStdString());
+    const std::string path = location.readPath.toStdString();
+    ProfileFile file(path, path == seen ? ProfileFile::Expected::SeenBefore
+                                        : ProfileFile::Expected::MayBeNew);
+    if (file.howRead().status == ReadStatus::Read)
+        seen = path;
     file.redirectSaves(location.writePath.toStdString());
+    // The settings name the user's files: for the user's eyes only.
+    file.createPrivately();
     return file;
 }
 
@@ -113,8 +130,19 @@ void saveSettingsFile(ProfileFile& file) {
         return;
     const QString path = QString::fromStdString(file.path());
     if (path == userSettingsPath())
-        QDir().mkpath(QFileInfo(path).absolutePath());
+        makePrivateFolders(QFileInfo(path).absolutePath());
     file.save();
+}
+
+void makePrivateFolders(const QString& folder) {
+    // Each missing folder from the top down, for its owner alone whatever the umask would
+    // allow; folders that exist stay as they are.
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    for (qsizetype slash = 0; slash >= 0;) {
+        slash = clean.indexOf(QLatin1Char('/'), slash + 1);
+        const QString upTo = slash < 0 ? clean : clean.left(slash);
+        ::mkdir(QFile::encodeName(upTo).constData(), 0700);
+    }
 }
 
 } // namespace norvat

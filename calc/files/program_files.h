@@ -45,6 +45,11 @@ SettingsLocation settingsLocation(const QString& shippedFile, bool keptBesidePro
 QString programSettingsPath();
 // The user's own copy: "Norvat/Norvat.ini" in the user's configuration folder.
 QString userSettingsPath();
+// The user's configuration folder: XDG_CONFIG_HOME when it is an absolute path, else
+// ~/.config.
+QString userConfigurationFolder();
+// Makes the folder and those above it that are missing, readable by the user alone.
+void makePrivateFolders(const QString& folder);
 // Where the settings are read from now.
 QString settingsFilePath();
 

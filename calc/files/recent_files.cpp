@@ -79,6 +79,14 @@ void RecentFiles::moveToTop(std::size_t index) {
                 entries_.begin() + static_cast<std::ptrdiff_t>(index) + 1);
 }
 
+RecentFiles storeRecentFile(ProfileFile& file, const std::string& path) {
+    RecentFiles list;
+    list.load(file);
+    list.add(path);
+    list.store(file);
+    return list;
+}
+
 std::string recentFileCaption(std::size_t index, const std::string& path) {
     const std::size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -35,6 +35,11 @@ private:
     std::vector<std::string> entries_;
 };
 
+// Stores path at the top of the list the settings file holds now: another running copy of
+// Norvat may have changed it since this one read it, and its entries stay, in their order.
+// Returns the list as stored; a path that cannot be stored leaves the list as it was.
+RecentFiles storeRecentFile(ProfileFile& file, const std::string& path);
+
 // The menu caption of entry index (0-based): "&1 name" ... "&9", "&A" ... "&Z", then the
 // name alone. The name is the file name without its folder; "&" in it is doubled.
 std::string recentFileCaption(std::size_t index, const std::string& path);

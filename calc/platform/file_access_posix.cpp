@@ -2,12 +2,16 @@
 
 #include "calc/text/app_error.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <thread>
 #include <utility>
 
 #include <dirent.h>
@@ -49,6 +53,14 @@ bool mayWrite(const std::string& path, const struct stat& info) {
     return access(path.c_str(), W_OK) == 0 && (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
 }
 
+// A file system that keeps no modes (FAT, exFAT) answers ENOSYS or EPERM, or says it does
+// not support them: the file then simply has none to keep.
+bool setMode(int fd, mode_t mode) {
+    if (fchmod(fd, mode) == 0)
+        return true;
+    return errno == ENOSYS || errno == EPERM || errno == EOPNOTSUPP || errno == ENOTSUP;
+}
+
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = write(fd, bytes.data(), bytes.size());
@@ -72,11 +84,45 @@ void syncFolder(const std::string& folder) {
 
 // Our temporary files for a target are named "." + its name + ".norvat-" + six characters,
 // so they can be told apart from anything else in the folder.
+constexpr std::string_view temporaryMark = ".norvat-";
 constexpr std::size_t temporarySuffixLength = 6;
 
+// A name of up to NAME_MAX bytes must still have a temporary beside it: a name too long
+// to be repeated whole is cut, between characters, so that the temporary's name fits.
 std::string temporaryPrefix(const std::string& targetName) {
-    return "." + targetName + ".norvat-";
+    constexpr std::size_t room = NAME_MAX - 1 - temporaryMark.size() - temporarySuffixLength;
+    std::size_t length = std::min(targetName.size(), room);
+    // Never inside a UTF-8 sequence: a file system that stores names as characters would
+    // refuse half a character.
+    while (length < targetName.size() && length > 0 &&
+           (static_cast<unsigned char>(targetName[length]) & 0xC0) == 0x80)
+        --length;
+    return "." + targetName.substr(0, length) + std::string(temporaryMark);
 }
+
+// A new temporary is created and then locked. While one copy of Norvat does that, another
+// must not take it for the dead temporary of a killed save: the copies that create hold a
+// shared lock on the folder for that moment, the one that removes dead temporaries an
+// exclusive one. Where the folder cannot be locked, no lock is held.
+class FolderLock {
+public:
+    FolderLock(const std::string& folder, int operation)
+        : fd_(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (fd_ < 0)
+            return;
+        while (flock(fd_, operation) != 0 && errno == EINTR) {
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0)
+            close(fd_); // releases the lock
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_;
+};
 
 // A writer holds an exclusive lock on its temporary file from its birth until the file has
 // replaced its target. A lock the system releases when the writer ends, however it ends: a
@@ -107,6 +153,7 @@ void removeIfDead(int folderFd, const char* name) {
 // nothing else would ever remove it. Those of live writers, another copy of Norvat saving
 // the same file at this moment, stay.
 void removeDeadTemporariesOf(const std::string& folder, const std::string& targetName) {
+    const FolderLock noTemporaryBeingBorn(folder, LOCK_EX);
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr)
         return;
@@ -160,24 +207,29 @@ bool nameUnnamedFile(int fd, const std::string& folder, const std::string& targe
 // The new content, complete and on disk, in a file of its own. Returns its descriptor, or
 // -1. `unnamed` tells whether the file still has no name.
 int writeNewContent(const std::string& folder, const std::string& targetName,
-                    std::string_view content, const struct stat* old, std::string& temporary,
-                    bool& unnamed) {
-    const mode_t mode = old ? (old->st_mode & 07777) : (0666 & ~currentUmask());
+                    std::string_view content, const struct stat* old, NewFile newFile,
+                    std::string& temporary, bool& unnamed) {
+    const mode_t newMode = newFile == NewFile::Private ? 0600 : 0666;
+    const mode_t mode = old ? (old->st_mode & 07777) : (newMode & ~currentUmask());
     int fd = unnamed ? open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600) : -1;
     unnamed = fd >= 0;
+    bool ok = fd >= 0 && lockTemporary(fd);
     if (fd < 0) {
         // The file system has no unnamed files: a named one, removed on failure here and,
-        // after a kill, by the next open or save of the target.
+        // after a kill, by the next open or save of the target. It is locked before any
+        // other copy may look for dead temporaries.
+        const FolderLock beingBorn(folder, LOCK_SH);
         temporary = folder + "/" + temporaryPrefix(targetName) + "XXXXXX";
         fd = mkostemp(temporary.data(), O_CLOEXEC);
         if (fd < 0)
             return -1;
+        ok = lockTemporary(fd);
     }
-    bool ok = lockTemporary(fd) && writeAll(fd, content);
+    ok = ok && writeAll(fd, content);
     if (ok && old && fchown(fd, old->st_uid, old->st_gid) != 0) {
         // Only root may give the file away; keeping our own ownership is fine.
     }
-    ok = ok && fchmod(fd, mode) == 0 && fsync(fd) == 0;
+    ok = ok && setMode(fd, mode) && fsync(fd) == 0;
     if (!ok) {
         close(fd);
         if (!unnamed)
@@ -190,7 +242,7 @@ int writeNewContent(const std::string& folder, const std::string& targetName,
 // Writes the new content to a file of its own beside the target and renames it over the
 // target, so the target holds either its old bytes or all of the new ones. Returns false
 // on any failure, with the temporary file removed.
-bool replaceFile(const std::string& path, std::string_view content) {
+bool replaceFile(const std::string& path, std::string_view content, NewFile newFile) {
     const std::string target = resolveLinks(path);
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
@@ -206,7 +258,7 @@ bool replaceFile(const std::string& path, std::string_view content) {
     for (bool unnamed : {true, false}) {
         std::string temporary;
         const int fd = writeNewContent(folder, targetName, content, exists ? &old : nullptr,
-                                       temporary, unnamed);
+                                       newFile, temporary, unnamed);
         if (fd < 0)
             return false;
         const bool named = !unnamed || nameUnnamedFile(fd, folder, targetName, temporary);
@@ -316,6 +368,32 @@ std::string readWholeFile(const std::string& path) {
 
 namespace {
 
+FileReader& fileReader() {
+    static FileReader reader = readFile;
+    return reader;
+}
+
+} // namespace
+
+FileReader replaceFileReader(FileReader reader) {
+    return std::exchange(fileReader(), reader);
+}
+
+FileRead readExistingFile(const std::string& path) {
+    // Some file systems (exFAT through FUSE) replace a file by removing its name first:
+    // another program's save leaves it missing for a moment.
+    using namespace std::chrono_literals;
+    const auto giveUp = std::chrono::steady_clock::now() + 1s;
+    for (;;) {
+        FileRead read = fileReader()(path);
+        if (read.status != ReadStatus::Missing || std::chrono::steady_clock::now() >= giveUp)
+            return read;
+        std::this_thread::sleep_for(20ms);
+    }
+}
+
+namespace {
+
 void noticeFileSizeLimit(int) {
     // Nothing to do: the write that went beyond the limit fails with EFBIG.
 }
@@ -340,9 +418,9 @@ void removeDeadTemporaries(const std::string& path) {
     removeDeadTemporariesOf(folder, name);
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes) {
+void writeFileAtomically(const std::string& path, std::string_view bytes, NewFile newFile) {
     failWritesBeyondTheFileSizeLimit();
-    if (!replaceFile(path, bytes))
+    if (!replaceFile(path, bytes, newFile))
         throw unableToWrite(path);
 }
 

@@ -3,6 +3,7 @@
 #include "calc/files/file_access.h"
 #include "calc/text/month_names.h"
 #include "calc/text/number_text.h"
+#include "calc/text/printable_text.h"
 #include "calc/text/translated_text.h"
 
 #include <QtGlobal>
@@ -23,15 +24,19 @@ struct Cell {
     bool number = false;
 };
 
-// A spreadsheet takes a text that begins like a formula for one (and runs it): such a text
-// is written with a leading apostrophe, which the spreadsheet reads as "this is text".
-// Numbers stay numbers, a negative amount too.
+// A spreadsheet takes a text that begins like a formula for one (and runs it), also after
+// blanks it trims on import: such a text is written with a leading apostrophe, which the
+// spreadsheet reads as "this is text". Numbers stay numbers, a negative amount too. Control
+// characters show as "?", as in the text recap; line breaks and tabs stay, quoted.
 std::string guarded(const Cell& cell) {
+    if (cell.number)
+        return cell.text;
+    const std::string text = printable(cell.text, LineBreaks::Kept);
     constexpr std::string_view formulaStarts = "=+-@\t\r";
-    if (!cell.number && !cell.text.empty() &&
-        formulaStarts.find(cell.text.front()) != std::string_view::npos)
-        return "'" + cell.text;
-    return cell.text;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first != std::string::npos && formulaStarts.find(text[first]) != std::string_view::npos)
+        return "'" + text;
+    return text;
 }
 
 std::string field(const Cell& cell, const std::string& separator) {

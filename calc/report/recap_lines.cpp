@@ -93,24 +93,6 @@ template <typename Visit> void forEachCharacter(const std::string& text, Visit v
 
 } // namespace
 
-std::string printable(std::string text) {
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {
-            // U+0080 to U+009F, the second set of controls: a terminal may take U+009B
-            // for the start of an escape sequence.
-            shown += '?';
-            ++i;
-        } else {
-            shown += byte < 0x20 || byte == 0x7F ? '?' : text[i];
-        }
-    }
-    return shown;
-}
-
 std::string shortened(const std::string& text, std::size_t width) {
     if (width == 0 || displayWidth(text) <= width)
         return text;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/report/yearly_recap.h"
+#include "calc/text/printable_text.h"
 
 #include <string>
 #include <vector>
@@ -14,10 +15,6 @@ namespace norvat {
 // months without or with more than one file, the files with keys not read and the files that could
 // not be used.
 std::vector<std::string> recapLines(const YearlyRecap& recap);
-
-// The text with every control character shown as "?": a line break or an escape sequence in
-// a file name or month text would break the line, or reach the terminal.
-std::string printable(std::string text);
 
 // The text cut to `width` columns, the last of them "…", when it is wider.
 std::string shortened(const std::string& text, std::size_t width);

@@ -108,8 +108,9 @@ std::vector<std::string> reportLines(const ReportValues& values, const LocaleFor
     blank(3);
     lines.push_back(ruleLine(QT_TRANSLATE_NOOP("ReportLines", "Bulan Pembayaran Zakat"), ruleEnd));
     blank(1);
+    // The month is the file's text: an escape sequence in it must not reach a terminal.
     lines.push_back(valueLine(QT_TRANSLATE_NOOP("ReportLines", "Bulan pembayaran zakat"), false,
-                              values.monthYear));
+                              printable(values.monthYear)));
     blank(2);
 
     lines.push_back(ruleLine(QT_TRANSLATE_NOOP("ReportLines", "Nisab"), ruleEnd));

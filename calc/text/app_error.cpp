@@ -35,4 +35,12 @@ AppError notAValidInteger(const std::string& text) {
         {text}));
 }
 
+AppError tooLargeToSave(const std::string& path) {
+    return AppError(filledIn(
+        QCoreApplication::translate("AppError", "File %1 tidak disimpan: isinya akan melebihi "
+                                                "16 MB, batas file yang dapat dibuka Norvat")
+            .toStdString(),
+        {path}));
+}
+
 } // namespace norvat

@@ -18,5 +18,7 @@ AppError invalidFloatingPointOperation();
 AppError unableToWrite(const std::string& path);
 AppError unableToWriteStandardOutput();
 AppError notAValidInteger(const std::string& text);
+// A save that would make its file too large to be opened again.
+AppError tooLargeToSave(const std::string& path);
 
 } // namespace norvat

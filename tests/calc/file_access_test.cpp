@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <future>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -246,6 +249,127 @@ TEST(FileAccess, OpeningRemovesOnlyTheDeadTemporariesOfThatFile) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{".a.nvt.norvat-toolong", ".b.nvt.norvat-Ab12Cd",
                                                "a.nvt", "link.nvt"}));
+}
+
+// Names up to the file system's limit save, however little room they leave for the
+// temporary beside them, and a killed save of such a name is cleaned up like any other.
+TEST(FileAccess, NamesUpToTheLimitSave) {
+    const std::string twoByteLetter = "\xC3\xA9"; // é
+    std::string letters254;
+    for (int i = 0; i < 127; ++i)
+        letters254 += twoByteLetter;
+    const std::pair<const char*, std::string> names[] = {
+        {"240 bytes", std::string(236, 'a') + ".nvt"},
+        {"241 bytes", std::string(237, 'a') + ".nvt"},
+        {"255 bytes", std::string(251, 'a') + ".nvt"},
+        {"255 bytes, a two-byte letter across the cut", "x" + letters254},
+    };
+    for (const auto& [what, name] : names) {
+        SCOPED_TRACE(what);
+        TempFolder folder;
+        const std::string target = folder.write(name, "old");
+        norvat::writeFileAtomically(target, "new");
+        EXPECT_EQ(TempFolder::read(target), "new");
+        EXPECT_EQ(folder.names(), std::vector<std::string>{name});
+    }
+    // The temporary of a 255-byte name: the name cut to fit, ahead of the usual ending.
+    TempFolder folder;
+    const std::string name = std::string(251, 'a') + ".nvt";
+    const std::string target = folder.write(name, "old");
+    const std::string dead = "." + name.substr(0, NAME_MAX - 15) + ".norvat-Ab12Cd";
+    ASSERT_EQ(dead.size(), static_cast<std::size_t>(NAME_MAX));
+    folder.write(dead, "half");
+    ASSERT_EQ(folder.names().size(), 2u);
+    norvat::removeDeadTemporaries(target);
+    EXPECT_EQ(folder.names(), std::vector<std::string>{name});
+}
+
+// While a copy of Norvat creates its temporary, before it could lock it, another copy
+// looking for dead temporaries waits, and then finds it locked.
+TEST(FileAccess, ATemporaryBeingCreatedIsNotTakenForADeadOne) {
+    TempFolder folder;
+    const std::string target = folder.write("a.nvt", "old");
+    const int folderFd = open(folder.path("").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folderFd, 0);
+    ASSERT_EQ(flock(folderFd, LOCK_SH), 0);
+    const int temporary =
+        open(folder.path(".a.nvt.norvat-Born12").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(temporary, 0);
+
+    auto cleaning = std::async(std::launch::async, [&] { norvat::removeDeadTemporaries(target); });
+    EXPECT_EQ(cleaning.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    ASSERT_EQ(flock(temporary, LOCK_EX), 0);
+    close(folderFd);
+    cleaning.wait();
+
+    std::vector<std::string> names = folder.names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".a.nvt.norvat-Born12", "a.nvt"}));
+    close(temporary);
+}
+
+// A file system that replaces a file by removing its name first leaves it missing for a
+// moment; the calculation saved over in that moment keeps what the file held.
+struct Vanishing {
+    static inline int missingReads = 0;
+    static norvat::FileRead read(const std::string& path) {
+        if (missingReads > 0) {
+            --missingReads;
+            return {};
+        }
+        return norvat::readFile(path);
+    }
+};
+
+TEST(FileAccess, AnExistingFileMissingForAMomentIsWaitedFor) {
+    TempFolder folder;
+    const std::string held = "[Norvat]\r\nYear=2004\r\n[Notes]\r\nkept=1\r\n";
+    const std::string path = folder.write("a.nvt", held);
+    const norvat::FileReader real = norvat::replaceFileReader(Vanishing::read);
+
+    Vanishing::missingReads = 1;
+    ProfileFile file(path, ProfileFile::Expected::Existing);
+    file.writeString("Norvat", "Year", "2005");
+    file.save();
+    EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\nYear=2005\r\n[Notes]\r\nkept=1\r\n");
+
+    // Still missing after a second: the save fails and writes nothing.
+    Vanishing::missingReads = INT_MAX;
+    const auto start = std::chrono::steady_clock::now();
+    ProfileFile gone(path, ProfileFile::Expected::Existing);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
+    gone.writeString("Norvat", "Year", "2006");
+    try {
+        gone.save();
+        ADD_FAILURE() << "save() did not fail";
+    } catch (const norvat::AppError& error) {
+        EXPECT_STREQ(error.what(), ("Unable to write to " + path).c_str());
+    }
+    norvat::replaceFileReader(real);
+    EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\nYear=2005\r\n[Notes]\r\nkept=1\r\n");
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"a.nvt"});
+}
+
+// A save that changes nothing still removes what a killed save left; a save that would
+// grow the file past what reading takes is refused and leaves it as it was.
+TEST(FileAccess, ProfileSavesCleanUpAndStayReadable) {
+    TempFolder folder;
+    const std::string path = folder.write("a.nvt", "[Norvat]\r\nYear=2004\r\n");
+    folder.write(".a.nvt.norvat-Ab12Cd", "half");
+    ProfileFile unchanged(path);
+    unchanged.writeString("Norvat", "Year", "2004");
+    unchanged.save();
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"a.nvt"});
+
+    const std::string nearlyFull =
+        "[Other]\r\nnote=" + std::string(norvat::maxReadableFileSize - 20, 'x') + "\r\n";
+    folder.write("b.nvt", nearlyFull);
+    ProfileFile large(folder.path("b.nvt"));
+    ASSERT_FALSE(large.unreadable());
+    large.writeString("Norvat", "Month", "Ramadhan");
+    EXPECT_THROW(large.save(), norvat::AppError);
+    EXPECT_TRUE(TempFolder::read(folder.path("b.nvt")) == nearlyFull); // 16 MB: not printed
+    EXPECT_EQ(norvat::readFile(folder.path("b.nvt")).status, ReadStatus::Read);
 }
 
 } // namespace

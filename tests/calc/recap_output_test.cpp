@@ -106,8 +106,8 @@ TEST(RecapCsv, UnknownNisabIsEmptyNegativeAmountsKeepTheirSignAndLineBreaksAreQu
 // negative ones too, stay numbers.
 TEST(RecapCsv, TextsThatLookLikeFormulasStayText) {
     const struct {
-        const char* month;
-        const char* cell;
+        std::string month;
+        std::string cell;
     } cases[] = {
         {"=1+1", "'=1+1"},
         {"=HYPERLINK(\"http://example.invalid/\",\"klik\")",
@@ -117,7 +117,11 @@ TEST(RecapCsv, TextsThatLookLikeFormulasStayText) {
         {"@SUM(A1)", "'@SUM(A1)"},
         {"\tJuli", "'\tJuli"},
         {"\rJuli", "\"'\rJuli\""},
+        {" =1+1", "' =1+1"},
+        {"   -2", "'   -2"},
         {"Juli =1+1", "Juli =1+1"},
+        {"Ju\x1b[2Jli\x07\xe2\x80\xae", "Ju?[2Jli??"}, // ESC, BEL, a right-to-left override
+        {std::string("Ju\0li", 5), "Ju?li"},
         {"Juli", "Juli"},
     };
     for (const auto& c : cases) {
@@ -126,12 +130,9 @@ TEST(RecapCsv, TextsThatLookLikeFormulasStayText) {
         recap.rows[0].month = c.month;
         recap.rows[1].fileName = c.month;
         const std::string csv = recapCsv(recap, englishFormat());
-        EXPECT_NE(csv.find("\r\n" + std::string(c.cell) + ",januari.nvt,-1500000.50,"),
-                  std::string::npos)
+        EXPECT_NE(csv.find("\r\n" + c.cell + ",januari.nvt,-1500000.50,"), std::string::npos)
             << csv;
-        EXPECT_NE(csv.find("\r\nSyawwāl," + std::string(c.cell) + ",20000000.00,"),
-                  std::string::npos)
-            << csv;
+        EXPECT_NE(csv.find("\r\nSyawwāl," + c.cell + ",20000000.00,"), std::string::npos) << csv;
     }
 }
 
@@ -259,6 +260,12 @@ TEST(RecapLines, ControlCharactersShowAsQuestionMarks) {
          "a?31mb?"}, // the controls above U+007F
         {"S\xc3\xa9la\xc2\xa0\xe6\xbc\xa2",
          "S\xc3\xa9la\xc2\xa0\xe6\xbc\xa2"}, // é, no-break space, 漢
+        {"a\xe2\x80\xaegpj.nvt\xe2\x81\xa6"
+         "b\xe2\x81\xa9",
+         "a?gpj.nvt?b?"}, // a right-to-left override, an isolate and its end
+        {"\xe2\x80\x8f\xe2\x80\xa9",
+         "\xe2\x80\x8f\xe2\x80\xa9"}, // a right-to-left mark and a paragraph separator stay
+        {"\xe2\x80", "\xe2\x80"},     // a cut sequence is no control
     };
     for (const auto& c : cases)
         EXPECT_EQ(printable(c.text), c.shown);

@@ -107,6 +107,27 @@ TEST(RecentFiles, LoadClosesGapsAndTheNextStoreRenumbers) {
     EXPECT_EQ(reloaded.entries(), (Paths{"/d/new.nvt", "/d/two.nvt", "/d/four.nvt"}));
 }
 
+// Two running copies share the list: each save puts its file on top of the list as the
+// other copy left it, so neither drops the other's entries.
+TEST(RecentFiles, TwoCopiesKeepEachOthersEntries) {
+    TempFolder folder;
+    const std::string settings = folder.path("Norvat.ini");
+    const auto save = [&settings](const std::string& path) {
+        ProfileFile file(settings);
+        const RecentFiles stored = storeRecentFile(file, path);
+        file.save();
+        return stored.entries();
+    };
+    // One copy saves, then the other, then the first one again.
+    EXPECT_EQ(save("/d/first.nvt"), Paths{"/d/first.nvt"});
+    EXPECT_EQ(save("/d/second.nvt"), (Paths{"/d/second.nvt", "/d/first.nvt"}));
+    EXPECT_EQ(save("/d/third.nvt"), (Paths{"/d/third.nvt", "/d/second.nvt", "/d/first.nvt"}));
+    EXPECT_EQ(save("/d/first.nvt"), (Paths{"/d/first.nvt", "/d/third.nvt", "/d/second.nvt"}));
+    RecentFiles reloaded;
+    reloaded.load(ProfileFile(settings));
+    EXPECT_EQ(reloaded.entries(), (Paths{"/d/first.nvt", "/d/third.nvt", "/d/second.nvt"}));
+}
+
 TEST(RecentFiles, DuplicatesLoadTwiceAndOnlyTheFirstMoves) {
     TempFolder folder;
     const std::string settings = folder.write("Norvat.ini", "[MRUList]\r\n"

@@ -268,4 +268,14 @@ TEST(ReportLines, TextsFromOutsideArePassedThroughAsTheyAre) {
                                   "1,500,000.00");
 }
 
+// A month text from a file may hold what a terminal acts on: escape sequences, a bell, the
+// C1 escape, a right-to-left override. The report shows each as "?".
+TEST(ReportLines, ControlCharactersOfAMonthShowAsQuestionMarks) {
+    ReportValues values = sampleValues();
+    values.monthYear = "Sya\x1b[2Jwal\x07\xC2\x9B"
+                       "31m\xE2\x80\xAE 2024";
+    const auto lines = norvat::reportLines(values, indonesianFormat(), ReportVariant::File);
+    EXPECT_EQ(valueOf(lines[10]), "Sya?[2Jwal??31m? 2024");
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/resource.h>
 
 using namespace norvat;
 using testing_support::englishFormat;
@@ -44,7 +45,9 @@ TEST_F(RecapCommandTest, ArgumentErrorsGiveOneLineAndNoOutput) {
         {"--year", "2025x", folder},
         {"--year", "99999999999", folder},
         {"--year", "2025", "--pdf", folder},
-        {"--year", "2025", folder, folder},
+        {"--year", "2025", folder, temp.path("recap.csv"), "extra"},
+        // The output would be taken for a calculation.
+        {"--year", "2025", folder, temp.path("recap.nvt")},
         // A second year would leave one silently unused.
         {"--year", "2025", "--year", "2024", folder},
     };
@@ -143,6 +146,38 @@ TEST_F(RecapCommandTest, AnOutputThatFailsIsReported) {
         EXPECT_EQ(err.str(), "norvat-report: Unable to write to standard output\n");
         out.clear();
     }
+}
+
+// An output file is written whole, as the report's is: it holds what standard output would
+// show, and a write that fails leaves the old file as it was.
+TEST_F(RecapCommandTest, AnOutputFileIsWrittenWhole) {
+    for (const bool csv : {false, true}) {
+        SCOPED_TRACE(csv);
+        std::vector<std::string> args{"--year", "2025", folder};
+        if (csv)
+            args.insert(args.begin(), "--csv");
+        EXPECT_EQ(run(args), 1);
+        const std::string shown = out.str();
+        const std::string file = temp.path(csv ? "recap.csv" : "recap.txt");
+        args.push_back(file);
+        EXPECT_EQ(run(args), 1);
+        EXPECT_EQ(out.str(), "");
+        EXPECT_EQ(TempFolder::read(file), shown);
+        EXPECT_NE(err.str().find("folder.nvt"), std::string::npos);
+        args.back() = "-";
+        EXPECT_EQ(run(args), 1);
+        EXPECT_EQ(out.str(), shown);
+    }
+    const std::string old = temp.write("old.csv", "old");
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const rlimit limited{16, before.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const int status = run({"--csv", "--year", "2025", folder, old});
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(err.str().rfind("norvat-report: Unable to write to " + old + "\n", 0), 0u);
+    EXPECT_EQ(TempFolder::read(old), "old");
 }
 
 TEST_F(RecapCommandTest, AFolderThatCannotBeReadFails) {

@@ -1,3 +1,4 @@
+#include "calc/program_version.h"
 #include "cli/report_command.h"
 #include "tests/calc/temp_folder.h"
 #include "tests/locale_formats.h"
@@ -6,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -132,11 +134,12 @@ TEST(ReportCommand, HelpGoesToStandardOutput) {
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.err, "");
         EXPECT_EQ(result.out.rfind("pemakaian: norvat-report FILE.nvt [LAPORAN.txt]\n"
-                                   "           norvat-report --year TAHUN [--csv] FOLDER\n",
+                                   "           norvat-report --year TAHUN [--csv] FOLDER "
+                                   "[KELUARAN]\n",
                                    0),
                   0u);
         for (const char* part : {"\nPilihan:\n", "  --year TAHUN", "  --csv", "  -h, --help",
-                                 "\nStatus keluar:\n", "  0  ", "  1  ", "  2  "})
+                                 "  --version", "\nStatus keluar:\n", "  0  ", "  1  ", "  2  "})
             EXPECT_NE(result.out.find(part), std::string::npos) << part;
     }
     // After "--" it is a name.
@@ -287,11 +290,24 @@ TEST(ReportCommand, FailuresAreOneLineAndAFailingStatus) {
 TEST(ReportCommand, AnOutputThatFailsIsReported) {
     const TempFolder folder;
     const std::string input = folder.write("syawal.nvt", savedCalculation);
-    std::ostringstream out;
-    out.setstate(std::ios::badbit);
-    std::ostringstream err;
-    EXPECT_EQ(norvat::runReportCommand({input}, out, err, englishFormat()), 1);
-    EXPECT_EQ(err.str(), "norvat-report: Unable to write to standard output\n");
+    // The report, the help and the version alike.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{input}, std::vector<std::string>{"--help"},
+          std::vector<std::string>{"--version"}}) {
+        SCOPED_TRACE(args[0]);
+        std::ostringstream out;
+        out.setstate(std::ios::badbit);
+        std::ostringstream err;
+        EXPECT_EQ(norvat::runReportCommand(args, out, err, englishFormat()), 1);
+        EXPECT_EQ(err.str(), "norvat-report: Unable to write to standard output\n");
+    }
+}
+
+TEST(ReportCommand, VersionIsTheBuildsOwn) {
+    const CommandRun result = run({"--version"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, std::string("norvat-report ") + norvat::programVersion() + "\n");
+    EXPECT_EQ(result.err, "");
 }
 
 } // namespace
@@ -308,4 +324,16 @@ TEST(ReportCommand, NeverWritesOverItsOwnCalculation) {
         EXPECT_EQ(result.err.rfind("norvat-report: laporan akan menimpa", 0), 0u);
         EXPECT_EQ(TempFolder::read(input), savedCalculation);
     }
+    // Nor over another calculation, nor into a new file that the window and the recap
+    // would take for one.
+    const std::string other = folder.write("other.nvt", savedCalculation);
+    for (const std::string& output : {other, folder.path("new.nvt")}) {
+        SCOPED_TRACE(output);
+        const CommandRun result = run({input, output});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err.rfind("norvat-report: keluaran tidak ditulis ke file kalkulasi", 0),
+                  0u);
+    }
+    EXPECT_EQ(TempFolder::read(other), savedCalculation);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("new.nvt")));
 }

@@ -287,6 +287,30 @@ private slots:
         QVERIFY(window->recentFileItems.empty());
     }
 
+    // Settings that cannot be written (a read-only home; a file nobody may write stands in
+    // for it, since root writes anywhere): saving and opening complete, the caption names
+    // the file, and the user hears of the recent files once in the run.
+    void unwritableSettingsLeaveSavesWhole() {
+        writeFile(settingsPath(), "[Norvat]\r\nGoldWeight=94\r\n");
+        QVERIFY(QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::ReadGroup));
+        openWindow();
+        ErrorBoxWatch errors;
+        enter(window->foods, "10");
+        saveAs("satu.nvt");
+        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - satu.nvt"));
+        QVERIFY(!window->Modified);
+        QVERIFY(window->HasFileName);
+        enter(window->foods, "20");
+        action("FileSave")->trigger();
+        saveAs("dua.nvt");
+        window->recentFileItems.at(1)->trigger();
+        QCOMPARE(window->windowTitle(), QString("Norvat 2.0 - satu.nvt"));
+        QCOMPARE(iniValue(workFile("dua.nvt"), "Norvat", "Foods"), std::string("20"));
+        QTRY_COMPARE(errors.texts, QStringList{"Unable to write to " + settingsPath()});
+        QCOMPARE(readAll(settingsPath()), QByteArray("[Norvat]\r\nGoldWeight=94\r\n"));
+        QFile::setPermissions(settingsPath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+
     void yesThenCancelInTheSaveDialogKeepsTheWork() {
         openWindow();
         enter(window->foods, "10");
@@ -421,10 +445,22 @@ private slots:
         openWindow();
         enter(window->foods, "10");
         saveAs("again.nvt");
-        QVERIFY(QFile::remove(workFile("again.nvt")));
+        writeFile(workFile("again.nvt"), "[Norvat]\r\nFoods=99\r\n");
         QVERIFY(!window->Modified);
         action("tlbSimpan")->trigger(); // no dialog is answered: none may appear
-        QVERIFY(QFile::exists(workFile("again.nvt")));
+        QVERIFY(readAll(workFile("again.nvt")).contains("Foods=10\r\n"));
+
+        // Gone for longer than another program's replacing it takes: the file is not taken
+        // for a new one, and nothing is written in its place.
+        QVERIFY(QFile::remove(workFile("again.nvt")));
+        QString message;
+        catchErrorBox(&message);
+        action("tlbSimpan")->trigger();
+        QTRY_COMPARE(message, "Unable to write to " + workFile("again.nvt"));
+        QVERIFY(!QFile::exists(workFile("again.nvt")));
+        // Save As still makes it anew.
+        saveAs("again.nvt");
+        QVERIFY(readAll(workFile("again.nvt")).contains("Foods=10\r\n"));
     }
 
     void nameAcceptedFromItsCompletionsLeavesNoListBehind_data() {

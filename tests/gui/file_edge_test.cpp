@@ -203,7 +203,8 @@ private slots:
         catchErrorBox(&message);
         saveTo(workFile("other.nvt")); // saved, but the list cannot be stored
         QCOMPARE(message, "Unable to write to " + settingsPath());
-        QVERIFY(window->Modified);
+        // The calculation itself was saved: only the list is not remembered.
+        QVERIFY(!window->Modified);
 
         for (const QString& path : {workFile("locked.nvt"), settingsPath()})
             QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));

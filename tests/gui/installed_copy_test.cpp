@@ -5,6 +5,8 @@
 
 #include "main_window_fixture.h"
 
+#include "calc/files/file_access.h"
+#include "calc/files/profile_file.h"
 #include "calc/files/program_files.h"
 #include "calc/zakat/currency_amount.h"
 #include "controls/active_locale.h"
@@ -20,6 +22,7 @@
 #include <QtTest>
 #include <memory>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using testing_support::readAll;
@@ -41,6 +44,17 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 
 const QByteArray programCopy = "[MRUList]\r\nMRU1=/data/a.nvt\r\n[Norvat]\r\nGoldPrice=1000\r\n";
 const QByteArray userCopy = "[MRUList]\r\nMRU1=/data/b.nvt\r\n[Norvat]\r\nGoldPrice=2000\r\n";
+
+// Reads that find nothing before the file is found again, as while another copy replaces
+// it on a file system that removes the name first.
+int missingReads = 0;
+norvat::FileRead readAfterVanishing(const std::string& path) {
+    if (missingReads > 0) {
+        --missingReads;
+        return {};
+    }
+    return norvat::readFile(path);
+}
 
 } // namespace
 
@@ -93,6 +107,49 @@ private slots:
 
     void theUserCopyLivesInTheConfigurationFolder() {
         QCOMPARE(norvat::userSettingsPath(), userFile());
+    }
+
+    // The base-directory convention: a relative XDG_CONFIG_HOME is no place, and what
+    // Norvat creates there is its user's alone.
+    void theUserCopyIsPrivateAndNeverRelative() {
+        const QByteArray absolute = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", "relative/config");
+        QCOMPARE(norvat::userSettingsPath(), QDir::homePath() + "/.config/Norvat/Norvat.ini");
+        qputenv("XDG_CONFIG_HOME", absolute + "/deeper/");
+        QCOMPARE(norvat::userSettingsPath(), configHome->filePath("deeper/Norvat/Norvat.ini"));
+
+        useCopy(true, false);
+        const mode_t oldMask = umask(022);
+        IgnoredTarget target;
+        norvat::TfrmOptions dialog(nullptr, &target);
+        dialog.show();
+        dialog.findChild<QPushButton*>("Button1")->click();
+        umask(oldMask);
+        const auto modeOf = [](const QString& path) {
+            struct stat info {};
+            return ::stat(QFile::encodeName(path).constData(), &info) == 0
+                       ? static_cast<int>(info.st_mode & 0777)
+                       : -1;
+        };
+        QCOMPARE(modeOf(configHome->filePath("deeper")), 0700);
+        QCOMPARE(modeOf(configHome->filePath("deeper/Norvat")), 0700);
+        QCOMPARE(modeOf(configHome->filePath("deeper/Norvat/Norvat.ini")), 0600);
+        qputenv("XDG_CONFIG_HOME", absolute);
+    }
+
+    // Once read, the settings are not taken for new while another copy replaces them.
+    void settingsMissingForAMomentKeepTheirOtherSections() {
+        useCopy(false, true);
+        writeBytes(programFile(), "[Norvat]\r\nGoldWeight=85\r\n[Notes]\r\nkept=1\r\n");
+        norvat::openSettingsFile();
+        missingReads = 2;
+        const norvat::FileReader real = norvat::replaceFileReader(readAfterVanishing);
+        norvat::ProfileFile file = norvat::openSettingsFile();
+        norvat::replaceFileReader(real);
+        file.writeString("Norvat", "GoldWeight", "94");
+        norvat::saveSettingsFile(file);
+        QCOMPARE(readAll(programFile()),
+                 QByteArray("[Norvat]\r\nGoldWeight=94\r\n[Notes]\r\nkept=1\r\n"));
     }
 
     void theProgramFindsItsFilesInItsLayout_data() {

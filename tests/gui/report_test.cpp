@@ -17,8 +17,12 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -282,6 +286,59 @@ private slots:
         window->tlbCetakClick();
         QCOMPARE(dropPendingAnswers(), 1);
         QVERIFY(window->ZakatRateError->isVisible());
+    }
+
+    // The export dialog proposes a report beside the calculation, never the calculation
+    // itself, and refuses to write a report over any calculation file.
+    void theExportNeverReplacesACalculation() {
+        fillAndCalculate();
+        QString offered;
+        const auto noteOffer = [&offered] {
+            whenModalShown("SaveDlg", [&offered](QWidget* widget) {
+                offered = QDir(static_cast<QFileDialog*>(widget)->directory())
+                              .filePath(widget->findChild<QLineEdit*>("fileNameEdit")->text());
+            });
+        };
+        noteOffer();
+        answerFileDialog("SaveDlg", QString());
+        action("FileEkspor")->trigger();
+        QCOMPARE(QFileInfo(offered).fileName(), QString("Kalkulasi Zakat.txt"));
+
+        answerFileDialog("SaveDlg", workFile("gaji-nopember.nvt"));
+        action("FileSaveAs")->trigger();
+        const QByteArray calculation = readAll(workFile("gaji-nopember.nvt"));
+        QVERIFY(calculation.startsWith("[Norvat]"));
+
+        for (const QString& target : {workFile("gaji-nopember.nvt"), workFile("lain.nvt")}) {
+            noteOffer();
+            answerFileDialog("SaveDlg", target);
+            // The dialog's own question before replacing a file that exists: yes.
+            if (QFile::exists(target))
+                answerMessageBox("", QMessageBox::Yes);
+            QString refusal;
+            whenModalShown("ExportRefused", [&refusal](QWidget* widget) {
+                auto* box = static_cast<QMessageBox*>(widget);
+                refusal = box->text();
+                // Back in the dialog, the user gives up.
+                answerFileDialog("SaveDlg", QString());
+                box->button(QMessageBox::Ok)->click();
+            });
+            action("FileEkspor")->trigger();
+            QCOMPARE(offered, workFile("gaji-nopember.txt"));
+            QVERIFY2(refusal.contains(QFileInfo(target).fileName()), qPrintable(refusal));
+            QVERIFY(window->ExportFileName.isEmpty());
+        }
+        QCOMPARE(readAll(workFile("gaji-nopember.nvt")), calculation);
+        QVERIFY(!QFile::exists(workFile("lain.nvt")));
+        // The cancelled export leaves the save dialog its last name.
+        noteOffer();
+        answerFileDialog("SaveDlg", QString());
+        action("FileSaveAs")->trigger();
+        QCOMPARE(offered, workFile("gaji-nopember.nvt"));
+
+        exportTo(workFile("gaji-nopember.txt"));
+        QVERIFY(readAll(workFile("gaji-nopember.txt")).endsWith("\r\n\r\n"));
+        QCOMPARE(readAll(workFile("gaji-nopember.nvt")), calculation);
     }
 
     void theExportMatchesNorvatReportByteForByte() {
