@@ -1,6 +1,7 @@
 #include "calc/files/program_files.h"
 
 #include "calc/files/settings_file.h"
+#include "calc/files/utf8_path.h"
 #include "calc/platform/folder_access.h"
 #include "calc/program_version.h"
 
@@ -141,7 +142,7 @@ void makePrivateFolders(const QString& folder) {
     for (qsizetype slash = 0; slash >= 0;) {
         slash = clean.indexOf(QLatin1Char('/'), slash + 1);
         const QString upTo = slash < 0 ? clean : clean.left(slash);
-        ::mkdir(QFile::encodeName(upTo).constData(), 0700);
+        makePrivateFolder(pathFromUtf8(upTo.toStdString()));
     }
 }
 

@@ -329,10 +329,6 @@ FileRead readFile(const std::string& path) {
     return result;
 }
 
-std::string readWholeFile(const std::string& path) {
-    return readFile(path).bytes;
-}
-
 // Windows has no file size limit that ends a process: nothing to catch.
 void failWritesBeyondTheFileSizeLimit() {}
 
@@ -344,7 +340,9 @@ void removeDeadTemporaries(const std::string& path) {
     removeDeadTemporariesOf(folder, targetName);
 }
 
-void writeFileAtomically(const std::string& path, std::string_view bytes) {
+// A new file in the user's own folders is already the user's alone on Windows: the folder's
+// access list passes on to it, so both kinds of new file are made alike.
+void writeFileAtomically(const std::string& path, std::string_view bytes, NewFile) {
     const std::wstring name = wideFromUtf8(path);
     if (name.empty() || !replaceFile(name, bytes))
         throw unableToWrite(path);

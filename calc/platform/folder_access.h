@@ -15,4 +15,9 @@ bool isWritableFolder(const std::filesystem::path& folder);
 // even for an administrator who may write it. False for anything that is not a folder.
 bool isOwnWritableFolder(const std::filesystem::path& folder);
 
+// Makes one folder for its owner alone, whatever the umask would allow; a folder that is
+// there already stays as it is. Never throws: a folder that could not be made shows when
+// the file in it cannot be written.
+void makePrivateFolder(const std::filesystem::path& folder);
+
 } // namespace norvat

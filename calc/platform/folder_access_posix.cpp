@@ -26,4 +26,8 @@ bool isOwnWritableFolder(const std::filesystem::path& folder) {
     return info.st_uid == ::geteuid() && ::access(folder.c_str(), W_OK) == 0;
 }
 
+void makePrivateFolder(const std::filesystem::path& folder) {
+    ::mkdir(folder.c_str(), 0700);
+}
+
 } // namespace norvat

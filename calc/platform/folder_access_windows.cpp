@@ -54,4 +54,10 @@ bool isOwnWritableFolder(const std::filesystem::path& folder) {
     return isWritableFolder(folder);
 }
 
+void makePrivateFolder(const std::filesystem::path& folder) {
+    // A folder under the user's application data takes that folder's access list, which
+    // is the user's alone.
+    CreateDirectoryW(folder.c_str(), nullptr);
+}
+
 } // namespace norvat
