@@ -68,7 +68,7 @@ const OddFile oddFiles[] = {
     {"a file beyond the size limit",
      [](const TempFolder& f) {
          const std::string path = f.write("huge.nvt", "[Norvat]\r\n");
-         truncate(path.c_str(), static_cast<off_t>(norvat::maxReadableFileSize) + 1);
+         std::filesystem::resize_file(path, norvat::maxReadableFileSize + 1);
          return path;
      },
      ReadStatus::Unreadable},
@@ -92,7 +92,7 @@ TEST(FileAccess, ReadsOnlyRegularFilesOfASaneSize) {
     }
     TempFolder folder;
     const std::string atLimit = folder.write("limit.nvt", "");
-    truncate(atLimit.c_str(), static_cast<off_t>(norvat::maxReadableFileSize));
+    std::filesystem::resize_file(atLimit, norvat::maxReadableFileSize);
     const FileRead read = norvat::readFile(atLimit);
     EXPECT_EQ(read.status, ReadStatus::Read);
     EXPECT_EQ(read.bytes.size(), norvat::maxReadableFileSize);

@@ -390,7 +390,7 @@ private slots:
         QTest::newRow("en") << "en"
                             << "August"
                             << "Tuesday, 15 December 2026"
-                            << "5 Rajab 1448 AH (tabular)";
+                            << "5 Rajab 1448 AH (arithmetic)";
         QTest::newRow("ms") << "ms"
                             << "Ogos"
                             << "Selasa, 15 Disember 2026"

@@ -500,6 +500,9 @@ private slots:
             QWidget* target = QApplication::activePopupWidget();
             QTest::keyClick(target ? target : name, Qt::Key_Return);
         });
+        // The name typed, "zakat-", names no file: opening it says so.
+        if (command == "TBItem1")
+            answerMessageBox("NotOpenedMessage", QMessageBox::Ok);
         action(command.toLatin1())->trigger();
         QVERIFY(listShown);
         QVERIFY(!window->findChild<QFileDialog*>(dialog)->isVisible());

@@ -365,7 +365,8 @@ private slots:
         writeFixture(",");
         QWidget opener;
         opener.show();
-        TfrmRecap recap(&opener, fixtureFolder(), recapYear, [](const QString&) { return false; });
+        TfrmRecap recap(&opener, fixtureFolder(), recapYear,
+                        [](const std::string&) { return false; });
         auto* notice = opener.findChild<QLabel*>("announcement");
         QVERIFY(notice);
         QVERIFY2(notice->accessibleName().startsWith("Membaca folder "),
