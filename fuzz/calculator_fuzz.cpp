@@ -17,11 +17,11 @@ constexpr int keyCount = static_cast<int>(CalculatorEngine::Key::MemoryClear) + 
 void checkDisplay(const CalculatorEngine& calculator) {
     const std::string& display = calculator.display();
     if (calculator.hasError()) {
-        if (display != CalculatorEngine::errorText)
+        if (display != CalculatorEngine::errorText())
             fuzz::fail("the error state shows a number");
         return;
     }
-    if (display == CalculatorEngine::errorText)
+    if (display == CalculatorEngine::errorText())
         fuzz::fail("the error text shows outside the error state");
     // A number being typed may still end in its decimal mark ("12.").
     std::string number = display;
