@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
-#include "calc/text/app_error.h"
 #include "calc/program_version.h"
+#include "calc/text/app_error.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -174,8 +174,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    const fs::path folder =
-        fs::temp_directory_path() / ("norvat-bench-" + std::to_string(QCoreApplication::applicationPid()));
+    const fs::path folder = fs::temp_directory_path() /
+                            ("norvat-bench-" + std::to_string(QCoreApplication::applicationPid()));
     fs::create_directories(folder);
     const int sizes[] = {0, 1'000, 10'000, 100'000};
 

@@ -1,8 +1,8 @@
 #include "cli/usage.h"
 
+#include "calc/program_version.h"
 #include "calc/report/recap_lines.h"
 #include "calc/text/app_error.h"
-#include "calc/program_version.h"
 #include "calc/text/translated_text.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "calc/platform/utf16_names.h"
 #include "calc/platform/system_locale.h"
+#include "calc/platform/utf16_names.h"
 #include "calc/text/regional_settings.h"
 
 #include <windows.h>

@@ -78,8 +78,8 @@ LocaleFormat readSystemLocaleFormat() {
         rest.remove_prefix(end + 1);
     }
     values.resize(8);
-    return localeFormatFrom({values[0], values[1], values[2], values[3], values[4], values[5],
-                             values[6], values[7]});
+    return localeFormatFrom(
+        {values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]});
 }
 
 } // namespace norvat
