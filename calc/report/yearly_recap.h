@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/text/locale_format.h"
+#include "calc/zakat/payment.h"
 #include "calc/zakat/zakat_calculation.h"
 
 #include <QtGlobal>
@@ -28,6 +29,8 @@ struct RecapRow {
     float remainingIncome = 0;
     float nisabMonth = 0;
     float zakatAmount = 0;
+    // The payments the file carries.
+    std::vector<Payment> payments;
     // Where another file holds the same month, the name of the one that counts in the
     // total (the newest by modification time); empty where the month has this file alone.
     std::string countedFileName;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/files/file_access.h"
+#include "calc/files/payment_section.h"
 #include "calc/text/locale_format.h"
 #include "calc/zakat/calculation_record.h"
 
@@ -45,6 +46,8 @@ struct OpenedCalculation {
     std::vector<std::string> unreadableKeys;
     // Read, but written as a person writes thousands (readAsThousandsByPerson).
     std::vector<std::string> keysToCheck;
+    // The payments the file carries, with what of them could not be read.
+    PaymentSection payments;
 
     // The keys not given and the unreadable ones, in file order.
     std::vector<std::string> keysNotRead() const;
