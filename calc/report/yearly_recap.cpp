@@ -50,6 +50,7 @@ RecapRow makeRow(const fs::path& path, const OpenedCalculation& opened,
     row.remainingIncome = outcome.working.RemainingNetIncomeValue;
     row.nisabMonth = outcome.working.NisabMonthValue;
     row.zakatAmount = outcome.working.ZakatAmountValue;
+    row.payments = opened.payments.payments;
     return row;
 }
 
