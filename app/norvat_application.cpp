@@ -13,6 +13,7 @@
 #include "controls/active_locale.h"
 #include "controls/balloon_hint.h"
 #include "controls/current_row.h"
+#include "controls/first_paint.h"
 #include "controls/pictures.h"
 #include "controls/start_trace.h"
 #include "forms/command_guard.h"
@@ -60,8 +61,8 @@ TfrmUtama* NorvatApplication::start() {
     traceStart("window shown");
     traceFirstPaint(window);
     // Every window takes the program's icon. It is rendered at four sizes for the window
-    // manager, which can wait until the main window is on the screen.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(picture(QStringLiteral("norvat"))); });
+    // manager, which can wait until the main window has been painted.
+    afterFirstPaint(window, [this] { setWindowIcon(picture(QStringLiteral("norvat"))); });
     // Once the window has read its settings and the event loop runs.
     const QString file = fileToOpen(arguments());
     if (!file.isEmpty())

@@ -1,9 +1,8 @@
 #include "controls/start_trace.h"
 
-#include <QApplication>
-#include <QEvent>
+#include "controls/first_paint.h"
+
 #include <QTimer>
-#include <QWidget>
 
 #include <chrono>
 #include <cstdio>
@@ -21,27 +20,6 @@ bool tracing() {
     }();
     return wanted;
 }
-
-// Watches the window's widgets for the first paint event, then leaves.
-class FirstPaint : public QObject {
-public:
-    explicit FirstPaint(QWidget* window) : QObject(window), window_(window) {}
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && widget && widget->window() == window_) {
-            traceStart("first paint");
-            // Posted now, it runs once the whole window has been painted.
-            QTimer::singleShot(0, [] { traceStart("first paint done"); });
-            deleteLater();
-            qApp->removeEventFilter(this);
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-};
 
 } // namespace
 
@@ -64,7 +42,7 @@ void traceFirstPaint(QWidget* window) {
     if (!tracing())
         return;
     QTimer::singleShot(0, [] { traceStart("event loop running"); });
-    qApp->installEventFilter(new FirstPaint(window));
+    afterFirstPaint(window, [] { traceStart("first paint done"); });
 }
 
 } // namespace norvat

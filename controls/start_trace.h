@@ -11,8 +11,8 @@ namespace norvat {
 // Without it, a call costs one test of a flag.
 void traceStart(const char* phase);
 
-// With the trace on, also marks when the event loop has started, and when the window's first
-// paint begins and when it is done. Call it right after the window was shown.
+// With the trace on, also marks when the event loop has started and when the window's first
+// paint is done. Call it right after the window was shown.
 void traceFirstPaint(QWidget* window);
 
 } // namespace norvat
