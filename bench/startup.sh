@@ -35,6 +35,8 @@ sleep 0.5
 work="$(mktemp -d)"
 trap 'rm -rf "$work"; stop_virtual_display' EXIT
 cp "$build/app/norvat" "$build/bench/bare_window" "$work/"
+# A private runtime folder, as a desktop session gives, keeps Qt from warning at every start.
+export XDG_RUNTIME_DIR="$work"
 
 export LC_ALL=id_ID.UTF-8
 programs=(bare_window bare_form norvat)
