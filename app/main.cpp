@@ -2,6 +2,7 @@
 #include "app/norvat_application.h"
 
 #include "calc/text/interface_language.h"
+#include "controls/start_trace.h"
 
 #include <QCoreApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
         norvat::startInterfaceLanguage();
         return norvat::printInformation(request, std::cout, std::cerr);
     }
+    norvat::traceStart("main");
     norvat::NorvatApplication app(argc, argv);
     return app.run();
 }

@@ -13,7 +13,9 @@
 #include "controls/active_locale.h"
 #include "controls/balloon_hint.h"
 #include "controls/current_row.h"
+#include "controls/first_paint.h"
 #include "controls/pictures.h"
+#include "controls/start_trace.h"
 #include "forms/command_guard.h"
 #include "forms/uutama.h"
 
@@ -23,10 +25,12 @@
 namespace norvat {
 
 NorvatApplication::NorvatApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    traceStart("application made");
     setActiveLocaleFormat(readSystemLocaleFormat());
     // Before any window: the language chosen in the options or the desktop's, for Norvat's
     // texts and for Qt's own buttons, dialogs and menus alike.
     startInterfaceLanguage();
+    traceStart("language installed");
     setApplicationName(QStringLiteral("Norvat"));
     setApplicationVersion(QLatin1String(programVersion()));
     // The desktop entry's name: Wayland shells find the program's icon through it.
@@ -40,6 +44,7 @@ NorvatApplication::NorvatApplication(int& argc, char** argv) : QApplication(argc
     installAccessibleChoices();
     installCurrentRowOnFocus();
     failWritesBeyondTheFileSizeLimit();
+    traceStart("application ready");
 }
 
 int NorvatApplication::run() {
@@ -51,10 +56,13 @@ TfrmUtama* NorvatApplication::start() {
     auto* window = new TfrmUtama;
     window->setAttribute(Qt::WA_DeleteOnClose);
     mainWindow_ = window;
+    traceStart("window built");
     window->showMaximized();
+    traceStart("window shown");
+    traceFirstPaint(window);
     // Every window takes the program's icon. It is rendered at four sizes for the window
-    // manager, which can wait until the main window is on the screen.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(picture(QStringLiteral("norvat"))); });
+    // manager, which can wait until the main window has been painted.
+    afterFirstPaint(window, [this] { setWindowIcon(picture(QStringLiteral("norvat"))); });
     // Once the window has read its settings and the event loop runs.
     const QString file = fileToOpen(arguments());
     if (!file.isEmpty())

@@ -4,9 +4,21 @@
 # page (the bare form). All are built in Release and started in turn on a virtual display
 # with a window manager. Prints the median time from launch to the first mapped window, the
 # processor time used by then, the median peak resident memory, and Norvat's ratios.
-#   bench/startup.sh [RUNS]      (default 11; builds into build-release/)
+#   bench/startup.sh [--cold] [RUNS]      (default 11; builds into build-release/)
+# --cold drops the page cache before each launch (needs root), so every start reads its
+# program and libraries from the disk again, as the first start after a boot does.
+# NORVAT_START_TRACE=1 build-release/app/norvat prints the phases of Norvat's own start.
 set -euo pipefail
+cold=false
+if [[ "${1:-}" == --cold ]]; then
+    cold=true
+    shift
+fi
 runs="${1:-11}"
+if $cold && ! [[ -w /proc/sys/vm/drop_caches ]]; then
+    echo "startup.sh: --cold needs root to drop the page cache" >&2
+    exit 2
+fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${NORVAT_BENCH_BUILD:-$root/build-release}"
 settle_ms=1500
@@ -23,6 +35,8 @@ sleep 0.5
 work="$(mktemp -d)"
 trap 'rm -rf "$work"; stop_virtual_display' EXIT
 cp "$build/app/norvat" "$build/bench/bare_window" "$work/"
+# A private runtime folder, as a desktop session gives, keeps Qt from warning at every start.
+export XDG_RUNTIME_DIR="$work"
 
 export LC_ALL=id_ID.UTF-8
 programs=(bare_window bare_form norvat)
@@ -33,8 +47,13 @@ for program in "${programs[@]}"; do
     # shellcheck disable=SC2086 # a program and its arguments
     "$build/bench/launch_timer" 200 "$work"/${command[$program]} >/dev/null
 done
+dropCaches() {
+    sync
+    echo 3 >/proc/sys/vm/drop_caches
+}
 for ((i = 0; i < runs; i++)); do
     for program in "${programs[@]}"; do
+        if $cold; then dropCaches; fi
         # shellcheck disable=SC2086 # a program and its arguments
         read -r m c k < <("$build/bench/launch_timer" "$settle_ms" "$work"/${command[$program]})
         ms[$program]+="$m " cpu[$program]+="$c " kb[$program]+="$k "
@@ -44,7 +63,8 @@ done
 # shellcheck disable=SC2086 # the lists are meant to split into their numbers
 median() { printf '%s\n' $1 | LC_ALL=C sort -g | LC_ALL=C awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
 
-echo "Start-up, median of $runs alternating runs (Xvfb, matchbox, Release):"
+mode=$($cold && echo "cold: page cache dropped before each launch" || echo warm)
+echo "Start-up, median of $runs alternating runs (Xvfb, matchbox, Release, $mode; load $(cut -d' ' -f1-3 /proc/loadavg)):"
 for program in "${programs[@]}"; do
     printf '  %-12s runs (ms): %s\n' "$program" "${ms[$program]}"
 done

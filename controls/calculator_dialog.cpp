@@ -122,9 +122,8 @@ QString keyText(const char* source) {
     return source ? QCoreApplication::translate("CalculatorKeys", source) : QString();
 }
 
-// The desktop theme's picture where it has one, else our own drawing.
 QIcon keyPicture(const char* themeName, const char* ownName) {
-    return QIcon::fromTheme(QString::fromLatin1(themeName), picture(QString::fromLatin1(ownName)));
+    return themedPicture(QString::fromLatin1(themeName), QString::fromLatin1(ownName));
 }
 
 // Centres a top-level window on the screen it will appear on.

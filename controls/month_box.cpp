@@ -62,8 +62,11 @@ MonthBox::MonthBox(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     // Typed text is the month as it stands; it never becomes a list entry.
     setInsertPolicy(QComboBox::NoInsert);
+    // In one insertion: the list is laid out once, not once a month.
+    QStringList names;
     for (int index = 0; index < 12; ++index)
-        addItem(monthDisplayName(index));
+        names << monthDisplayName(index);
+    addItems(names);
     setCurrentIndex(-1);
     connect(this, &QComboBox::editTextChanged, this, &MonthBox::changed);
 }

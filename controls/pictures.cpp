@@ -97,13 +97,23 @@ QIcon loadedPicture(const QString& name) {
     return *at;
 }
 
+// Without a desktop icon theme the toolkit names "hicolor", the theme every other one
+// falls back to, which by convention holds the applications' own icons and no command
+// pictures. Looking a name up there still walks every size folder of every "hicolor" on
+// the search path file by file (tens of milliseconds at the first paint where a user's
+// own folder has no index cache), to find nothing.
+bool desktopHasIconTheme() {
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
 // One lookup a name for the whole program: a theme without the icon is searched folder by
 // folder each time.
 QIcon themePicture(const QString& themeName, const QString& fallbackName) {
     static QHash<QString, QIcon> found;
     auto at = found.find(themeName);
     if (at == found.end())
-        at = found.insert(themeName, QIcon::fromTheme(themeName, picture(fallbackName)));
+        at = found.insert(themeName, themedPicture(themeName, fallbackName));
     return *at;
 }
 
@@ -111,6 +121,12 @@ QIcon themePicture(const QString& themeName, const QString& fallbackName) {
 
 QIcon picture(const QString& name) {
     return QIcon(new DeferredIcon([name] { return loadedPicture(name); }));
+}
+
+QIcon themedPicture(const QString& themeName, const QString& ownName) {
+    if (!desktopHasIconTheme())
+        return picture(ownName);
+    return QIcon::fromTheme(themeName, picture(ownName));
 }
 
 QIcon titlePicture() {

@@ -13,6 +13,10 @@ QIcon commandPicture(int index);
 // Our own drawings by name (":/pictures/<name>.svg"), e.g. "title", "section-month".
 QIcon picture(const QString& name);
 
+// The desktop theme's icon of that name where the desktop has a theme with it, else our
+// own drawing.
+QIcon themedPicture(const QString& themeName, const QString& ownName);
+
 // The program's name and subtitle. The subtitle is drawn into the picture, so each language
 // has a drawing of its own, which its catalogue names.
 QIcon titlePicture();

@@ -10,6 +10,7 @@
 #include "controls/focus_ring.h"
 #include "controls/page_colours.h"
 #include "controls/pictures.h"
+#include "controls/start_trace.h"
 #include "forms/command_guard.h"
 #include "forms/menu_keys.h"
 
@@ -59,11 +60,14 @@ TfrmUtama::TfrmUtama(QWidget* parent)
     menuKeys_ = new MenuKeys(
         this, [this] { return static_cast<QScrollArea*>(nbZakat->currentWidget())->widget(); });
     buildInputPage();
+    traceStart("input page built");
     buildResultPage();
+    traceStart("result page built");
     buildActions();
     buildMenus();
     buildToolbars();
     buildHelp();
+    traceStart("commands built");
     Kalkulator = new PocketCalculator(this);
     new EnterAsTab(this);
     new FocusRing(this);
@@ -184,6 +188,7 @@ void TfrmUtama::FormShow() {
     ResetCalculation();
     // A bad colour in the settings shows its error; the window is shown all the same.
     runCommand(this, [this] { LoadSettings(); });
+    traceStart("settings read");
 }
 
 void TfrmUtama::closeEvent(QCloseEvent* event) {

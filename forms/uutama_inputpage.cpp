@@ -250,7 +250,6 @@ void TfrmUtama::buildInputPage() {
         new QPushButton(picture(QStringLiteral("button-calculate")), tr("Hitung Zakat"), page);
     btnHitungZakat->setObjectName(QStringLiteral("btnHitungZakat"));
     btnHitungZakat->setGeometry(329, 1214, 123, 25);
-    btnHitungZakat->setEnabled(false);
     connect(btnHitungZakat, &QPushButton::clicked, this, guarded(&TfrmUtama::btnHitungZakatClick));
     // While calculating is not offered, the stop after the last field says why.
     auto* calculateReason = new DisabledReason(
@@ -260,6 +259,9 @@ void TfrmUtama::buildInputPage() {
         page);
     calculateReason->setObjectName(QStringLiteral("CalculateReason"));
     calculateReason->setGeometry(464, 1194, pageWidth - 24 - 464, inputPageHeight - 4 - 1194);
+    // Disabled once the reason has its place, so that showing the reason does not first
+    // measure its wrapped text for a size of its own.
+    btnHitungZakat->setEnabled(false);
 
     // Tab order 0 to 22: the fields in the order of the page, then the button (or, while
     // it is disabled, why).

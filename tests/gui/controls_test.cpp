@@ -9,6 +9,7 @@
 #include "controls/float_edit.h"
 #include "controls/help_context.h"
 #include "controls/month_box.h"
+#include "controls/pictures.h"
 #include "controls/readable_text_browser.h"
 #include "controls/spin_edit.h"
 #include "gui_test_support.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -743,6 +745,47 @@ private slots:
             QVERIFY(shape.center().x() > mouse.x());
         window.hide();
         QTRY_VERIFY(topLevelNamed("BalloonHintWindow") == nullptr);
+    }
+
+    // --- Pictures -----------------------------------------------------------------------
+
+    void commandPicturesComeFromADesktopThemeOnly() {
+        // One folder of themes, each with a magenta picture under a command's theme name:
+        // a desktop theme's picture is taken; "hicolor", the fallback for applications' own
+        // icons that the toolkit names when the desktop sets no theme, is not searched.
+        const QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const auto addTheme = [&folder](const QString& theme, const QString& icon) {
+            const QString actions = folder.path() + '/' + theme + "/16x16/actions";
+            QVERIFY(QDir().mkpath(actions));
+            QFile index(folder.path() + '/' + theme + "/index.theme");
+            QVERIFY(index.open(QIODevice::WriteOnly));
+            index.write("[Icon Theme]\nName=" + theme.toUtf8() +
+                        "\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\n"
+                        "Context=Actions\nType=Fixed\n");
+            QImage magenta(16, 16, QImage::Format_RGB32);
+            magenta.fill(Qt::magenta);
+            QVERIFY(magenta.save(actions + '/' + icon + ".png"));
+        };
+        addTheme("desktop", "document-new");
+        addTheme("hicolor", "document-save");
+        const QStringList searchPaths = QIcon::themeSearchPaths();
+        const QString themeName = QIcon::themeName();
+        const auto restore = qScopeGuard([&] {
+            QIcon::setThemeSearchPaths(searchPaths);
+            QIcon::setThemeName(themeName);
+        });
+        QIcon::setThemeSearchPaths({folder.path()});
+        const auto centre = [](const QIcon& icon) {
+            return icon.pixmap(16, 16).toImage().pixelColor(8, 8);
+        };
+
+        QIcon::setThemeName("desktop");
+        QCOMPARE(centre(norvat::commandPicture(0)), QColor(Qt::magenta)); // document-new
+        QIcon::setThemeName("hicolor");
+        const QIcon own = norvat::commandPicture(1); // document-save
+        QVERIFY(centre(own) != QColor(Qt::magenta));
+        QCOMPARE(centre(own), centre(norvat::picture("command-1")));
     }
 
     // --- Help context -------------------------------------------------------------------
