@@ -271,10 +271,23 @@ def check_calculation_is_spoken(s):
 def check_fields_speak_caption_first(s):
     """Tab into a field: the reader hears of the focus before the caret or the selection
     moves, so it speaks the caption and then the whole value, not only the selection."""
+    tab_into_fields(s, [("spin button", "Tahun", "Harga emas murni"),
+                        ("text", "Harga emas murni", "Berat minimum emas murni"),
+                        ("text", "Pendapatan bersih lainnya", "Persentase zakat")])
+
+
+def check_filled_fields_speak_caption_first(s):
+    """The same for a filled expense field, whose whole text Tab selects."""
+    field = s.find(s.frame, "text", "Pangan")
+    s.set_text(field, "2500000")
+    tab_into_fields(s, [("text", "Berat minimum emas murni", "Pangan")])
+    s.set_text(field, "")
+
+
+def tab_into_fields(s, steps):
+    """Tabs from each field `before` (of `role`) into the field `name` and checks what the
+    reader was told of it."""
     tab = 0xff09
-    steps = [("spin button", "Tahun", "Harga emas murni"),
-             ("text", "Harga emas murni", "Berat minimum emas murni"),
-             ("text", "Pendapatan bersih lainnya", "Persentase zakat")]
     for role, before, name in steps:
         start = s.find(s.frame, role, before)
         start.queryComponent().grabFocus()
@@ -863,6 +876,7 @@ def check_recap_says_its_first_row(s):
 
 CHECKS = [
     check_fields_speak_caption_first,
+    check_filled_fields_speak_caption_first,
     check_calculation_is_spoken,
     check_no_phantom_chevrons,
     check_check_messages_are_spoken,
