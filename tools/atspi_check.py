@@ -874,6 +874,42 @@ def check_recap_says_its_first_row(s):
     wait_for(lambda: s.window("Rekap Tahunan") is None, "the recap window to close")
 
 
+def check_recap_reports_only_what_shows(s):
+    """While the recap opens, what it reports focused or selected is in a window on the
+    screen. File dialogs made hidden with it reported the focus and selection of their
+    lists as they loaded, and under that flood a reader dropped the window's own news."""
+    hidden = []
+
+    def hear(event):
+        # The window the source is in: a list's items say they show even in a hidden one.
+        try:
+            window = event.source
+            while window.parent is not None and window.parent.getRoleName() != "application":
+                window = window.parent
+            if not window.getState().contains(s.pyatspi.STATE_SHOWING):
+                hidden.append((event.type, event.source.getRoleName(), event.source.name,
+                               window.name))
+        except Exception:  # a source that went away before it was read
+            pass
+
+    kinds = ("focus:", "object:state-changed:focused", "object:state-changed:selected",
+             "object:selection-changed")
+    s.pyatspi.Registry.registerEventListener(hear, *kinds)
+    try:
+        s.press(s.menu_item("Peralatan", "Rekap Tahunan..."))
+        dialog = wait_for(lambda: s.window("Rekap Tahunan"), "the recap window")
+        wait_for(lambda: s.focused() is not None and s.window("Rekap Tahunan"),
+                 "the focus in the recap")
+        settle()
+        time.sleep(1)
+        settle()
+    finally:
+        s.pyatspi.Registry.deregisterEventListener(hear, *kinds)
+    check(not hidden, "reported from what does not show: %r" % sorted(set(hidden)))
+    press_closing_button(s, dialog)
+    wait_for(lambda: s.window("Rekap Tahunan") is None, "the recap window to close")
+
+
 CHECKS = [
     check_fields_speak_caption_first,
     check_filled_fields_speak_caption_first,
@@ -890,6 +926,7 @@ CHECKS = [
     check_field_calculators_are_named,
     check_field_calculator_popup,
     check_recap_window,
+    check_recap_reports_only_what_shows,
     check_word_and_sentence_queries_end,
     check_calculator_speaks_its_display,
     check_popup_keeps_the_reader,
