@@ -232,7 +232,8 @@ void TfrmOptions::FormShow() {
         colorbx1->setValue(background);
         ColorBx2->setValue(text);
     });
-    PureGoldPriceX->setFocus();
+    // Entered as by key, its text selected: a price typed at once replaces it.
+    PureGoldPriceX->setFocus(Qt::TabFocusReason);
 }
 
 void TfrmOptions::btnDefaultClick() {

@@ -825,6 +825,25 @@ def check_options_speak_their_values(s):
     check("berat minimum emas murni menjadi 85 gram" in said, "heard %r" % said)
 
 
+def check_options_take_a_price_typed_at_once(s):
+    """The options dialog opens with the gold price's text selected: a price typed at once
+    replaces it, where its digits once went behind the shown decimals and were dropped."""
+    s.press(s.menu_item("Peralatan", "Pilihan..."))
+    dialog = wait_for(lambda: s.window("Pilihan"), "the options dialog")
+    price = s.find(dialog, "text", "Harga emas murni")
+    wait_for(lambda: price.getState().contains(s.pyatspi.STATE_FOCUSED),
+             "the focus in the gold price")
+    wait_for(lambda: price.queryText().getNSelections() == 1, "the price's text selected, "
+             "not %r" % s.text_of(price))
+    for digit in "1500000":
+        s.press_key(ord(digit))
+    s.press_key(TAB)
+    wait_for(lambda: s.text_of(price) == "Rp1.500.000,00", "the typed price, not %r" %
+             s.text_of(price))
+    s.press(s.find(dialog, "push button", "Cancel"))
+    wait_for(lambda: s.window("Pilihan") is None, "the options dialog to close")
+
+
 def check_reason_for_no_calculation(s):
     """While calculating is not offered, the Tab stop after the last field says why, and
     the disabled button describes itself by it."""
@@ -931,6 +950,7 @@ CHECKS = [
     check_calculator_speaks_its_display,
     check_popup_keeps_the_reader,
     check_reason_for_no_calculation,
+    check_options_take_a_price_typed_at_once,
     check_recap_says_its_first_row,
     check_options_speak_their_values,
 ]
