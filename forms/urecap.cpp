@@ -328,15 +328,23 @@ void TfrmRecap::connectControls() {
         runCommand(this, [this, row] { RecapTableDoubleClick(row); });
     });
     RecapTable->installEventFilter(this);
+    for (QPushButton* pushButton : {btnFolder, btnEksporCsv, btnCetak, btnTutup})
+        pushButton->installEventFilter(this);
 }
 
 bool TfrmRecap::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == RecapTable && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && key->modifiers() == Qt::NoModifier && RecapTable->currentRow() >= 0) {
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter && watched == RecapTable && RecapTable->currentRow() >= 0) {
             const int row = RecapTable->currentRow();
             runCommand(this, [this, row] { RecapTableDoubleClick(row); });
+            return true;
+        }
+        // Enter presses the focused button, as in the other windows; none is the default.
+        if (auto* pushButton = qobject_cast<QPushButton*>(watched); enter && pushButton) {
+            pushButton->animateClick();
             return true;
         }
     }

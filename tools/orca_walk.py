@@ -157,7 +157,7 @@ def walk(language):
         ("Tab: Ekspor CSV", ["Tab"]),
         ("Tab: Cetak", ["Tab"]),
         ("Tab: Tutup", ["Tab"]),
-        ("Return: the recap closes", ["Return", ("wait", 1)]),
+        ("Space: the recap closes", ["space", ("wait", 1)]),
         # The help's contents.
         ("Help menu: the contents", [menu("help", "Return"), ("wait", 1)]),
         ("Down", ["Down"]),
