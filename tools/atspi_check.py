@@ -973,6 +973,56 @@ def stop(process):
             process.wait()
 
 
+def copy_program(program, scratch):
+    """A copy of the program with its help files, in a folder of `scratch`, so that the
+    settings file beside it is the run's own; returns the copy's path."""
+    folder = os.path.join(scratch, "program")
+    os.mkdir(folder)
+    for name in os.listdir(os.path.dirname(program)):
+        path = os.path.join(os.path.dirname(program), name)
+        if os.path.isfile(path) and (name == os.path.basename(program) or
+                                     name.endswith(".HLP")):
+            shutil.copy2(path, folder)
+    return os.path.join(folder, os.path.basename(program))
+
+
+# Orca run from its own script, with three changes for a run beside others on the same
+# machine: its debug file is written line by line (read while it runs), it keeps the
+# interpreter's process name, and it looks for no other Orca to refuse to start or to end
+# ("orca --replace" kills every Orca of the user, those of other sessions too; each run
+# has a bus of its own).
+ORCA_LAUNCHER = r"""
+import builtins, sys
+source = open("/usr/bin/orca").read()
+orca = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
+exec(compile(source, "/usr/bin/orca", "exec"), orca)
+opened = builtins.open
+def line_by_line(file, mode="r", *args, **kwargs):
+    if file == sys.argv[-1] and "w" in mode:
+        return opened(file, mode, 1)
+    return opened(file, mode, *args, **kwargs)
+builtins.open = line_by_line
+orca["otherOrcas"] = lambda: []
+orca["setProcessName"] = lambda name: None
+sys.exit(orca["main"]())
+"""
+
+
+def start_orca(log, scratch, env):
+    """Starts Orca with its settings in `scratch` and its debug output in `log`; returns
+    once it has greeted (its first "SPEECH OUTPUT" line)."""
+    open(log, "w").close()
+    orca = start([sys.executable, "-c", ORCA_LAUNCHER, "--user-prefs",
+                  os.path.join(scratch, "orca"), "--debug-file", log], env=env)
+
+    def greeted():
+        with open(log, errors="replace") as output:
+            return "SPEECH OUTPUT:" in output.read()
+
+    wait_for(greeted, "Orca to start", 30)
+    return orca
+
+
 def run_inside_session(program, display):
     scratch = tempfile.mkdtemp(prefix="norvat-atspi-")
     started = []
@@ -989,25 +1039,12 @@ def run_inside_session(program, display):
         if shutil.which("matchbox-window-manager"):
             started.append(start(["matchbox-window-manager", "-use_titlebar", "no"], env=env))
         started.append(start([LAUNCHER, "--launch-immediately"], env=env))
-        # A copy of its own, so the settings file beside it is the run's own.
-        folder = os.path.join(scratch, "program")
-        os.mkdir(folder)
-        for name in os.listdir(os.path.dirname(program)):
-            path = os.path.join(os.path.dirname(program), name)
-            if os.path.isfile(path) and (name == os.path.basename(program) or
-                                         name.endswith(".HLP")):
-                shutil.copy2(path, folder)
+        copy = copy_program(program, scratch)
         orca_log = os.environ.get(ORCA_LOG)
         if orca_log and shutil.which("orca"):
             # A screen reader listening to the whole run, for reading what it would say.
-            started.append(start(["orca", "--replace", "--user-prefs",
-                                  os.path.join(scratch, "orca"), "--debug-file",
-                                  os.path.abspath(orca_log)], env=env))
-            import pyatspi
-            wait_for(lambda: any(app is not None and app.name.lower() == "orca"
-                                 for app in pyatspi.Registry.getDesktop(0)),
-                     "Orca on the accessibility bus", 30)
-        norvat = start([os.path.join(folder, os.path.basename(program))], env=env)
+            started.append(start_orca(os.path.abspath(orca_log), scratch, env))
+        norvat = start([copy], env=env)
         started.append(norvat)
 
         session = Session(norvat)

@@ -37,26 +37,6 @@ LANGUAGES = {
     "ms": {"locale": "ms_MY.UTF-8", "tools": "a", "help": "b", "comma": "period"},
 }
 
-# Orca run from its own script, with three changes for a run beside others on the same
-# machine: its debug file is written line by line (read while it runs), it keeps the
-# interpreter's process name and it looks for no other Orca to refuse or to end (each
-# walk has a bus of its own; the Orcas of other sessions are none of its business).
-ORCA_LAUNCHER = r"""
-import builtins, sys
-source = open("/usr/bin/orca").read()
-orca = {"__name__": "orca_walk_launcher", "__file__": "/usr/bin/orca"}
-exec(compile(source, "/usr/bin/orca", "exec"), orca)
-opened = builtins.open
-def line_by_line(file, mode="r", *args, **kwargs):
-    if file == sys.argv[-1] and "w" in mode:
-        return opened(file, mode, 1)
-    return opened(file, mode, *args, **kwargs)
-builtins.open = line_by_line
-orca["otherOrcas"] = lambda: []
-orca["setProcessName"] = lambda name: None
-sys.exit(orca["main"]())
-"""
-
 # Seconds without a new spoken line after which a step counts as heard; the most a step
 # waits for its speech.
 QUIET = 2.0
@@ -157,7 +137,7 @@ def walk(language):
         ("Tab: Ekspor CSV", ["Tab"]),
         ("Tab: Cetak", ["Tab"]),
         ("Tab: Tutup", ["Tab"]),
-        ("Space: the recap closes", ["space", ("wait", 1)]),
+        ("Return on Tutup: the recap closes", ["Return", ("wait", 1)]),
         # The help's contents.
         ("Help menu: the contents", [menu("help", "Return"), ("wait", 1)]),
         ("Down", ["Down"]),
@@ -273,25 +253,14 @@ def run_walk(program, language, log, display, steps=None):
         started.append(bus.start(["matchbox-window-manager", "-use_titlebar", "no",
                                   "-kbdconfig", keys], env=env))
         started.append(bus.start([bus.LAUNCHER, "--launch-immediately"], env=env))
-        folder = os.path.join(scratch, "program")
-        os.mkdir(folder)
-        for name in os.listdir(os.path.dirname(program)):
-            path = os.path.join(os.path.dirname(program), name)
-            if os.path.isfile(path) and (name == os.path.basename(program) or
-                                         name.endswith(".HLP")):
-                shutil.copy2(path, folder)
+        copy = bus.copy_program(program, scratch)
         year = time.localtime().tm_year
         write_month(scratch, "Oktober", year, 12000000)
         write_month(scratch, "Nopember", year, 11000000)
 
-        open(log, "w").close()
-        started.append(bus.start([sys.executable, "-c", ORCA_LAUNCHER, "--user-prefs",
-                                  os.path.join(scratch, "orca"), "--debug-file", log],
-                                 env=env))
-        # Orca greets once it listens.
-        bus.wait_for(lambda: spoken_lines(log, 0)[0], "Orca to start", 30)
+        started.append(bus.start_orca(log, scratch, env))
         _, read = heard_after(log, 0)
-        norvat = bus.start([os.path.join(folder, os.path.basename(program))], env=env)
+        norvat = bus.start([copy], env=env)
         started.append(norvat)
         session = bus.Session(norvat)
 
