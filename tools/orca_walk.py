@@ -29,12 +29,11 @@ import atspi_check as bus  # noqa: E402
 
 INNER = "NORVAT_ORCA_WALK_INNER"
 
-# The desktop each language starts in, the menus' access keys in it, and the decimal
-# separator its locale types.
+# The desktop each language starts in, and the access key of the tools menu in it.
 LANGUAGES = {
-    "id": {"locale": "id_ID.UTF-8", "tools": "p", "help": "b", "comma": "comma"},
-    "en": {"locale": "en_US.UTF-8", "tools": "t", "help": "h", "comma": "period"},
-    "ms": {"locale": "ms_MY.UTF-8", "tools": "a", "help": "b", "comma": "period"},
+    "id": {"locale": "id_ID.UTF-8", "tools": "p"},
+    "en": {"locale": "en_US.UTF-8", "tools": "t"},
+    "ms": {"locale": "ms_MY.UTF-8", "tools": "a"},
 }
 
 # Seconds without a new spoken line after which a step counts as heard; the most a step
@@ -54,7 +53,7 @@ SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'"
 # A step is (what the user does, [action...]). An action is a key or key chord for
 # xdotool ("Tab", "ctrl+Left"), ("type", text), ("menu", access key, item keys...) for a
 # menu opened by its access key, or ("wait", seconds). The keys are the same in every
-# language but the menus' access keys.
+# language but the tools menu's access key.
 
 
 def walk(language):
@@ -139,7 +138,9 @@ def walk(language):
         ("Tab: Tutup", ["Tab"]),
         ("Return on Tutup: the recap closes", ["Return", ("wait", 1)]),
         # The help's contents.
-        ("Help menu: the contents", [menu("help", "Return"), ("wait", 1)]),
+        # Alt+B is "Kalkulasi Zakat Baru" on the result page: the help menu by F10, Left.
+        ("F10, Left, Down, Return: the help's contents", ["F10", "Left", "Down", "Return",
+                                                          ("wait", 1)]),
         ("Down", ["Down"]),
         ("Down", ["Down"]),
         ("Ctrl+End: the end", ["ctrl+End"]),
