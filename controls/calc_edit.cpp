@@ -161,7 +161,7 @@ void CalcEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void CalcEdit::focusOutEvent(QFocusEvent* event) {
-    QFocusEvent out = lineEditFocusOut(this, *event);
+    QFocusEvent out = lineEditFocusOut(*event);
     QLineEdit::focusOutEvent(&out);
     if (!leavesField(*event)) {
         return;

@@ -89,7 +89,7 @@ void CurrencyEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void CurrencyEdit::focusOutEvent(QFocusEvent* event) {
-    QFocusEvent out = lineEditFocusOut(this, *event);
+    QFocusEvent out = lineEditFocusOut(*event);
     QLineEdit::focusOutEvent(&out);
     if (!editing_ || !leavesField(*event)) {
         return;

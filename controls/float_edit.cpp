@@ -78,7 +78,7 @@ void FloatEdit::focusInEvent(QFocusEvent* event) {
 }
 
 void FloatEdit::focusOutEvent(QFocusEvent* event) {
-    QFocusEvent out = lineEditFocusOut(this, *event);
+    QFocusEvent out = lineEditFocusOut(*event);
     QLineEdit::focusOutEvent(&out);
     if (leavesField(*event)) {
         emit exited();

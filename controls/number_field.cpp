@@ -1,13 +1,7 @@
 #include "controls/number_field.h"
 
-#include <QLineEdit>
-
-#include <QTimer>
-
 #include <QApplication>
 #include <QFocusEvent>
-#include <QLineEdit>
-#include <QTimer>
 
 namespace norvat {
 
@@ -73,19 +67,9 @@ bool leavesField(const QFocusEvent& event) {
            event.reason() != Qt::PopupFocusReason && event.reason() != Qt::MenuBarFocusReason;
 }
 
-QFocusEvent lineEditFocusOut(QLineEdit* field, const QFocusEvent& event) {
-    if (event.reason() == Qt::MenuBarFocusReason)
-        return QFocusEvent(event.type(), Qt::PopupFocusReason);
-    if (!leavesField(event))
-        return QFocusEvent(event.type(), event.reason());
-    // The toolkit reports the next control's focus as soon as this handler returns.
-    QTimer::singleShot(0, field, [field] {
-        if (!field->hasFocus())
-            field->deselect();
-    });
-    // A menu's reason: the line edit keeps its selection and does all else it does on
-    // leaving.
-    return QFocusEvent(event.type(), Qt::PopupFocusReason);
+QFocusEvent lineEditFocusOut(const QFocusEvent& event) {
+    return QFocusEvent(event.type(), event.reason() == Qt::MenuBarFocusReason ? Qt::PopupFocusReason
+                                                                              : event.reason());
 }
 
 TypingValidator::TypingValidator(std::function<TypingRules()> rules, Refusal refusal,

@@ -6,8 +6,6 @@
 
 #include <functional>
 
-class QLineEdit;
-
 namespace norvat {
 
 // What may stand in a number field while the user types: an optional sign at the start,
@@ -28,11 +26,9 @@ QString numberCharacters(QStringView text, const QString& decimalSeparator);
 // activation, a popup or menu opens over the field, or the menu bar takes the keyboard.
 bool leavesField(const QFocusEvent& event);
 
-// The focus-out event to hand to `field`'s line edit underneath: the menu bar taking the
+// The focus-out event to hand to the line edit underneath: the menu bar taking the
 // keyboard counts as a menu opening, so the selection stays for the menu's edit commands.
-// Leaving the field, the selection is dropped only once the next control's focus has been
-// reported: dropped at once, a screen reader heard "text unselected" on every Tab.
-QFocusEvent lineEditFocusOut(QLineEdit* field, const QFocusEvent& event);
+QFocusEvent lineEditFocusOut(const QFocusEvent& event);
 
 // Holds a line edit to its typing rules: a typed key, a paste or a drop that would break
 // them is undone by the line edit itself. The rules are asked for on every check, so a

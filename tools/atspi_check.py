@@ -284,28 +284,6 @@ def check_filled_fields_speak_caption_first(s):
     s.set_text(field, "")
 
 
-def check_leaving_a_field_is_quiet(s):
-    """Tab out of a field whose text is selected: the field drops its selection only after
-    the next field's focus is reported, so the reader does not say "text unselected" for
-    the field it leaves."""
-    weight = s.find(s.frame, "text", "Berat minimum emas murni")
-    price = s.find(s.frame, "text", "Harga emas murni")
-    price.queryComponent().grabFocus()
-    wait_for(lambda: price.getState().contains(s.pyatspi.STATE_FOCUSED), "the focus in the price")
-    s.press_key(TAB)
-    wait_for(lambda: weight.queryText().getNSelections() == 1, "the weight selected")
-    settle()
-    s.events.clear()
-    s.press_key(TAB)
-    wait_for(lambda: any(e[2] == "Pangan" and e[0] == "focus:" for e in s.events),
-             "the focus in Pangan")
-    settle()
-    order = [(e[0], e[2]) for e in s.events
-             if e[2] == "Pangan" and e[0] == "focus:" or
-             e[2] == weight.name and e[0] == "object:text-selection-changed"]
-    check(order and order[0] == ("focus:", "Pangan"), "reported in the order %r" % order)
-
-
 def tab_into_fields(s, steps):
     """Tabs from each field `before` (of `role`) into the field `name` and checks what the
     reader was told of it."""
@@ -954,7 +932,6 @@ def check_recap_reports_only_what_shows(s):
 CHECKS = [
     check_fields_speak_caption_first,
     check_filled_fields_speak_caption_first,
-    check_leaving_a_field_is_quiet,
     check_calculation_is_spoken,
     check_no_phantom_chevrons,
     check_check_messages_are_spoken,
