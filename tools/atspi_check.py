@@ -783,6 +783,12 @@ def check_popup_keeps_the_reader(s):
             s.press(s.find(pad, "push button", name))
         wait_for(lambda: notified(events, lambda said: said == "36"),
                  "36 spoken in the pop-up, heard %r" % [e[2] for e in events])
+        # Once active, the pop-up stays the reader's window while it shows: a report of
+        # the window under it made the reader say that window between.
+        activated = [e[2] for e in events if e[0] == "window:activate"]
+        opened = activated.index("Kalkulator untuk Pangan")
+        check(not [name for name in activated[opened:] if name.startswith("Norvat 2.0")],
+              "windows activated while the pop-up showed: %r" % activated)
         del events[:]
         s.press(s.find(pad, "push button", "OK"))
         wait_for(lambda: s.text_of(field) == "36", "36 in Pangan, not %r" % s.text_of(field))
