@@ -24,6 +24,8 @@ import sys
 import tempfile
 import time
 
+# The bus check beside it, imported without leaving compiled files in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import atspi_check as bus  # noqa: E402
 
