@@ -1,5 +1,6 @@
 #include "controls/accessible_text_field.h"
 
+#include "controls/selection_after_focus.h"
 #include "controls/text_boundaries.h"
 
 #include <QAbstractSpinBox>
@@ -287,6 +288,7 @@ QAccessibleInterface* textFieldFactory(const QString& className, QObject* object
 void installAccessibleTextFields() {
     static const bool installed = [] {
         QAccessible::installFactory(textFieldFactory);
+        installSelectionAfterFocus();
         return true;
     }();
     Q_UNUSED(installed);

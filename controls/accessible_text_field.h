@@ -10,6 +10,8 @@ namespace norvat {
 // - the run of text attributes at an offset covers the whole text: the toolkit reports an
 //   empty run at every offset, and a reader that joins the runs into the line to speak
 //   then drops the last character ("9" for "94").
+// A line edit entered by key selects its text after its focus is reported
+// (installSelectionAfterFocus).
 void installAccessibleTextFields();
 
 } // namespace norvat

@@ -588,9 +588,9 @@ void CalculatorPopup::popUp(QWidget* anchor) {
     // Typed keys go to the calculator from the start, and a screen reader reads its display.
     pad_->display()->setFocus(Qt::PopupFocusReason);
     show();
-    reportActivation(this);
-    // The display again once the reader reads the pop-up as the active window.
+    // After the toolkit's own report of the window under it, which comes with the show.
     afterFocusReported(pad_->display(), [this] {
+        reportActivation(this);
         QAccessibleEvent focus(pad_->display(), QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     });

@@ -69,15 +69,20 @@ void CurrencyEdit::refreshText() {
 }
 
 void CurrencyEdit::focusInEvent(QFocusEvent* event) {
-    // Entering shows the plain number, all of it selected when entered by key.
+    // Entering shows the plain number, all of it selected when entered by key or with its
+    // window (a dialog that opens in this field), so that a number typed at once replaces
+    // it: typed behind the shown decimals its digits were refused unheard.
     const bool entering = !editing_;
-    editing_ = true;
-    const bool select = selectsOnEntry(*event);
+    const bool select =
+        selectsOnEntry(*event) || (entering && event->reason() == Qt::ActiveWindowFocusReason);
     QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
     QLineEdit::focusInEvent(select ? &unselecting : event);
+    // A focus given before the window is active is reported only with the window; until
+    // then the field still shows the money text, and is entered when the window comes.
     afterFocusReported(this, [this, entering, select] {
         if (entering)
             rewriteText(plainNumber(text()));
+        editing_ = true;
         if (select && !hasSelectedText())
             selectAll();
     });

@@ -5,10 +5,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
+#include <QTextTable>
 
 #include <algorithm>
 
@@ -212,6 +214,37 @@ private:
     }
 };
 
+bool inTable(const QTextBlock& block) {
+    return block.isValid() && QTextCursor(block).currentTable() != nullptr;
+}
+
+// Where Down (or Up) takes the caret when its block or the one it goes to is a table's
+// cell: the start of the next (or previous) line, which is the next block's first line
+// (or the previous block's last) at the block's end; -1 where the toolkit's move stands.
+int tableStep(const QTextCursor& caret, bool down) {
+    const QTextBlock block = caret.block();
+    QTextBlock next = down ? block.next() : block.previous();
+    // The block that only ends a table is no line to read.
+    if (next.isValid() && caret.document()->characterAt(next.position()) == tableEnd)
+        next = down ? next.next() : next.previous();
+    if (!inTable(block) && !inTable(next))
+        return -1;
+    const QTextLayout* layout = block.layout();
+    const QTextLine line =
+        layout ? layout->lineForTextPosition(caret.positionInBlock()) : QTextLine();
+    if (line.isValid()) {
+        const int other = line.lineNumber() + (down ? 1 : -1);
+        if (other >= 0 && other < layout->lineCount())
+            return block.position() + layout->lineAt(other).textStart();
+    }
+    if (!next.isValid())
+        return -1;
+    const QTextLayout* nextLayout = next.layout();
+    if (down || !nextLayout || nextLayout->lineCount() == 0)
+        return next.position();
+    return next.position() + nextLayout->lineAt(nextLayout->lineCount() - 1).textStart();
+}
+
 QAccessibleInterface* readableTextFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("norvat::ReadableTextBrowser"))
         return new ReadableTextAccessible(static_cast<ReadableTextBrowser*>(object));
@@ -226,6 +259,22 @@ ReadableTextBrowser::ReadableTextBrowser(QWidget* parent) : QTextBrowser(parent)
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void ReadableTextBrowser::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool down = event->key() == Qt::Key_Down;
+    if (plain && (down || event->key() == Qt::Key_Up)) {
+        if (const int to = tableStep(textCursor(), down); to >= 0) {
+            QTextCursor caret(document());
+            caret.setPosition(to);
+            setTextCursor(caret);
+            ensureCursorVisible();
+            event->accept();
+            return;
+        }
+    }
+    QTextBrowser::keyPressEvent(event);
 }
 
 } // namespace norvat

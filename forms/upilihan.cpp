@@ -162,9 +162,12 @@ void TfrmOptions::createLanguageChoice() {
         caption(this, "LanguageNote", tr("Berlaku setelah Norvat dibuka kembali"), 186, 278);
     describeField(JvGroupHeader4, LanguageX,
                   tr("Bahasa tampilan Norvat; Otomatis mengikuti bahasa desktop"));
-    // The note labels the language choice after its title: a reader says it with that
-    // choice alone, never as a word on the whole dialog.
+    // The note labels the language choice after its title, and ends the choice's spoken
+    // description: a reader names a field by its name alone, so only the description
+    // says the note, with this choice and never as a word on the whole dialog.
     LanguageNote->setBuddy(LanguageX);
+    LanguageX->setAccessibleDescription(LanguageX->accessibleDescription() + QStringLiteral(". ") +
+                                        LanguageNote->text());
 }
 
 void TfrmOptions::arrangeTabOrder() {
@@ -229,7 +232,8 @@ void TfrmOptions::FormShow() {
         colorbx1->setValue(background);
         ColorBx2->setValue(text);
     });
-    PureGoldPriceX->setFocus();
+    // Entered as by key, its text selected: a price typed at once replaces it.
+    PureGoldPriceX->setFocus(Qt::TabFocusReason);
 }
 
 void TfrmOptions::btnDefaultClick() {

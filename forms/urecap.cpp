@@ -274,24 +274,37 @@ void TfrmRecap::createControls() {
     buttons->addStretch(1);
     buttons->addWidget(btnTutup);
     layout->addLayout(buttons);
+}
 
-    FolderDlg = new QFileDialog(this);
-    FolderDlg->setObjectName(QStringLiteral("FolderDlg"));
-    FolderDlg->setWindowTitle(tr("Pilih Folder"));
-    FolderDlg->setFileMode(QFileDialog::Directory);
-    FolderDlg->setOption(QFileDialog::ShowDirsOnly);
-    fitFileDialogTexts(FolderDlg);
-    closeCompletionWithDialog(FolderDlg);
+// The file dialogs are made when first asked for: made hidden with the window, their lists
+// load and select as it opens, and a screen reader, flooded with their focus and selection
+// news, dropped the window's own (the folder being read, the focused field).
+QFileDialog* TfrmRecap::folderDialog() {
+    if (!FolderDlg) {
+        FolderDlg = new QFileDialog(this);
+        FolderDlg->setObjectName(QStringLiteral("FolderDlg"));
+        FolderDlg->setWindowTitle(tr("Pilih Folder"));
+        FolderDlg->setFileMode(QFileDialog::Directory);
+        FolderDlg->setOption(QFileDialog::ShowDirsOnly);
+        fitFileDialogTexts(FolderDlg);
+        closeCompletionWithDialog(FolderDlg);
+    }
+    return FolderDlg;
+}
 
-    CsvDlg = new QFileDialog(this);
-    CsvDlg->setObjectName(QStringLiteral("CsvDlg"));
-    CsvDlg->setWindowTitle(tr("Ekspor Rekap Zakat"));
-    CsvDlg->setAcceptMode(QFileDialog::AcceptSave);
-    CsvDlg->setFileMode(QFileDialog::AnyFile);
-    CsvDlg->setDefaultSuffix(QStringLiteral("csv"));
-    CsvDlg->setNameFilters({tr("File CSV (*.csv)"), tr("Semua File (*)")});
-    fitFileDialogTexts(CsvDlg);
-    closeCompletionWithDialog(CsvDlg);
+QFileDialog* TfrmRecap::csvDialog() {
+    if (!CsvDlg) {
+        CsvDlg = new QFileDialog(this);
+        CsvDlg->setObjectName(QStringLiteral("CsvDlg"));
+        CsvDlg->setWindowTitle(tr("Ekspor Rekap Zakat"));
+        CsvDlg->setAcceptMode(QFileDialog::AcceptSave);
+        CsvDlg->setFileMode(QFileDialog::AnyFile);
+        CsvDlg->setDefaultSuffix(QStringLiteral("csv"));
+        CsvDlg->setNameFilters({tr("File CSV (*.csv)"), tr("Semua File (*)")});
+        fitFileDialogTexts(CsvDlg);
+        closeCompletionWithDialog(CsvDlg);
+    }
+    return CsvDlg;
 }
 
 void TfrmRecap::connectControls() {
@@ -315,15 +328,23 @@ void TfrmRecap::connectControls() {
         runCommand(this, [this, row] { RecapTableDoubleClick(row); });
     });
     RecapTable->installEventFilter(this);
+    for (QPushButton* pushButton : {btnFolder, btnEksporCsv, btnCetak, btnTutup})
+        pushButton->installEventFilter(this);
 }
 
 bool TfrmRecap::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == RecapTable && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && key->modifiers() == Qt::NoModifier && RecapTable->currentRow() >= 0) {
+        const bool enter = (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+                           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (enter && watched == RecapTable && RecapTable->currentRow() >= 0) {
             const int row = RecapTable->currentRow();
             runCommand(this, [this, row] { RecapTableDoubleClick(row); });
+            return true;
+        }
+        // Enter presses the focused button, as in the other windows; none is the default.
+        if (auto* pushButton = qobject_cast<QPushButton*>(watched); enter && pushButton) {
+            pushButton->animateClick();
             return true;
         }
     }
@@ -426,10 +447,11 @@ void TfrmRecap::showFolderError(const QString& message) {
 }
 
 void TfrmRecap::btnFolderClick() {
-    startFileDialog(FolderDlg, edtFolder->text());
-    if (FolderDlg->exec() != QDialog::Accepted || FolderDlg->selectedFiles().isEmpty())
+    QFileDialog* dialog = folderDialog();
+    startFileDialog(dialog, edtFolder->text());
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    edtFolder->setText(FolderDlg->selectedFiles().constFirst());
+    edtFolder->setText(dialog->selectedFiles().constFirst());
     edtFolder->setModified(false);
     refresh();
 }
@@ -441,10 +463,11 @@ void TfrmRecap::btnEksporCsvClick() {
         lastCsvPath_.isEmpty()
             ? QDir(edtFolder->text()).filePath(tr("Rekap Zakat %1.csv").arg(recap_.year))
             : lastCsvPath_;
-    startFileDialog(CsvDlg, QString(), suggested);
-    if (CsvDlg->exec() != QDialog::Accepted || CsvDlg->selectedFiles().isEmpty())
+    QFileDialog* dialog = csvDialog();
+    startFileDialog(dialog, QString(), suggested);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return;
-    lastCsvPath_ = CsvDlg->selectedFiles().constFirst();
+    lastCsvPath_ = dialog->selectedFiles().constFirst();
     writeRecapCsv(lastCsvPath_.toStdString(), recap_, activeLocaleFormat());
 }
 

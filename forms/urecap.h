@@ -74,6 +74,8 @@ protected:
 
 private:
     void createControls();
+    QFileDialog* folderDialog();
+    QFileDialog* csvDialog();
     void connectControls();
     void showRecap();
     void fitColumns();

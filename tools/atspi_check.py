@@ -271,10 +271,23 @@ def check_calculation_is_spoken(s):
 def check_fields_speak_caption_first(s):
     """Tab into a field: the reader hears of the focus before the caret or the selection
     moves, so it speaks the caption and then the whole value, not only the selection."""
+    tab_into_fields(s, [("spin button", "Tahun", "Harga emas murni"),
+                        ("text", "Harga emas murni", "Berat minimum emas murni"),
+                        ("text", "Pendapatan bersih lainnya", "Persentase zakat")])
+
+
+def check_filled_fields_speak_caption_first(s):
+    """The same for a filled expense field, whose whole text Tab selects."""
+    field = s.find(s.frame, "text", "Pangan")
+    s.set_text(field, "2500000")
+    tab_into_fields(s, [("text", "Berat minimum emas murni", "Pangan")])
+    s.set_text(field, "")
+
+
+def tab_into_fields(s, steps):
+    """Tabs from each field `before` (of `role`) into the field `name` and checks what the
+    reader was told of it."""
     tab = 0xff09
-    steps = [("spin button", "Tahun", "Harga emas murni"),
-             ("text", "Harga emas murni", "Berat minimum emas murni"),
-             ("text", "Pendapatan bersih lainnya", "Persentase zakat")]
     for role, before, name in steps:
         start = s.find(s.frame, role, before)
         start.queryComponent().grabFocus()
@@ -770,6 +783,12 @@ def check_popup_keeps_the_reader(s):
             s.press(s.find(pad, "push button", name))
         wait_for(lambda: notified(events, lambda said: said == "36"),
                  "36 spoken in the pop-up, heard %r" % [e[2] for e in events])
+        # Once active, the pop-up stays the reader's window while it shows: a report of
+        # the window under it made the reader say that window between.
+        activated = [e[2] for e in events if e[0] == "window:activate"]
+        opened = activated.index("Kalkulator untuk Pangan")
+        check(not [name for name in activated[opened:] if name.startswith("Norvat 2.0")],
+              "windows activated while the pop-up showed: %r" % activated)
         del events[:]
         s.press(s.find(pad, "push button", "OK"))
         wait_for(lambda: s.text_of(field) == "36", "36 in Pangan, not %r" % s.text_of(field))
@@ -810,6 +829,25 @@ def check_options_speak_their_values(s):
         said = wait_for(lambda: notified(events, lambda said: said.startswith("Pilihan mengubah")),
                         "the change spoken, heard %r" % [e[2] for e in events])
     check("berat minimum emas murni menjadi 85 gram" in said, "heard %r" % said)
+
+
+def check_options_take_a_price_typed_at_once(s):
+    """The options dialog opens with the gold price's text selected: a price typed at once
+    replaces it, where its digits once went behind the shown decimals and were dropped."""
+    s.press(s.menu_item("Peralatan", "Pilihan..."))
+    dialog = wait_for(lambda: s.window("Pilihan"), "the options dialog")
+    price = s.find(dialog, "text", "Harga emas murni")
+    wait_for(lambda: price.getState().contains(s.pyatspi.STATE_FOCUSED),
+             "the focus in the gold price")
+    wait_for(lambda: price.queryText().getNSelections() == 1, "the price's text selected, "
+             "not %r" % s.text_of(price))
+    for digit in "1500000":
+        s.press_key(ord(digit))
+    s.press_key(TAB)
+    wait_for(lambda: s.text_of(price) == "Rp1.500.000,00", "the typed price, not %r" %
+             s.text_of(price))
+    s.press(s.find(dialog, "push button", "Cancel"))
+    wait_for(lambda: s.window("Pilihan") is None, "the options dialog to close")
 
 
 def check_reason_for_no_calculation(s):
@@ -861,8 +899,45 @@ def check_recap_says_its_first_row(s):
     wait_for(lambda: s.window("Rekap Tahunan") is None, "the recap window to close")
 
 
+def check_recap_reports_only_what_shows(s):
+    """While the recap opens, what it reports focused or selected is in a window on the
+    screen. File dialogs made hidden with it reported the focus and selection of their
+    lists as they loaded, and under that flood a reader dropped the window's own news."""
+    hidden = []
+
+    def hear(event):
+        # The window the source is in: a list's items say they show even in a hidden one.
+        try:
+            window = event.source
+            while window.parent is not None and window.parent.getRoleName() != "application":
+                window = window.parent
+            if not window.getState().contains(s.pyatspi.STATE_SHOWING):
+                hidden.append((event.type, event.source.getRoleName(), event.source.name,
+                               window.name))
+        except Exception:  # a source that went away before it was read
+            pass
+
+    kinds = ("focus:", "object:state-changed:focused", "object:state-changed:selected",
+             "object:selection-changed")
+    s.pyatspi.Registry.registerEventListener(hear, *kinds)
+    try:
+        s.press(s.menu_item("Peralatan", "Rekap Tahunan..."))
+        dialog = wait_for(lambda: s.window("Rekap Tahunan"), "the recap window")
+        wait_for(lambda: s.focused() is not None and s.window("Rekap Tahunan"),
+                 "the focus in the recap")
+        settle()
+        time.sleep(1)
+        settle()
+    finally:
+        s.pyatspi.Registry.deregisterEventListener(hear, *kinds)
+    check(not hidden, "reported from what does not show: %r" % sorted(set(hidden)))
+    press_closing_button(s, dialog)
+    wait_for(lambda: s.window("Rekap Tahunan") is None, "the recap window to close")
+
+
 CHECKS = [
     check_fields_speak_caption_first,
+    check_filled_fields_speak_caption_first,
     check_calculation_is_spoken,
     check_no_phantom_chevrons,
     check_check_messages_are_spoken,
@@ -876,10 +951,12 @@ CHECKS = [
     check_field_calculators_are_named,
     check_field_calculator_popup,
     check_recap_window,
+    check_recap_reports_only_what_shows,
     check_word_and_sentence_queries_end,
     check_calculator_speaks_its_display,
     check_popup_keeps_the_reader,
     check_reason_for_no_calculation,
+    check_options_take_a_price_typed_at_once,
     check_recap_says_its_first_row,
     check_options_speak_their_values,
 ]
@@ -902,6 +979,56 @@ def stop(process):
             process.wait()
 
 
+def copy_program(program, scratch):
+    """A copy of the program with its help files, in a folder of `scratch`, so that the
+    settings file beside it is the run's own; returns the copy's path."""
+    folder = os.path.join(scratch, "program")
+    os.mkdir(folder)
+    for name in os.listdir(os.path.dirname(program)):
+        path = os.path.join(os.path.dirname(program), name)
+        if os.path.isfile(path) and (name == os.path.basename(program) or
+                                     name.endswith(".HLP")):
+            shutil.copy2(path, folder)
+    return os.path.join(folder, os.path.basename(program))
+
+
+# Orca run from its own script, with three changes for a run beside others on the same
+# machine: its debug file is written line by line (read while it runs), it keeps the
+# interpreter's process name, and it looks for no other Orca to refuse to start or to end
+# ("orca --replace" kills every Orca of the user, those of other sessions too; each run
+# has a bus of its own).
+ORCA_LAUNCHER = r"""
+import builtins, sys
+source = open("/usr/bin/orca").read()
+orca = {"__name__": "orca_launcher", "__file__": "/usr/bin/orca"}
+exec(compile(source, "/usr/bin/orca", "exec"), orca)
+opened = builtins.open
+def line_by_line(file, mode="r", *args, **kwargs):
+    if file == sys.argv[-1] and "w" in mode:
+        return opened(file, mode, 1)
+    return opened(file, mode, *args, **kwargs)
+builtins.open = line_by_line
+orca["otherOrcas"] = lambda: []
+orca["setProcessName"] = lambda name: None
+sys.exit(orca["main"]())
+"""
+
+
+def start_orca(log, scratch, env):
+    """Starts Orca with its settings in `scratch` and its debug output in `log`; returns
+    once it has greeted (its first "SPEECH OUTPUT" line)."""
+    open(log, "w").close()
+    orca = start([sys.executable, "-c", ORCA_LAUNCHER, "--user-prefs",
+                  os.path.join(scratch, "orca"), "--debug-file", log], env=env)
+
+    def greeted():
+        with open(log, errors="replace") as output:
+            return "SPEECH OUTPUT:" in output.read()
+
+    wait_for(greeted, "Orca to start", 30)
+    return orca
+
+
 def run_inside_session(program, display):
     scratch = tempfile.mkdtemp(prefix="norvat-atspi-")
     started = []
@@ -918,25 +1045,12 @@ def run_inside_session(program, display):
         if shutil.which("matchbox-window-manager"):
             started.append(start(["matchbox-window-manager", "-use_titlebar", "no"], env=env))
         started.append(start([LAUNCHER, "--launch-immediately"], env=env))
-        # A copy of its own, so the settings file beside it is the run's own.
-        folder = os.path.join(scratch, "program")
-        os.mkdir(folder)
-        for name in os.listdir(os.path.dirname(program)):
-            path = os.path.join(os.path.dirname(program), name)
-            if os.path.isfile(path) and (name == os.path.basename(program) or
-                                         name.endswith(".HLP")):
-                shutil.copy2(path, folder)
+        copy = copy_program(program, scratch)
         orca_log = os.environ.get(ORCA_LOG)
         if orca_log and shutil.which("orca"):
             # A screen reader listening to the whole run, for reading what it would say.
-            started.append(start(["orca", "--replace", "--user-prefs",
-                                  os.path.join(scratch, "orca"), "--debug-file",
-                                  os.path.abspath(orca_log)], env=env))
-            import pyatspi
-            wait_for(lambda: any(app is not None and app.name.lower() == "orca"
-                                 for app in pyatspi.Registry.getDesktop(0)),
-                     "Orca on the accessibility bus", 30)
-        norvat = start([os.path.join(folder, os.path.basename(program))], env=env)
+            started.append(start_orca(os.path.abspath(orca_log), scratch, env))
+        norvat = start([copy], env=env)
         started.append(norvat)
 
         session = Session(norvat)

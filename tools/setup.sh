@@ -20,6 +20,8 @@ packages+=(lintian)
 packages+=(strace)
 # The accessibility bus and its Python client drive the program as a screen reader does.
 packages+=(at-spi2-core python3-pyatspi dbus)
+# Orca, the screen reader tools/orca_walk.py listens with.
+packages+=(orca)
 # A desktop font of the user's choosing, as a low-vision user sets it, for looking at the
 # windows at 14 and 18 points under the virtual display.
 packages+=(qt6ct)

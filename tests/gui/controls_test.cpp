@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 #include <climits>
 #include <memory>
@@ -129,6 +130,51 @@ private slots:
             lines->textAtOffset(firstEnd, QAccessible::LineBoundary, &start, &end);
         QCOMPARE(lines->textAfterOffset(0, QAccessible::LineBoundary, &start, &end), second);
         QCOMPARE(start, firstEnd);
+    }
+
+    void aReaderWalksATableCellByCell() {
+        // Down and Up read a table's cells in reading order, each cell a line, and go on
+        // into the text around the table; a cell of several lines is read a line at a time.
+        // (The toolkit's moves keep to a column, and stick in a cell's wrapped lines.)
+        norvat::ReadableTextBrowser text;
+        text.setHtml("<p>Isilah:</p><table><tr><th>Kolom</th><th>Yang dihitung</th></tr>"
+                     "<tr><td>Pangan</td><td>makanan dan minuman sehari-hari yang dibeli "
+                     "untuk seluruh keluarga</td></tr><tr><td>Pakaian</td><td>pakaian</td></tr>"
+                     "</table><p>Lalu</p>");
+        // As the help viewer has it.
+        text.setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+        text.resize(260, 400);
+        text.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&text));
+        QAccessibleTextInterface* lines =
+            QAccessible::queryAccessibleInterface(&text)->textInterface();
+        const auto heard = [&] {
+            int start = 0;
+            int end = 0;
+            return lines
+                ->textAtOffset(lines->cursorPosition(), QAccessible::LineBoundary, &start, &end)
+                .trimmed();
+        };
+        QStringList down{heard()};
+        for (int i = 0; i < 12 && down.constLast() != "Lalu"; ++i) {
+            QTest::keyClick(&text, Qt::Key_Down);
+            down << heard();
+        }
+        down.removeAll(QString()); // the blank line after the table
+        const QString joined = down.join(' ');
+        QVERIFY2(joined.startsWith("Isilah: Kolom Yang dihitung Pangan makanan dan") &&
+                     joined.endsWith("keluarga Pakaian pakaian Lalu"),
+                 qPrintable(down.join('|')));
+        QVERIFY2(down.size() > 8, qPrintable(down.join('|'))); // the long cell wraps
+        QStringList up{heard()};
+        for (int i = 0; i < 12 && up.constLast() != "Isilah:"; ++i) {
+            QTest::keyClick(&text, Qt::Key_Up);
+            up << heard();
+        }
+        // Up reads the same lines backwards.
+        up.removeAll(QString());
+        std::reverse(up.begin(), up.end());
+        QCOMPARE(up, down);
     }
 
     void calcTypedNumberIsReadByTheLocale_data() {

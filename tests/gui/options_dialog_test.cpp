@@ -547,7 +547,13 @@ void OptionsDialogTest::languageChoiceIsWrittenForTheNextStart() {
              QAccessible::queryAccessibleInterface(choice)->relations(QAccessible::Label))
             labels << label->text(QAccessible::Name);
         QCOMPARE(labels, (QStringList{"Bahasa", "Berlaku setelah Norvat dibuka kembali"}));
-        QVERIFY(!choice->accessibleDescription().contains("Berlaku"));
+        // A reader says a named field's name and description, never its second label:
+        // the note is heard through the choice's description.
+        QCOMPARE(choice->accessibleDescription(),
+                 QString("Bahasa tampilan Norvat; Otomatis mengikuti bahasa desktop. "
+                         "Berlaku setelah Norvat dibuka kembali"));
+        QCOMPARE(choice->toolTip(),
+                 QString("Bahasa tampilan Norvat; Otomatis mengikuti bahasa desktop"));
 
         // "Terapkan" and "Cancel" leave the file and this run's language alone.
         choice->setCurrentIndex(choose);

@@ -149,6 +149,23 @@ private slots:
         QVERIFY(recap.RecapTable->isColumnHidden(note));
     }
 
+    // Enter presses the focused button, as in the other windows, though none is the
+    // default: a reader's user pressed Enter on "Tutup" and nothing happened.
+    void enterPressesTheFocusedButton() {
+        writeFixture(",");
+        TfrmRecap recap(nullptr, work->filePath("nowhere"), 2024,
+                        [](const std::string&) { return false; });
+        recap.show();
+        QVERIFY(QTest::qWaitForWindowActive(&recap));
+        answerFileDialog("FolderDlg", fixtureFolder());
+        recap.btnFolder->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(recap.btnFolder, Qt::Key_Return);
+        QTRY_COMPARE(recap.edtFolder->text(), fixtureFolder());
+        recap.btnTutup->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(recap.btnTutup, Qt::Key_Enter, Qt::KeypadModifier);
+        QTRY_VERIFY(!recap.isVisible());
+    }
+
     void doubleClickOpensTheFileAfterTheSavePrompt_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("opened");
