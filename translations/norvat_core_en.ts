@@ -37,14 +37,6 @@
     </message>
 </context>
 <context>
-    <name>CalculatorEngine</name>
-    <message>
-        <source>Error</source>
-        <extracomment>What the calculator&apos;s display reads after a division by zero and the like.</extracomment>
-        <translation>Error</translation>
-    </message>
-</context>
-<context>
     <name>CalculationField</name>
     <message>
         <source>Bulan</source>
@@ -216,6 +208,14 @@
     </message>
 </context>
 <context>
+    <name>CalculatorEngine</name>
+    <message>
+        <source>Error</source>
+        <extracomment>What the calculator&apos;s display reads after a division by zero and the like.</extracomment>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>HijriDate</name>
     <message>
         <source>%1 %2 %3 H</source>
@@ -354,6 +354,44 @@
     <message>
         <source>keluaran tidak ditulis ke file kalkulasi Norvat: %1</source>
         <translation>output not written to a Norvat calculation file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Payment</name>
+    <message>
+        <source>Tanggal bayar harus berupa tanggal yang sah.</source>
+        <translation>The payment date must be a valid date.</translation>
+    </message>
+    <message>
+        <source>Tanggal bayar tidak boleh sesudah hari ini.</source>
+        <translation>The payment date cannot be after today.</translation>
+    </message>
+    <message>
+        <source>Jumlah harus lebih besar dari nol.</source>
+        <translation>The amount must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Dibayar kepada tidak boleh berisi karakter kontrol.</source>
+        <translation>Paid to cannot contain control characters.</translation>
+    </message>
+    <message>
+        <source>Nomor bukti setor tidak boleh berisi karakter kontrol.</source>
+        <translation>The receipt number cannot contain control characters.</translation>
+    </message>
+    <message>
+        <source>Tanggal bukti setor tidak boleh sesudah hari ini.</source>
+        <translation>The receipt date cannot be after today.</translation>
+    </message>
+    <message>
+        <source>Catatan tidak boleh berisi karakter kontrol.</source>
+        <translation>The note cannot contain control characters.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentSection</name>
+    <message>
+        <source>Pembayaran yang tidak terbaca</source>
+        <translation>Payments that could not be read</translation>
     </message>
 </context>
 <context>

@@ -37,14 +37,6 @@
     </message>
 </context>
 <context>
-    <name>CalculatorEngine</name>
-    <message>
-        <source>Error</source>
-        <extracomment>What the calculator&apos;s display reads after a division by zero and the like.</extracomment>
-        <translation>Ralat</translation>
-    </message>
-</context>
-<context>
     <name>CalculationField</name>
     <message>
         <source>Bulan</source>
@@ -216,6 +208,14 @@
     </message>
 </context>
 <context>
+    <name>CalculatorEngine</name>
+    <message>
+        <source>Error</source>
+        <extracomment>What the calculator&apos;s display reads after a division by zero and the like.</extracomment>
+        <translation>Ralat</translation>
+    </message>
+</context>
+<context>
     <name>HijriDate</name>
     <message>
         <source>%1 %2 %3 H</source>
@@ -354,6 +354,44 @@
     <message>
         <source>keluaran tidak ditulis ke file kalkulasi Norvat: %1</source>
         <translation>output tidak ditulis ke fail pengiraan Norvat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Payment</name>
+    <message>
+        <source>Tanggal bayar harus berupa tanggal yang sah.</source>
+        <translation>Tarikh bayaran mestilah tarikh yang sah.</translation>
+    </message>
+    <message>
+        <source>Tanggal bayar tidak boleh sesudah hari ini.</source>
+        <translation>Tarikh bayaran tidak boleh selepas hari ini.</translation>
+    </message>
+    <message>
+        <source>Jumlah harus lebih besar dari nol.</source>
+        <translation>Jumlah mestilah lebih daripada sifar.</translation>
+    </message>
+    <message>
+        <source>Dibayar kepada tidak boleh berisi karakter kontrol.</source>
+        <translation>Dibayar kepada tidak boleh mengandungi aksara kawalan.</translation>
+    </message>
+    <message>
+        <source>Nomor bukti setor tidak boleh berisi karakter kontrol.</source>
+        <translation>Nombor resit tidak boleh mengandungi aksara kawalan.</translation>
+    </message>
+    <message>
+        <source>Tanggal bukti setor tidak boleh sesudah hari ini.</source>
+        <translation>Tarikh resit tidak boleh selepas hari ini.</translation>
+    </message>
+    <message>
+        <source>Catatan tidak boleh berisi karakter kontrol.</source>
+        <translation>Catatan tidak boleh mengandungi aksara kawalan.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentSection</name>
+    <message>
+        <source>Pembayaran yang tidak terbaca</source>
+        <translation>Bayaran yang tidak dapat dibaca</translation>
     </message>
 </context>
 <context>
