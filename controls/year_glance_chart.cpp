@@ -320,6 +320,8 @@ QByteArray YearGlanceChart::svgBytes(const QString& title) const {
     svg.setOutputDevice(&buffer);
     svg.setSize(pictureSize());
     svg.setViewBox(QRect(QPoint(0, 0), pictureSize()));
+    // The CSS pixel: a browser shows the picture at the size it has on the screen.
+    svg.setResolution(96);
     svg.setTitle(title);
     svg.setDescription(accessibleDescription());
     {

@@ -3,12 +3,14 @@
 #include "calc/files/file_access.h"
 #include "calc/files/file_text.h"
 #include "calc/files/path_text.h"
+#include "calc/files/payment_section.h"
 #include "calc/program_version.h"
 #include "calc/report/recap_csv.h"
 #include "calc/report/recap_lines.h"
 #include "calc/report/year_glance.h"
 #include "calc/text/month_names.h"
 #include "calc/text/number_text.h"
+#include "calc/text/translated_text.h"
 #include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/current_row.h"
@@ -178,12 +180,15 @@ const TableColumn statementColumns[] = {
      QT_TRANSLATE_NOOP("RecapColumns", "Nomor bukti setor zakat"), false, true},
     {QT_TRANSLATE_NOOP("RecapColumns", "Jumlah"),
      QT_TRANSLATE_NOOP("RecapColumns", "Jumlah yang dibayar"), true, false},
+    {QT_TRANSLATE_NOOP("RecapColumns", "Kelompok"),
+     QT_TRANSLATE_NOOP("RecapColumns", "Kelompok jumlah tempat pembayaran ini dihitung"), false,
+     false},
     {QT_TRANSLATE_NOOP("RecapColumns", "File"),
      QT_TRANSLATE_NOOP("RecapColumns", "File kalkulasi tempat pembayaran ini diambil"), false,
      true},
     {QT_TRANSLATE_NOOP("RecapColumns", "Catatan"),
      QT_TRANSLATE_NOOP("RecapColumns",
-                       "File lain bulan itu yang memuat pembayaran yang sama: dihitung sekali"),
+                       "Pembayaran yang sama ada juga di file lain bulan itu: dihitung sekali"),
      false, true},
 };
 
@@ -265,36 +270,34 @@ void fitColumns(QTableWidget* table, std::span<const TableColumn> columns) {
     }
 }
 
-QString routeText(PaymentRoute route) {
-    return route == PaymentRoute::Payroll
-               ? QCoreApplication::translate("RecapStatement", "Melalui gaji")
-               : QCoreApplication::translate("RecapStatement", "Langsung");
-}
-
+// The texts the statement's text and CSV forms show.
 QStringList statementRowTexts(const StatementRow& row) {
-    QStringList alsoIn;
-    for (const std::string& name : row.alsoIn)
-        alsoIn << qs(printable(name));
     return {row.payment.date.toString(Qt::ISODate),
             qs(printable(row.payment.body)),
-            routeText(row.payment.route),
-            row.noReceipt() ? QCoreApplication::translate("RecapStatement", "tanpa bukti setor")
-                            : qs(printable(row.payment.receiptNumber)),
+            qs(statementRouteText(row.payment.route)),
+            qs(printable(statementReceiptText(row))),
             qs(row.amountText),
+            qs(statementGroupMark(row.group)),
             qs(printable(row.fileName)),
-            alsoIn.isEmpty() ? QString()
-                             : QCoreApplication::translate("RecapStatement", "Juga ada di: %1")
-                                   .arg(alsoIn.join(QStringLiteral(", ")))};
+            qs(printable(statementNoteText(row)))};
 }
 
-// A month without a calculation shows "-", not an amount of nothing.
-QStringList glanceRowTexts(int month, const GlanceMonth& figures) {
-    const auto money = [&figures](long double value) {
-        return figures.hasCalculation ? qs(moneyText(value, activeLocaleFormat()))
-                                      : QStringLiteral("-");
+// The figures of the chart as the recap's row of the month shows them; a month without a
+// calculation shows "-", not an amount of nothing.
+QStringList glanceRowTexts(int month, const GlanceMonth& figures, const YearlyRecap& recap) {
+    const auto counted =
+        std::find_if(recap.rows.begin(), recap.rows.end(), [month](const RecapRow& row) {
+            return row.counted && row.monthIndex == month;
+        });
+    if (!figures.hasCalculation || counted == recap.rows.end())
+        return {qs(shownMonthName(month)), QStringLiteral("-"), QStringLiteral("-"),
+                QStringLiteral("-"), QStringLiteral("-")};
+    const auto money = [](long double value) {
+        return qs(moneyText(value, activeLocaleFormat()));
     };
-    return {qs(shownMonthName(month)), money(figures.zakatOwed), money(figures.zakatPaid),
-            money(figures.remainingIncome), money(figures.nisabMonth)};
+    return {qs(shownMonthName(month)), counted->due() ? qs(counted->texts.zakatAmount) : money(0),
+            money(figures.zakatPaid), qs(counted->texts.remainingIncome),
+            qs(counted->texts.nisabMonth)};
 }
 
 } // namespace
@@ -637,10 +640,13 @@ void TfrmRecap::showStatement() {
     QStringList totals;
     for (const StatementGroup group :
          {StatementGroup::OfficialDirect, StatementGroup::Payroll, StatementGroup::NotDeductible})
-        totals << qs(statementGroupTitle(group)) + QStringLiteral(": ") +
-                      qs(statement_.totalTexts[static_cast<std::size_t>(group)]);
+        totals << qs(statementGroupMark(group) + " " + statementGroupTitle(group) + ": " +
+                     statement_.totalTexts[static_cast<std::size_t>(group)]);
     if (statement_.rowsWithoutReceipt > 0)
-        totals << tr("Pembayaran tanpa bukti setor: %1").arg(statement_.rowsWithoutReceipt);
+        // The statement's own words, as its text form says them.
+        totals << qs(translatedText("YearStatement", "Pembayaran tanpa bukti setor: %1"))
+                      .arg(statement_.rowsWithoutReceipt);
+    totals << qs(statementDisclaimer());
     lblStatementTotals->setText(totals.join(QLatin1Char('\n')));
 
     lstStatementProblems->clear();
@@ -648,8 +654,9 @@ void TfrmRecap::showStatement() {
         lstStatementProblems->addItem(qs(printable(file.fileName)) + QStringLiteral(": ") +
                                       qs(file.reason));
     for (const auto& [file, what] : statement_.unreadablePayments)
-        lstStatementProblems->addItem(
-            tr("%1: pembayaran yang tidak terbaca: %2").arg(qs(printable(file)), qs(what)));
+        lstStatementProblems->addItem(qs(printable(file) + ": " +
+                                         translatedText("PaymentSection", unreadablePaymentsTitle) +
+                                         ": " + printable(what)));
     const bool problems = lstStatementProblems->count() > 0;
     lblStatementProblems->setVisible(problems);
     lstStatementProblems->setVisible(problems);
@@ -660,7 +667,8 @@ void TfrmRecap::showGlance() {
     GlanceChart->setGlance(glance);
     GlanceTable->setRowCount(static_cast<int>(glance.size()));
     for (int month = 0; month < GlanceTable->rowCount(); ++month)
-        fillRow(GlanceTable, month, glanceRowTexts(month, glance[static_cast<std::size_t>(month)]),
+        fillRow(GlanceTable, month,
+                glanceRowTexts(month, glance[static_cast<std::size_t>(month)], recap_),
                 glanceColumns);
     fitColumns(GlanceTable, glanceColumns);
 }

@@ -488,10 +488,6 @@
         <translation>Calculation file the payment was taken from</translation>
     </message>
     <message>
-        <source>File lain bulan itu yang memuat pembayaran yang sama: dihitung sekali</source>
-        <translation>Other files of the month holding the same payment: it counts once</translation>
-    </message>
-    <message>
         <source>Besarnya zakat bila wajib</source>
         <translation>Zakat amount where zakat is due</translation>
     </message>
@@ -501,26 +497,19 @@
     </message>
     <message>
         <source>Zakat yang dibayar untuk kalkulasi bulan ini</source>
-        <translation>Zakat paid against this month's calculation</translation>
-    </message>
-</context>
-<context>
-    <name>RecapStatement</name>
-    <message>
-        <source>Melalui gaji</source>
-        <translation>Through the payroll</translation>
+        <translation>Zakat paid against this month&apos;s calculation</translation>
     </message>
     <message>
-        <source>Langsung</source>
-        <translation>Direct</translation>
+        <source>Kelompok</source>
+        <translation>Group</translation>
     </message>
     <message>
-        <source>tanpa bukti setor</source>
-        <translation>no receipt</translation>
+        <source>Kelompok jumlah tempat pembayaran ini dihitung</source>
+        <translation>The total the payment is counted in</translation>
     </message>
     <message>
-        <source>Juga ada di: %1</source>
-        <translation>Also in: %1</translation>
+        <source>Pembayaran yang sama ada juga di file lain bulan itu: dihitung sekali</source>
+        <translation>The same payment is also in another file of the month: it counts once</translation>
     </message>
 </context>
 <context>
@@ -1017,19 +1006,11 @@ Months with more than one file: %3</translation>
     </message>
     <message>
         <source>Angka grafik: satu baris untuk tiap bulan, dari file yang dihitung bulan itu.</source>
-        <translation>The chart's figures: one row for each month, from the file counted for the month.</translation>
+        <translation>The chart&apos;s figures: one row for each month, from the file counted for the month.</translation>
     </message>
     <message>
         <source>Ekspor &amp;PNG...</source>
         <translation>Export &amp;PNG...</translation>
-    </message>
-    <message>
-        <source>Pembayaran tanpa bukti setor: %1</source>
-        <translation>Payments without a receipt: %1</translation>
-    </message>
-    <message>
-        <source>%1: pembayaran yang tidak terbaca: %2</source>
-        <translation>%1: payments that could not be read: %2</translation>
     </message>
     <message>
         <source>Laporan Pembayaran Zakat %1.csv</source>

@@ -488,10 +488,6 @@
         <translation>Fail pengiraan tempat bayaran ini diambil</translation>
     </message>
     <message>
-        <source>File lain bulan itu yang memuat pembayaran yang sama: dihitung sekali</source>
-        <translation>Fail lain bulan itu yang memuatkan bayaran yang sama: dikira sekali</translation>
-    </message>
-    <message>
         <source>Besarnya zakat bila wajib</source>
         <translation>Jumlah zakat jika wajib zakat</translation>
     </message>
@@ -503,24 +499,17 @@
         <source>Zakat yang dibayar untuk kalkulasi bulan ini</source>
         <translation>Zakat yang dibayar bagi pengiraan bulan ini</translation>
     </message>
-</context>
-<context>
-    <name>RecapStatement</name>
     <message>
-        <source>Melalui gaji</source>
-        <translation>Melalui gaji</translation>
+        <source>Kelompok</source>
+        <translation>Kumpulan</translation>
     </message>
     <message>
-        <source>Langsung</source>
-        <translation>Terus</translation>
+        <source>Kelompok jumlah tempat pembayaran ini dihitung</source>
+        <translation>Jumlah kumpulan tempat bayaran ini dikira</translation>
     </message>
     <message>
-        <source>tanpa bukti setor</source>
-        <translation>tiada resit</translation>
-    </message>
-    <message>
-        <source>Juga ada di: %1</source>
-        <translation>Juga ada dalam: %1</translation>
+        <source>Pembayaran yang sama ada juga di file lain bulan itu: dihitung sekali</source>
+        <translation>Bayaran yang sama ada juga dalam fail lain bulan itu: dikira sekali</translation>
     </message>
 </context>
 <context>
@@ -1022,14 +1011,6 @@ Bulan dengan lebih daripada satu fail: %3</translation>
     <message>
         <source>Ekspor &amp;PNG...</source>
         <translation>Eksport &amp;PNG...</translation>
-    </message>
-    <message>
-        <source>Pembayaran tanpa bukti setor: %1</source>
-        <translation>Bayaran tanpa resit: %1</translation>
-    </message>
-    <message>
-        <source>%1: pembayaran yang tidak terbaca: %2</source>
-        <translation>%1: bayaran yang tidak dapat dibaca: %2</translation>
     </message>
     <message>
         <source>Laporan Pembayaran Zakat %1.csv</source>

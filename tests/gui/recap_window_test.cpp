@@ -119,6 +119,11 @@ void writePaymentsFixture(const QString& folder) {
         calculation(
             name, "Maret", 2025,
             payment(1, "2025-03-15", "275000", "BAZNAS", true, "Direct", "BZN-0315", "Zakat"));
+    // The copy was saved last: its payment is the one that counts.
+    QFile older(QDir(folder).filePath("maret.nvt"));
+    QVERIFY(older.open(QIODevice::ReadWrite));
+    QVERIFY(older.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                              QFileDevice::FileModificationTime));
     calculation("desember.nvt", "Desember", 2025,
                 payment(1, "2026-01-05", "250000", "BAZNAS", true, "Direct", "BZN-2601", "Zakat"));
 }
@@ -651,33 +656,38 @@ private slots:
 
         QTableWidget* table = recap.StatementTable;
         const QList<QStringList> expected = {
-            {"2025-01-10", "BAZNAS", "Langsung", "BZN-0110", "Rp200.000,00", "desember-2024.nvt"},
-            {"2025-01-25", "BAZNAS", "Melalui gaji", "tanpa bukti setor", "Rp250.000,00",
+            {"2025-01-10", "BAZNAS", "Langsung", "BZN-0110", "Rp200.000,00", "(1)",
+             "desember-2024.nvt"},
+            {"2025-01-25", "BAZNAS", "Melalui gaji", "tanpa bukti setor", "Rp250.000,00", "(2)",
              "januari.nvt"},
             {"2025-01-31", "Masjid Al-Ikhlas", "Langsung", "tanpa bukti setor", "Rp100.000,00",
-             "januari.nvt"},
-            {"2025-02-20", "BAZNAS", "Langsung", "BZN-0220", "Rp300.000,00", "februari.nvt"},
-            {"2025-02-21", "LAZ Amanah", "Langsung", "LA-77", "Rp50.000,00", "februari.nvt"},
-            {"2025-03-15", "BAZNAS", "Langsung", "BZN-0315", "Rp275.000,00", "maret salinan.nvt"},
+             "(3)", "januari.nvt"},
+            {"2025-02-20", "BAZNAS", "Langsung", "BZN-0220", "Rp300.000,00", "(1)", "februari.nvt"},
+            {"2025-02-21", "LAZ Amanah", "Langsung", "LA-77", "Rp50.000,00", "(3)", "februari.nvt"},
+            {"2025-03-15", "BAZNAS", "Langsung", "BZN-0315", "Rp275.000,00", "(1)",
+             "maret salinan.nvt"},
         };
         QCOMPARE(table->rowCount(), expected.size());
         const int note = table->columnCount() - 1;
         for (int row = 0; row < table->rowCount(); ++row) {
             QCOMPARE(rowOf(table, row).mid(0, note), expected[row]);
             QCOMPARE(table->item(row, note)->text(),
-                     row == 5 ? QString("Juga ada di: maret.nvt") : QString());
+                     row == 5 ? QString("dihitung sekali; juga di: maret.nvt") : QString());
         }
         QVERIFY(!table->isColumnHidden(note));
         QCOMPARE(recap.lblStatementTotals->text(),
-                 QString("Zakat langsung ke badan zakat resmi (untuk SPT Tahunan): Rp775.000,00\n"
-                         "Zakat melalui gaji (sudah termasuk bukti potong pemberi kerja): "
+                 QString("(1) Zakat langsung ke badan zakat resmi (untuk SPT Tahunan): "
+                         "Rp775.000,00\n"
+                         "(2) Zakat melalui gaji (sudah termasuk bukti potong pemberi kerja): "
                          "Rp250.000,00\n"
-                         "Lain-lain (tidak dapat dikurangkan): Rp150.000,00\n"
-                         "Pembayaran tanpa bukti setor: 2"));
+                         "(3) Lain-lain (tidak dapat dikurangkan): Rp150.000,00\n"
+                         "Pembayaran tanpa bukti setor: 2\n"
+                         "Laporan ini adalah ringkasan catatan Anda sendiri, bukan nasihat "
+                         "pajak."));
         QVERIFY(!recap.lstStatementProblems->isHidden());
         QCOMPARE(recap.lstStatementProblems->count(), 1);
         QVERIFY2(recap.lstStatementProblems->item(0)->text().startsWith(
-                     "rusak.nvt: pembayaran yang tidak terbaca: 1"),
+                     "rusak.nvt: Pembayaran yang tidak terbaca: 1"),
                  qPrintable(recap.lstStatementProblems->item(0)->text()));
 
         // A year without payments shows no rows and totals of nothing.
@@ -765,7 +775,9 @@ private slots:
         // January's file carries the payroll and the mosque's zakat; February's infaq is
         // not zakat paid; March counts its newest file once; April has no file.
         QCOMPARE(rowOf(table, 0), (QStringList{"Januari", "Rp300.000,00", "Rp350.000,00",
-                                               "Rp12.000.000,00", "Rp7.083.333,33"}));
+                                               "Rp12.000.000,00", "Rp7.083.333,50"}));
+        // As the recap's own row of the month says them.
+        QCOMPARE(rowOf(table, 0).at(4), recap.RecapTable->item(0, 6)->text());
         QCOMPARE(rowOf(table, 1).at(2), QString("Rp300.000,00"));
         QCOMPARE(rowOf(table, 2).at(2), QString("Rp275.000,00"));
         QCOMPARE(rowOf(table, 3), (QStringList{"April", "-", "-", "-", "-"}));
@@ -783,7 +795,7 @@ private slots:
         recap.btnEksporSvg->click();
         QSvgRenderer renderer(svg);
         QVERIFY(renderer.isValid());
-        QCOMPARE(renderer.defaultSize(), recap.GlanceChart->pictureSize());
+        QCOMPARE(renderer.viewBox().size(), recap.GlanceChart->pictureSize());
         QVERIFY(readAll(svg).contains("<title>Sekilas Zakat 2025</title>"));
     }
 
@@ -813,6 +825,9 @@ private slots:
             for (QWidget* widget : recap.findChildren<QWidget*>()) {
                 if (!widget->isVisibleTo(&recap) || !(widget->focusPolicy() & Qt::TabFocus))
                     continue;
+                // A spin box's own field hands its focus to the spin box, which is spoken.
+                if (widget->focusProxy())
+                    widget = widget->focusProxy();
                 QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
                 QVERIFY(face);
                 QVERIFY2(!face->text(QAccessible::Name).isEmpty(),
