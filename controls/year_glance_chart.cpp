@@ -172,6 +172,13 @@ GlanceChartLayout glanceChartLayout(const YearGlance& glance, const QSizeF& size
 
     const qreal slotWidth = (right - left) / 12;
     const qreal gap = slotWidth * 0.15;
+    // Whole month names where every column has room for its name, else all of them short:
+    // a row of names cut here and there reads as a fault.
+    bool wholeNames = true;
+    for (int index = 0; index < 12; ++index)
+        wholeNames = wholeNames &&
+                     metrics.horizontalAdvance(QString::fromStdString(shownMonthName(index))) <=
+                         slotWidth - pad / 2;
     for (int index = 0; index < 12; ++index) {
         const GlanceMonth& month = glance[static_cast<std::size_t>(index)];
         GlanceMonthShapes& shapes = layout.months[static_cast<std::size_t>(index)];
@@ -187,9 +194,8 @@ GlanceChartLayout glanceChartLayout(const YearGlance& glance, const QSizeF& size
             const qreal nisab = std::round(layout.income.yOf(month.nisabMonth));
             shapes.nisab = QLineF(slotLeft + gap / 2, nisab, slotLeft + slotWidth - gap / 2, nisab);
         }
-        // The whole name where the column has room, else its first three letters.
         const QString name = QString::fromStdString(shownMonthName(index));
-        shapes.label = metrics.horizontalAdvance(name) <= slotWidth - pad / 2 ? name : name.left(3);
+        shapes.label = wholeNames ? name : name.left(3);
         shapes.labelRect = QRectF(slotLeft, labelsTop, slotWidth, line);
     }
     return layout;
@@ -204,7 +210,7 @@ QSize glanceChartMinimumSize(const QFontMetricsF& metrics) {
             metrics.horizontalAdvance(QString::fromStdString(shownMonthName(index)).left(3)));
     // Room for a grid label of ten figures, twelve short month names and panels of a few lines.
     const qreal width = 14 * metrics.averageCharWidth() + 12 * (widestMonth + line / 2) + line;
-    return QSize(int(std::ceil(width)), int(std::ceil(20 * line)));
+    return QSize(int(std::ceil(width)), int(std::ceil(16 * line)));
 }
 
 void paintYearGlance(QPainter& painter, const YearGlance& glance, const QSizeF& size,

@@ -487,6 +487,10 @@ QWidget* TfrmRecap::createGlancePage() {
     GlanceTable->setAccessibleName(tr("Sekilas setahun"));
     GlanceTable->setAccessibleDescription(
         tr("Angka grafik: satu baris untuk tiap bulan, dari file yang dihitung bulan itu."));
+    // A few months in view whatever the font, the chart taking the rest.
+    GlanceTable->setMinimumHeight(GlanceTable->horizontalHeader()->sizeHint().height() +
+                                  4 * GlanceTable->verticalHeader()->defaultSectionSize() +
+                                  2 * GlanceTable->frameWidth());
     layout->addWidget(GlanceTable, 2);
 
     auto* buttons = new QHBoxLayout;
