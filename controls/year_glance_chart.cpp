@@ -338,12 +338,19 @@ QByteArray YearGlanceChart::svgBytes(const QString& title) const {
 }
 
 void YearGlanceChart::paintInto(QPainter& painter, const QRectF& target) const {
-    const QSizeF size = pictureSize();
+    // The window's shape need not suit a page: on paper the chart is at least a little more
+    // than half as high as wide, in black on white whatever the desktop's scheme.
+    QSizeF size = pictureSize();
+    size.setHeight(std::max(size.height(), size.width() * 0.6));
+    QPalette paper;
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    paper.setColor(QPalette::WindowText, Qt::black);
     const qreal scale = std::min(target.width() / size.width(), target.height() / size.height());
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
-    paintYearGlance(painter, glance_, size, pixelFont(), glanceColours(palette()));
+    paintYearGlance(painter, glance_, size, pixelFont(), glanceColours(paper));
     painter.restore();
 }
 

@@ -105,7 +105,8 @@ public:
     // The chart as a PNG file's bytes, and as an SVG file's.
     QByteArray pngBytes() const;
     QByteArray svgBytes(const QString& title) const;
-    // Paints the chart at pictureSize(), scaled to fit `target`, on any device.
+    // Paints the chart for paper, as wide as pictureSize() and scaled to fit `target`, on
+    // any device.
     void paintInto(QPainter& painter, const QRectF& target) const;
 
 protected:
