@@ -40,6 +40,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -379,6 +380,9 @@ void TfrmRecap::createControls() {
     Tabs->addTab(createRecapPage(), tr("Rekap"));
     Tabs->addTab(createStatementPage(), tr("Laporan Pembayaran"));
     Tabs->addTab(createGlancePage(), tr("Sekilas Setahun"));
+    // Ctrl+Tab changes the tab from anywhere in the window; a stop on the tab bar itself
+    // is told nothing on the accessibility bus, so Tab goes from the year to the page.
+    Tabs->tabBar()->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(Tabs, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -523,6 +527,9 @@ void TfrmRecap::connectControls() {
     connect(btnEksporSvg, &QPushButton::clicked, this, guarded(&TfrmRecap::btnEksporSvgClick));
     // From anywhere in the window, not only from within the tabs: Ctrl+Tab to the next tab,
     // Ctrl+Shift+Tab back, as in a browser.
+    // A reader hears which page the tabs now show.
+    connect(Tabs, &QTabWidget::currentChanged, this,
+            [this](int index) { announce(this, Tabs->tabText(index)); });
     const auto stepTabs = [this](int step) {
         Tabs->setCurrentIndex((Tabs->currentIndex() + step + Tabs->count()) % Tabs->count());
     };

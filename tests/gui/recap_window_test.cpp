@@ -811,6 +811,12 @@ private slots:
         recap.RecapTable->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(recap.Tabs->currentIndex(), 1);
+        // The focus goes with the page it was on, into the one shown; a reader is told
+        // which page that is.
+        QCOMPARE(QApplication::focusWidget(), recap.StatementTable);
+        auto* notice = recap.findChild<QLabel*>("announcement");
+        QVERIFY(notice);
+        QCOMPARE(notice->accessibleName(), QString("Laporan Pembayaran"));
         recap.edtFolder->setFocus(Qt::TabFocusReason);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(recap.Tabs->currentIndex(), 2);
