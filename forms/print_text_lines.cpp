@@ -136,17 +136,22 @@ private:
     std::vector<QWidget*> rangeChoices_;
 };
 
-void writeLines(QPainter& painter, QPagedPaintDevice& device,
-                const std::vector<std::string>& lines) {
+void writeLines(QPainter& painter, QPagedPaintDevice& device, const std::vector<std::string>& lines,
+                const PagePainter& picture) {
     painter.setFont(reportFont(device));
     PainterCanvas canvas(painter, device);
     PrinterTextDevice textDevice(canvas);
     for (const std::string& line : lines)
         textDevice.writeLine(line);
+    if (picture) {
+        device.newPage();
+        picture(painter, QRectF(0, 0, painter.device()->width(), painter.device()->height()));
+    }
 }
 
 // The printer's page, resolution and title, onto a PDF in memory, then into the file.
-void printPdfWhole(const QPrinter& printer, const std::vector<std::string>& lines) {
+void printPdfWhole(const QPrinter& printer, const std::vector<std::string>& lines,
+                   const PagePainter& picture) {
     const QString path = printer.outputFileName();
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
@@ -160,7 +165,7 @@ void printPdfWhole(const QPrinter& printer, const std::vector<std::string>& line
         QPainter painter;
         if (!painter.begin(&writer))
             throw unableToWrite(path.toStdString());
-        writeLines(painter, writer, lines);
+        writeLines(painter, writer, lines, picture);
         if (!painter.end())
             throw unableToWrite(path.toStdString());
     }
@@ -182,10 +187,11 @@ QPrinter& keptPrinter() {
     return *printer;
 }
 
-void printLines(QPrinter& printer, const QString& jobTitle, const std::vector<std::string>& lines) {
+void printLines(QPrinter& printer, const QString& jobTitle, const std::vector<std::string>& lines,
+                const PagePainter& picture) {
     printer.setDocName(jobTitle);
     if (isPdfToRegularFile(printer)) {
-        printPdfWhole(printer, lines);
+        printPdfWhole(printer, lines, picture);
         return;
     }
     const PipeReader reader(printer.outputFormat() == QPrinter::PdfFormat ? printer.outputFileName()
@@ -198,13 +204,13 @@ void printLines(QPrinter& printer, const QString& jobTitle, const std::vector<st
             QCoreApplication::translate("PrintTextLines", "Printer selected is not valid")
                 .toStdString());
     }
-    writeLines(painter, printer, lines);
+    writeLines(painter, printer, lines, picture);
     if (!painter.end() && printer.outputFormat() == QPrinter::PdfFormat)
         throw unableToWrite(printer.outputFileName().toStdString());
 }
 
-bool printTextLines(QWidget* parent, const QString& jobTitle,
-                    const std::vector<std::string>& lines) {
+bool printTextLines(QWidget* parent, const QString& jobTitle, const std::vector<std::string>& lines,
+                    const PagePainter& picture) {
     QPrinter& printer = keptPrinter();
     WholeReportPrintDialog dialog(&printer, parent);
     dialog.setObjectName(QStringLiteral("printdlg"));
@@ -219,7 +225,7 @@ bool printTextLines(QWidget* parent, const QString& jobTitle,
     if (dialog.exec() != QDialog::Accepted)
         return false;
     printer.setPrintRange(QPrinter::AllPages);
-    printLines(printer, jobTitle, lines);
+    printLines(printer, jobTitle, lines, picture);
     return true;
 }
 

@@ -443,6 +443,101 @@
         <source>Bulan dengan lebih dari satu file: file yang dihitung dalam jumlah</source>
         <translation>Month with more than one file: the file counted in the total</translation>
     </message>
+    <message>
+        <source>Tanggal</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Tanggal bayar</source>
+        <translation>Date paid</translation>
+    </message>
+    <message>
+        <source>Dibayar kepada</source>
+        <translation>Paid to</translation>
+    </message>
+    <message>
+        <source>Badan zakat atau penerima yang dibayar</source>
+        <translation>The zakat body or recipient paid</translation>
+    </message>
+    <message>
+        <source>Cara bayar</source>
+        <translation>Paid by</translation>
+    </message>
+    <message>
+        <source>Melalui gaji atau langsung</source>
+        <translation>Through the payroll or directly</translation>
+    </message>
+    <message>
+        <source>Nomor bukti setor</source>
+        <translation>Receipt number</translation>
+    </message>
+    <message>
+        <source>Nomor bukti setor zakat</source>
+        <translation>Number of the zakat receipt</translation>
+    </message>
+    <message>
+        <source>Jumlah</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Jumlah yang dibayar</source>
+        <translation>Amount paid</translation>
+    </message>
+    <message>
+        <source>File kalkulasi tempat pembayaran ini diambil</source>
+        <translation>Calculation file the payment was taken from</translation>
+    </message>
+    <message>
+        <source>Besarnya zakat bila wajib</source>
+        <translation>Zakat amount where zakat is due</translation>
+    </message>
+    <message>
+        <source>Zakat dibayar</source>
+        <translation>Zakat paid</translation>
+    </message>
+    <message>
+        <source>Zakat yang dibayar untuk kalkulasi bulan ini</source>
+        <translation>Zakat paid against this month&apos;s calculation</translation>
+    </message>
+    <message>
+        <source>Kelompok</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Kelompok jumlah tempat pembayaran ini dihitung</source>
+        <translation>The total the payment is counted in</translation>
+    </message>
+    <message>
+        <source>Pembayaran yang sama ada juga di file lain bulan itu: dihitung sekali</source>
+        <translation>The same payment is also in another file of the month: it counts once</translation>
+    </message>
+</context>
+<context>
+    <name>YearGlanceChart</name>
+    <message>
+        <source>Besarnya zakat</source>
+        <translation>Zakat amount</translation>
+    </message>
+    <message>
+        <source>Zakat dibayar</source>
+        <translation>Zakat paid</translation>
+    </message>
+    <message>
+        <source>Sisa pendapatan</source>
+        <translation>Remaining income</translation>
+    </message>
+    <message>
+        <source>Nisab 1 bulan</source>
+        <translation>Monthly nisab</translation>
+    </message>
+    <message>
+        <source>Besarnya zakat dan zakat dibayar</source>
+        <translation>Zakat amount and zakat paid</translation>
+    </message>
+    <message>
+        <source>Sisa pendapatan dan nisab 1 bulan</source>
+        <translation>Remaining income and monthly nisab</translation>
+    </message>
 </context>
 <context>
     <name>norvat::CalcEdit</name>
@@ -852,6 +947,94 @@ Months with more than one file: %3</translation>
     <message>
         <source>Membaca folder %1...</source>
         <translation>Reading the folder %1...</translation>
+    </message>
+    <message>
+        <source>Rekap</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Laporan Pembayaran</source>
+        <translation>Payment Statement</translation>
+    </message>
+    <message>
+        <source>Sekilas Setahun</source>
+        <translation>Year at a Glance</translation>
+    </message>
+    <message>
+        <source>Ekspor Grafik PNG</source>
+        <translation>Export Chart as PNG</translation>
+    </message>
+    <message>
+        <source>Gambar PNG (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Ekspor Grafik SVG</source>
+        <translation>Export Chart as SVG</translation>
+    </message>
+    <message>
+        <source>Gambar SVG (*.svg)</source>
+        <translation>SVG pictures (*.svg)</translation>
+    </message>
+    <message>
+        <source>Laporan pembayaran</source>
+        <translation>Payment statement</translation>
+    </message>
+    <message>
+        <source>Satu baris untuk tiap pembayaran bertanggal tahun ini, dari semua file kalkulasi di folder, urut menurut tanggal.</source>
+        <translation>One row for each payment dated in the year, from every calculation file in the folder, by date.</translation>
+    </message>
+    <message>
+        <source>Yang tidak dapat dibaca:</source>
+        <translation>What could not be read:</translation>
+    </message>
+    <message>
+        <source>Yang tidak dapat dibaca</source>
+        <translation>What could not be read</translation>
+    </message>
+    <message>
+        <source>Grafik sekilas setahun</source>
+        <translation>Year at a glance chart</translation>
+    </message>
+    <message>
+        <source>Tiap bulan: besarnya zakat dan zakat dibayar, sisa pendapatan dan nisab 1 bulan. Angka yang sama ada di tabel di bawah grafik.</source>
+        <translation>Each month: the zakat amount and the zakat paid, the remaining income and the monthly nisab. The table under the chart has the same figures.</translation>
+    </message>
+    <message>
+        <source>Sekilas setahun</source>
+        <translation>Year at a glance</translation>
+    </message>
+    <message>
+        <source>Angka grafik: satu baris untuk tiap bulan, dari file yang dihitung bulan itu.</source>
+        <translation>The chart&apos;s figures: one row for each month, from the file counted for the month.</translation>
+    </message>
+    <message>
+        <source>Ekspor &amp;PNG...</source>
+        <translation>Export &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>Laporan Pembayaran Zakat %1.csv</source>
+        <translation>Zakat Payment Statement %1.csv</translation>
+    </message>
+    <message>
+        <source>Ekspor Laporan Pembayaran Zakat</source>
+        <translation>Export Zakat Payment Statement</translation>
+    </message>
+    <message>
+        <source>Sekilas Zakat %1.png</source>
+        <translation>Zakat at a Glance %1.png</translation>
+    </message>
+    <message>
+        <source>Sekilas Zakat %1.svg</source>
+        <translation>Zakat at a Glance %1.svg</translation>
+    </message>
+    <message>
+        <source>Sekilas Zakat %1</source>
+        <translation>Zakat at a Glance %1</translation>
+    </message>
+    <message>
+        <source>Ekspor &amp;SVG...</source>
+        <translation>Export &amp;SVG...</translation>
     </message>
 </context>
 </TS>

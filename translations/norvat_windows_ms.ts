@@ -443,6 +443,101 @@
         <source>Bulan dengan lebih dari satu file: file yang dihitung dalam jumlah</source>
         <translation>Bulan dengan lebih daripada satu fail: fail yang dikira dalam jumlah</translation>
     </message>
+    <message>
+        <source>Tanggal</source>
+        <translation>Tarikh</translation>
+    </message>
+    <message>
+        <source>Tanggal bayar</source>
+        <translation>Tarikh bayar</translation>
+    </message>
+    <message>
+        <source>Dibayar kepada</source>
+        <translation>Dibayar kepada</translation>
+    </message>
+    <message>
+        <source>Badan zakat atau penerima yang dibayar</source>
+        <translation>Badan zakat atau penerima yang dibayar</translation>
+    </message>
+    <message>
+        <source>Cara bayar</source>
+        <translation>Cara bayar</translation>
+    </message>
+    <message>
+        <source>Melalui gaji atau langsung</source>
+        <translation>Melalui gaji atau secara terus</translation>
+    </message>
+    <message>
+        <source>Nomor bukti setor</source>
+        <translation>Nombor resit</translation>
+    </message>
+    <message>
+        <source>Nomor bukti setor zakat</source>
+        <translation>Nombor resit zakat</translation>
+    </message>
+    <message>
+        <source>Jumlah</source>
+        <translation>Jumlah</translation>
+    </message>
+    <message>
+        <source>Jumlah yang dibayar</source>
+        <translation>Jumlah yang dibayar</translation>
+    </message>
+    <message>
+        <source>File kalkulasi tempat pembayaran ini diambil</source>
+        <translation>Fail pengiraan tempat bayaran ini diambil</translation>
+    </message>
+    <message>
+        <source>Besarnya zakat bila wajib</source>
+        <translation>Jumlah zakat jika wajib zakat</translation>
+    </message>
+    <message>
+        <source>Zakat dibayar</source>
+        <translation>Zakat dibayar</translation>
+    </message>
+    <message>
+        <source>Zakat yang dibayar untuk kalkulasi bulan ini</source>
+        <translation>Zakat yang dibayar bagi pengiraan bulan ini</translation>
+    </message>
+    <message>
+        <source>Kelompok</source>
+        <translation>Kumpulan</translation>
+    </message>
+    <message>
+        <source>Kelompok jumlah tempat pembayaran ini dihitung</source>
+        <translation>Jumlah kumpulan tempat bayaran ini dikira</translation>
+    </message>
+    <message>
+        <source>Pembayaran yang sama ada juga di file lain bulan itu: dihitung sekali</source>
+        <translation>Bayaran yang sama ada juga dalam fail lain bulan itu: dikira sekali</translation>
+    </message>
+</context>
+<context>
+    <name>YearGlanceChart</name>
+    <message>
+        <source>Besarnya zakat</source>
+        <translation>Jumlah zakat</translation>
+    </message>
+    <message>
+        <source>Zakat dibayar</source>
+        <translation>Zakat dibayar</translation>
+    </message>
+    <message>
+        <source>Sisa pendapatan</source>
+        <translation>Baki pendapatan</translation>
+    </message>
+    <message>
+        <source>Nisab 1 bulan</source>
+        <translation>Nisab 1 bulan</translation>
+    </message>
+    <message>
+        <source>Besarnya zakat dan zakat dibayar</source>
+        <translation>Jumlah zakat dan zakat dibayar</translation>
+    </message>
+    <message>
+        <source>Sisa pendapatan dan nisab 1 bulan</source>
+        <translation>Baki pendapatan dan nisab 1 bulan</translation>
+    </message>
 </context>
 <context>
     <name>norvat::CalcEdit</name>
@@ -852,6 +947,94 @@ Bulan dengan lebih daripada satu fail: %3</translation>
     <message>
         <source>Membaca folder %1...</source>
         <translation>Membaca folder %1...</translation>
+    </message>
+    <message>
+        <source>Rekap</source>
+        <translation>Ringkasan</translation>
+    </message>
+    <message>
+        <source>Laporan Pembayaran</source>
+        <translation>Penyata Bayaran</translation>
+    </message>
+    <message>
+        <source>Sekilas Setahun</source>
+        <translation>Setahun Sepintas Lalu</translation>
+    </message>
+    <message>
+        <source>Ekspor Grafik PNG</source>
+        <translation>Eksport Carta PNG</translation>
+    </message>
+    <message>
+        <source>Gambar PNG (*.png)</source>
+        <translation>Gambar PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Ekspor Grafik SVG</source>
+        <translation>Eksport Carta SVG</translation>
+    </message>
+    <message>
+        <source>Gambar SVG (*.svg)</source>
+        <translation>Gambar SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Laporan pembayaran</source>
+        <translation>Penyata bayaran</translation>
+    </message>
+    <message>
+        <source>Satu baris untuk tiap pembayaran bertanggal tahun ini, dari semua file kalkulasi di folder, urut menurut tanggal.</source>
+        <translation>Satu baris bagi setiap bayaran bertarikh tahun ini, daripada semua fail pengiraan dalam folder, mengikut tarikh.</translation>
+    </message>
+    <message>
+        <source>Yang tidak dapat dibaca:</source>
+        <translation>Yang tidak dapat dibaca:</translation>
+    </message>
+    <message>
+        <source>Yang tidak dapat dibaca</source>
+        <translation>Yang tidak dapat dibaca</translation>
+    </message>
+    <message>
+        <source>Grafik sekilas setahun</source>
+        <translation>Carta setahun sepintas lalu</translation>
+    </message>
+    <message>
+        <source>Tiap bulan: besarnya zakat dan zakat dibayar, sisa pendapatan dan nisab 1 bulan. Angka yang sama ada di tabel di bawah grafik.</source>
+        <translation>Setiap bulan: jumlah zakat dan zakat dibayar, baki pendapatan dan nisab 1 bulan. Angka yang sama ada dalam jadual di bawah carta.</translation>
+    </message>
+    <message>
+        <source>Sekilas setahun</source>
+        <translation>Setahun sepintas lalu</translation>
+    </message>
+    <message>
+        <source>Angka grafik: satu baris untuk tiap bulan, dari file yang dihitung bulan itu.</source>
+        <translation>Angka carta: satu baris bagi setiap bulan, daripada fail yang dikira bagi bulan itu.</translation>
+    </message>
+    <message>
+        <source>Ekspor &amp;PNG...</source>
+        <translation>Eksport &amp;PNG...</translation>
+    </message>
+    <message>
+        <source>Laporan Pembayaran Zakat %1.csv</source>
+        <translation>Penyata Bayaran Zakat %1.csv</translation>
+    </message>
+    <message>
+        <source>Ekspor Laporan Pembayaran Zakat</source>
+        <translation>Eksport Penyata Bayaran Zakat</translation>
+    </message>
+    <message>
+        <source>Sekilas Zakat %1.png</source>
+        <translation>Zakat Sepintas Lalu %1.png</translation>
+    </message>
+    <message>
+        <source>Sekilas Zakat %1.svg</source>
+        <translation>Zakat Sepintas Lalu %1.svg</translation>
+    </message>
+    <message>
+        <source>Sekilas Zakat %1</source>
+        <translation>Zakat Sepintas Lalu %1</translation>
+    </message>
+    <message>
+        <source>Ekspor &amp;SVG...</source>
+        <translation>Eksport &amp;SVG...</translation>
     </message>
 </context>
 </TS>

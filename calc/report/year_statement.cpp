@@ -321,3 +321,27 @@ std::string yearStatementCsv(const YearStatement& statement, const LocaleFormat&
 }
 
 } // namespace norvat
+
+namespace norvat {
+
+std::string statementRouteText(PaymentRoute route) {
+    return routeText(route);
+}
+
+std::string statementReceiptText(const StatementRow& row) {
+    return receiptText(row);
+}
+
+std::string statementNoteText(const StatementRow& row) {
+    return alsoInText(row);
+}
+
+std::string statementGroupMark(StatementGroup group) {
+    return groupMark(group);
+}
+
+std::string statementDisclaimer() {
+    return disclaimer();
+}
+
+} // namespace norvat

@@ -52,6 +52,17 @@ YearStatement buildYearStatement(const std::string& folder, int year, const Loca
 // The group's title in the interface's language (context "YearStatement").
 std::string statementGroupTitle(StatementGroup group);
 
+// A row's texts as every form of the statement shows them: the route, the receipt number
+// or the flag "tanpa bukti setor", the note naming the other files that hold the same
+// payment (empty where there are none), and the group's mark "(1)" to "(3)" that the rows
+// and the totals share.
+std::string statementRouteText(PaymentRoute route);
+std::string statementReceiptText(const StatementRow& row);
+std::string statementNoteText(const StatementRow& row);
+std::string statementGroupMark(StatementGroup group);
+// That the statement is a summary of the user's own records, not tax advice.
+std::string statementDisclaimer();
+
 // The statement as plain-text lines (the window's text export, its print and norvat-report).
 std::vector<std::string> yearStatementLines(const YearStatement& statement,
                                             const LocaleFormat& format);

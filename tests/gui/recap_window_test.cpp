@@ -3,11 +3,16 @@
 
 #include "calc/files/path_text.h"
 #include "calc/files/program_files.h"
+#include "calc/report/recap_csv.h"
+#include "calc/report/recap_lines.h"
+#include "calc/report/year_statement.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
 #include "controls/float_edit.h"
 #include "controls/spin_edit.h"
+#include "controls/year_glance_chart.h"
 #include "forms/help_viewer.h"
+#include "forms/print_text_lines.h"
 #include "forms/urecap.h"
 #include "forms/uutama.h"
 #include "interface_language_support.h"
@@ -24,10 +29,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +80,63 @@ void doubleClickRow(QTableWidget* table, int row) {
     // As a mouse does it: the first click, then the second one that makes it double.
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+// A folder of a year's payments: payroll, direct to an official body, to a mosque (not
+// official), infaq, one paid in January for last December, one dated in the next year,
+// and March saved twice with the same payment in both files.
+void writePaymentsFixture(const QString& folder) {
+    QVERIFY(QDir().mkpath(folder));
+    const auto calculation = [&folder](const char* name, const char* month, int year,
+                                       const QByteArray& payments) {
+        writeFile(QDir(folder).filePath(name),
+                  "[Norvat]\r\nMonth=" + QByteArray(month) +
+                      "\r\nYear=" + QByteArray::number(year) +
+                      "\r\nPureGoldPrice=1000000\r\nMinimumGoldWeight=85\r\n"
+                      "NetSalary=12000000\r\n\r\n[Payments]\r\n" +
+                      payments);
+    };
+    const auto payment = [](int n, const char* date, const char* amount, const char* body,
+                            bool official, const char* route, const char* receipt,
+                            const char* kind) {
+        const QByteArray key = QByteArray::number(n) + ".";
+        return key + "Date=" + date + "\r\n" + key + "Amount=" + amount + "\r\n" + key +
+               "Body=" + body + "\r\n" + key + "Official=" + (official ? "1" : "0") + "\r\n" + key +
+               "Route=" + route + "\r\n" + key + "Receipt=" + receipt + "\r\n" + key +
+               "ReceiptDate=\r\n" + key + "Kind=" + kind + "\r\n" + key + "Note=\r\n";
+    };
+    calculation("desember-2024.nvt", "Desember", 2024,
+                payment(1, "2025-01-10", "200000", "BAZNAS", true, "Direct", "BZN-0110", "Zakat"));
+    calculation(
+        "januari.nvt", "Januari", 2025,
+        payment(1, "2025-01-25", "250000", "BAZNAS", true, "Payroll", "", "Zakat") +
+            payment(2, "2025-01-31", "100000", "Masjid Al-Ikhlas", false, "Direct", "", "Zakat"));
+    calculation(
+        "februari.nvt", "Februari", 2025,
+        payment(1, "2025-02-20", "300000", "BAZNAS", true, "Direct", "BZN-0220", "Zakat") +
+            payment(2, "2025-02-21", "50000", "LAZ Amanah", true, "Direct", "LA-77", "Other"));
+    for (const char* name : {"maret.nvt", "maret salinan.nvt"})
+        calculation(
+            name, "Maret", 2025,
+            payment(1, "2025-03-15", "275000", "BAZNAS", true, "Direct", "BZN-0315", "Zakat"));
+    // The copy was saved last: its payment is the one that counts.
+    QFile older(QDir(folder).filePath("maret.nvt"));
+    QVERIFY(older.open(QIODevice::ReadWrite));
+    QVERIFY(older.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                              QFileDevice::FileModificationTime));
+    calculation("desember.nvt", "Desember", 2025,
+                payment(1, "2026-01-05", "250000", "BAZNAS", true, "Direct", "BZN-2601", "Zakat"));
+}
+
+QStringList rowOf(QTableWidget* table, int row) {
+    QStringList texts;
+    for (int column = 0; column < table->columnCount(); ++column)
+        texts << table->item(row, column)->text();
+    return texts;
+}
+
+int pdfPages(const QByteArray& pdf) {
+    return int(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
 }
 
 } // namespace
@@ -587,6 +652,214 @@ private slots:
         window.ToolsRecap->trigger();
         norvat::setHelpRequestHandler({});
         QCOMPARE(requests, QList<int>{17});
+    }
+
+    // The statement of a year: every payment dated in it, whichever month's file holds it,
+    // by date; the copy of March's payment counted once and named; the group totals by hand.
+    void theStatementTabShowsTheYearsPayments() {
+        writePaymentsFixture(fixtureFolder());
+        // A payments section that cannot be read is named, and the file's calculation stays.
+        writeFile(QDir(fixtureFolder()).filePath("rusak.nvt"),
+                  "[Norvat]\r\nMonth=April\r\nYear=2025\r\nNetSalary=12000000\r\n\r\n"
+                  "[Payments]\r\n1.Date=2025-04-30\r\n1.Amount=banyak\r\n1.Body=BAZNAS\r\n");
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
+                        [](const std::string&) { return false; });
+        recap.show();
+        QCOMPARE(recap.Tabs->count(), 3);
+        QCOMPARE(recap.Tabs->tabText(0), QString("Rekap"));
+        QCOMPARE(recap.Tabs->tabText(1), QString("Laporan Pembayaran"));
+        QCOMPARE(recap.Tabs->tabText(2), QString("Sekilas Setahun"));
+        recap.Tabs->setCurrentIndex(1);
+
+        QTableWidget* table = recap.StatementTable;
+        const QList<QStringList> expected = {
+            {"2025-01-10", "BAZNAS", "Langsung", "BZN-0110", "Rp200.000,00", "(1)",
+             "desember-2024.nvt"},
+            {"2025-01-25", "BAZNAS", "Melalui gaji", "tanpa bukti setor", "Rp250.000,00", "(2)",
+             "januari.nvt"},
+            {"2025-01-31", "Masjid Al-Ikhlas", "Langsung", "tanpa bukti setor", "Rp100.000,00",
+             "(3)", "januari.nvt"},
+            {"2025-02-20", "BAZNAS", "Langsung", "BZN-0220", "Rp300.000,00", "(1)", "februari.nvt"},
+            {"2025-02-21", "LAZ Amanah", "Langsung", "LA-77", "Rp50.000,00", "(3)", "februari.nvt"},
+            {"2025-03-15", "BAZNAS", "Langsung", "BZN-0315", "Rp275.000,00", "(1)",
+             "maret salinan.nvt"},
+        };
+        QCOMPARE(table->rowCount(), expected.size());
+        const int note = table->columnCount() - 1;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QCOMPARE(rowOf(table, row).mid(0, note), expected[row]);
+            QCOMPARE(table->item(row, note)->text(),
+                     row == 5 ? QString("dihitung sekali; juga di: maret.nvt") : QString());
+        }
+        QVERIFY(!table->isColumnHidden(note));
+        QCOMPARE(recap.lblStatementTotals->text(),
+                 QString("(1) Zakat langsung ke badan zakat resmi (untuk SPT Tahunan): "
+                         "Rp775.000,00\n"
+                         "(2) Zakat melalui gaji (sudah termasuk bukti potong pemberi kerja): "
+                         "Rp250.000,00\n"
+                         "(3) Lain-lain (tidak dapat dikurangkan): Rp150.000,00\n"
+                         "Pembayaran tanpa bukti setor: 2\n"
+                         "Laporan ini adalah ringkasan catatan Anda sendiri, bukan nasihat "
+                         "pajak."));
+        QVERIFY(!recap.lstStatementProblems->isHidden());
+        QCOMPARE(recap.lstStatementProblems->count(), 1);
+        QVERIFY2(recap.lstStatementProblems->item(0)->text().startsWith(
+                     "rusak.nvt: Pembayaran yang tidak terbaca: 1"),
+                 qPrintable(recap.lstStatementProblems->item(0)->text()));
+
+        // A year without payments shows no rows and totals of nothing.
+        retype(recap.edtYear, "2023");
+        QTest::keyClick(recap.edtYear, Qt::Key_Return);
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(recap.lblStatementTotals->text().contains("Rp0,00"));
+    }
+
+    // On the statement's tab the CSV export writes the statement, under its own name; on
+    // the recap's tab it stays the recap.
+    void theCsvExportWritesWhatTheTabShows() {
+        writePaymentsFixture(fixtureFolder());
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
+                        [](const std::string&) { return false; });
+        recap.show();
+        recap.Tabs->setCurrentIndex(1);
+        QString offered;
+        whenModalShown("CsvDlg", [&offered](QWidget* widget) {
+            if (auto* name = widget->findChild<QLineEdit*>("fileNameEdit"))
+                offered = name->text();
+            static_cast<QDialog*>(widget)->reject();
+        });
+        recap.btnEksporCsv->click();
+        QCOMPARE(offered, QString("Laporan Pembayaran Zakat %1.csv").arg(recapYear));
+
+        const QString statementPath = work->filePath("laporan.csv");
+        answerFileDialog("CsvDlg", statementPath);
+        recap.btnEksporCsv->click();
+        const QByteArray statement = readAll(statementPath);
+        QCOMPARE(statement, QByteArray::fromStdString(norvat::yearStatementCsv(
+                                recap.statement(), norvat::activeLocaleFormat())));
+        // The copy of March is one line; the payment of the next year is none.
+        QCOMPARE(statement.count("BZN-0315"), 1);
+        QCOMPARE(statement.count("BZN-2601"), 0);
+
+        recap.Tabs->setCurrentIndex(0);
+        const QString recapPath = work->filePath("rekap.csv");
+        answerFileDialog("CsvDlg", recapPath);
+        recap.btnEksporCsv->click();
+        QCOMPARE(readAll(recapPath), QByteArray::fromStdString(norvat::recapCsv(
+                                         recap.recap(), norvat::activeLocaleFormat())));
+    }
+
+    // The print holds the recap and the statement as text, then the chart on a page of its
+    // own.
+    void thePrintHoldsTheStatementAndTheChart() {
+        writePaymentsFixture(fixtureFolder());
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
+                        [](const std::string&) { return false; });
+        recap.show();
+        QPrinter& printer = norvat::keptPrinter();
+        const auto restore = qScopeGuard([&printer] {
+            printer.setOutputFileName(QString());
+            printer.setOutputFormat(QPrinter::NativeFormat);
+        });
+        const QString printed = work->filePath("cetak.pdf");
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        whenModalShown("printdlg",
+                       [](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); });
+        recap.btnCetak->click();
+
+        std::vector<std::string> lines = norvat::recapLines(recap.recap());
+        lines.emplace_back();
+        for (const std::string& line :
+             norvat::yearStatementLines(recap.statement(), norvat::activeLocaleFormat()))
+            lines.push_back(line);
+        const QString textOnly = work->filePath("teks.pdf");
+        printer.setOutputFileName(textOnly);
+        norvat::printLines(printer, "teks", lines);
+        QCOMPARE(pdfPages(readAll(printed)), pdfPages(readAll(textOnly)) + 1);
+    }
+
+    // The year at a glance: its table has the chart's figures, month by month, and the
+    // chart is exported as a PNG of its size and an SVG that reads back.
+    void theGlanceTabShowsAndExportsTheChart() {
+        writePaymentsFixture(fixtureFolder());
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
+                        [](const std::string&) { return false; });
+        recap.show();
+        recap.Tabs->setCurrentIndex(2);
+        QTableWidget* table = recap.GlanceTable;
+        QCOMPARE(table->rowCount(), 12);
+        // January's file carries the payroll and the mosque's zakat; February's infaq is
+        // not zakat paid; March counts its newest file once; April has no file.
+        QCOMPARE(rowOf(table, 0), (QStringList{"Januari", "Rp300.000,00", "Rp350.000,00",
+                                               "Rp12.000.000,00", "Rp7.083.333,50"}));
+        // As the recap's own row of the month says them.
+        QCOMPARE(rowOf(table, 0).at(4), recap.RecapTable->item(0, 6)->text());
+        QCOMPARE(rowOf(table, 1).at(2), QString("Rp300.000,00"));
+        QCOMPARE(rowOf(table, 2).at(2), QString("Rp275.000,00"));
+        QCOMPARE(rowOf(table, 3), (QStringList{"April", "-", "-", "-", "-"}));
+        QCOMPARE(recap.GlanceChart->glance()[0].zakatPaid, 350000.0L);
+
+        const QString png = work->filePath("sekilas.png");
+        answerFileDialog("PngDlg", png);
+        recap.btnEksporPng->click();
+        const QImage picture(png);
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), recap.GlanceChart->pictureSize());
+
+        const QString svg = work->filePath("sekilas.svg");
+        answerFileDialog("SvgDlg", svg);
+        recap.btnEksporSvg->click();
+        QSvgRenderer renderer(svg);
+        QVERIFY(renderer.isValid());
+        QCOMPARE(renderer.viewBox().size(), recap.GlanceChart->pictureSize());
+        QVERIFY(readAll(svg).contains("<title>Sekilas Zakat 2025</title>"));
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab go through the tabs from anywhere in the window, and every
+    // control the keyboard reaches has a name for a screen reader.
+    void tabsByKeyboardAndEveryControlNamed() {
+        writePaymentsFixture(fixtureFolder());
+        TfrmRecap recap(nullptr, fixtureFolder(), recapYear,
+                        [](const std::string&) { return false; });
+        recap.show();
+        QApplication::setActiveWindow(&recap);
+        QVERIFY(QTest::qWaitForWindowActive(&recap));
+        recap.RecapTable->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(recap.Tabs->currentIndex(), 1);
+        // The focus goes with the page it was on, into the one shown; a reader is told
+        // which page that is.
+        QCOMPARE(QApplication::focusWidget(), recap.StatementTable);
+        auto* notice = recap.findChild<QLabel*>("announcement");
+        QVERIFY(notice);
+        QCOMPARE(notice->accessibleName(), QString("Laporan Pembayaran"));
+        recap.edtFolder->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(recap.Tabs->currentIndex(), 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(recap.Tabs->currentIndex(), 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(recap.Tabs->currentIndex(), 2);
+
+        for (int tab = 0; tab < recap.Tabs->count(); ++tab) {
+            recap.Tabs->setCurrentIndex(tab);
+            for (QWidget* widget : recap.findChildren<QWidget*>()) {
+                if (!widget->isVisibleTo(&recap) || !(widget->focusPolicy() & Qt::TabFocus))
+                    continue;
+                // A spin box's own field hands its focus to the spin box, which is spoken.
+                if (widget->focusProxy())
+                    widget = widget->focusProxy();
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY(face);
+                QVERIFY2(!face->text(QAccessible::Name).isEmpty(),
+                         qPrintable(widget->objectName() + " of tab " + QString::number(tab)));
+            }
+        }
+        QCOMPARE(recap.StatementTable->accessibleName(), QString("Laporan pembayaran"));
+        QCOMPARE(recap.GlanceTable->accessibleName(), QString("Sekilas setahun"));
+        QCOMPARE(recap.GlanceChart->accessibleName(), QString("Grafik sekilas setahun"));
     }
 
     void csvBytesFollowTheLocale_data() {
