@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     // "--" come names only.
     const auto options = std::find(args.begin(), args.end(), "--");
     const bool recap = std::any_of(args.begin(), options, [](const std::string& arg) {
-        return arg == "--year" || arg == "--csv";
+        return arg == "--year" || arg == "--csv" || arg == "--payments";
     });
     if (recap)
         return norvat::runRecapCommand(args, std::cout, std::cerr);

@@ -1,7 +1,9 @@
 #include "cli/recap_command.h"
 
+#include "calc/files/payment_section.h"
 #include "calc/report/recap_csv.h"
 #include "calc/report/recap_lines.h"
+#include "calc/report/year_statement.h"
 #include "calc/report/yearly_recap.h"
 #include "calc/text/app_error.h"
 #include "calc/text/translated_text.h"
@@ -24,6 +26,7 @@ struct RecapArguments {
     std::string folder;
     std::optional<std::string> output; // standard output when none
     bool csv = false;
+    bool payments = false; // the year statement instead of the recap
 };
 
 class ArgumentError : public std::runtime_error {
@@ -55,6 +58,8 @@ RecapArguments parseArguments(const std::vector<std::string>& args) {
             optionsEnded = true;
         } else if (!optionsEnded && arg == "--csv") {
             parsed.csv = true;
+        } else if (!optionsEnded && arg == "--payments") {
+            parsed.payments = true;
         } else if (!optionsEnded && arg == "--year") {
             // Two years would leave one of them silently unused.
             if (year)
@@ -88,6 +93,49 @@ RecapArguments parseArguments(const std::vector<std::string>& args) {
     return parsed;
 }
 
+// A line for each file that could not be used, the same in both forms.
+void tellUnusable(std::ostream& err, const std::vector<UnusableFile>& unusable) {
+    for (const UnusableFile& file : unusable)
+        err << reportProgram << ": " << printable(file.fileName) << ": " << file.reason << '\n';
+}
+
+int writeRecap(const RecapArguments& parsed, std::ostream& out, std::ostream& err,
+               const LocaleFormat& format, const CalculationRecord& start) {
+    const YearlyRecap recap = buildYearlyRecap(parsed.folder, parsed.year, format, start);
+    std::string text;
+    if (parsed.csv) {
+        text = recapCsv(recap, format);
+    } else {
+        for (const std::string& line : recapLines(recap))
+            text += line + '\n';
+    }
+    writeOutput(parsed.output, text, out);
+    tellUnusable(err, recap.unusable);
+    return recap.unusable.empty() ? exitDone : exitFailed;
+}
+
+int writeStatement(const RecapArguments& parsed, std::ostream& out, std::ostream& err,
+                   const LocaleFormat& format, const CalculationRecord& start) {
+    const YearStatement statement = buildYearStatement(parsed.folder, parsed.year, format, start);
+    std::string text;
+    if (parsed.csv) {
+        text = yearStatementCsv(statement, format);
+    } else {
+        for (const std::string& line : yearStatementLines(statement, format))
+            text += line + '\n';
+    }
+    writeOutput(parsed.output, text, out);
+    tellUnusable(err, statement.unusable);
+    // As unread keys are named: "norvat-report: a.nvt: Pembayaran yang tidak terbaca: 2: Amount".
+    for (const auto& [file, what] : statement.unreadablePayments)
+        err << reportProgram << ": " << printable(file) << ": "
+            << translatedText("PaymentSection", unreadablePaymentsTitle) << ": " << printable(what)
+            << '\n';
+    // Payments not read are told as keys not read are: the statement is complete without them
+    // as far as the files go.
+    return statement.unusable.empty() ? exitDone : exitFailed;
+}
+
 } // namespace
 
 int runRecapCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -105,30 +153,14 @@ int runRecapCommand(const std::vector<std::string>& args, std::ostream& out, std
     } catch (const ArgumentError& error) {
         return usageError(err, error.what());
     }
-    YearlyRecap recap;
     try {
-        recap = buildYearlyRecap(parsed.folder, parsed.year, format, start);
+        return parsed.payments ? writeStatement(parsed, out, err, format, start)
+                               : writeRecap(parsed, out, err, format, start);
     } catch (const std::exception& error) {
+        // The folder could not be read, or the output not written.
         err << reportProgram << ": " << printable(error.what()) << '\n';
         return exitFailed;
     }
-    std::string text;
-    if (parsed.csv) {
-        text = recapCsv(recap, format);
-    } else {
-        for (const std::string& line : recapLines(recap))
-            text += line + '\n';
-    }
-    try {
-        writeOutput(parsed.output, text, out);
-    } catch (const std::exception& error) {
-        err << reportProgram << ": " << printable(error.what()) << '\n';
-        return exitFailed;
-    }
-    // The same in both forms: a line for each file that could not be used.
-    for (const UnusableFile& file : recap.unusable)
-        err << reportProgram << ": " << printable(file.fileName) << ": " << file.reason << '\n';
-    return recap.unusable.empty() ? exitDone : exitFailed;
 }
 
 } // namespace norvat

@@ -1,5 +1,6 @@
 #include "cli/report_command.h"
 
+#include "calc/files/payment_section.h"
 #include "calc/files/utf8_path.h"
 #include "calc/report/recap_lines.h"
 #include "calc/report/report_lines.h"
@@ -24,12 +25,13 @@ namespace norvat {
 namespace {
 
 // "norvat-report: Kunci yang tidak terbaca: Foods, ZakatRate"; nothing for no keys.
-void tellKeys(std::ostream& err, const std::string& title, const std::vector<std::string>& keys) {
+void tellKeys(std::ostream& err, const std::string& title, const std::vector<std::string>& keys,
+              const char* between = ", ") {
     if (keys.empty())
         return;
     err << reportProgram << ": " << title << ": ";
     for (std::size_t i = 0; i < keys.size(); ++i)
-        err << (i == 0 ? "" : ", ") << keys[i];
+        err << (i == 0 ? "" : between) << keys[i];
     err << '\n';
 }
 
@@ -73,6 +75,8 @@ int runReportCommand(const std::vector<std::string>& args, std::ostream& out, st
         const OpenedCalculation opened = openSavedFile(input, format, start);
         tellKeys(err, translatedText("YearlyRecap", recapKeysNotReadTitle), opened.keysNotRead());
         tellKeys(err, translatedText("OpenedCalculation", valuesToCheckTitle), opened.keysToCheck);
+        tellKeys(err, translatedText("PaymentSection", unreadablePaymentsTitle),
+                 opened.payments.unreadable, "; ");
         const CalculatedRecord calculated = calculateOpened(opened, format);
         writeOutput(output, reportFileText(reportValuesOf(calculated), format), out);
     } catch (const std::exception& error) {

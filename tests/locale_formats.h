@@ -1,6 +1,6 @@
 #pragma once
 
-// The two locale formats the tests use, so each test chooses its locale.
+// The locale formats the tests use, so each test chooses its locale.
 
 #include "calc/text/locale_format.h"
 
@@ -24,6 +24,26 @@ inline norvat::LocaleFormat englishFormat() {
     format.currencySymbol = "$";
     format.thousandSeparator = ",";
     format.decimalSeparator = ".";
+    return format;
+}
+
+// Malay-style: "RM1,234.50".
+inline norvat::LocaleFormat malayFormat() {
+    norvat::LocaleFormat format;
+    format.currencySymbol = "RM";
+    format.thousandSeparator = ",";
+    format.decimalSeparator = ".";
+    return format;
+}
+
+// French-style: "1\u202F234,50 €", grouped with a narrow no-break space (several bytes).
+inline norvat::LocaleFormat frenchFormat() {
+    norvat::LocaleFormat format;
+    format.currencySymbol = "\u20AC";
+    format.positiveCurrencyFormat = 3;
+    format.negativeCurrencyFormat = 8;
+    format.thousandSeparator = "\u202F";
+    format.decimalSeparator = ",";
     return format;
 }
 

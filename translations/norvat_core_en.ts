@@ -37,14 +37,6 @@
     </message>
 </context>
 <context>
-    <name>CalculatorEngine</name>
-    <message>
-        <source>Error</source>
-        <extracomment>What the calculator&apos;s display reads after a division by zero and the like.</extracomment>
-        <translation>Error</translation>
-    </message>
-</context>
-<context>
     <name>CalculationField</name>
     <message>
         <source>Bulan</source>
@@ -216,6 +208,14 @@
     </message>
 </context>
 <context>
+    <name>CalculatorEngine</name>
+    <message>
+        <source>Error</source>
+        <extracomment>What the calculator&apos;s display reads after a division by zero and the like.</extracomment>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>HijriDate</name>
     <message>
         <source>%1 %2 %3 H</source>
@@ -354,6 +354,44 @@
     <message>
         <source>keluaran tidak ditulis ke file kalkulasi Norvat: %1</source>
         <translation>output not written to a Norvat calculation file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Payment</name>
+    <message>
+        <source>Tanggal bayar harus berupa tanggal yang sah.</source>
+        <translation>The payment date must be a valid date.</translation>
+    </message>
+    <message>
+        <source>Tanggal bayar tidak boleh sesudah hari ini.</source>
+        <translation>The payment date cannot be after today.</translation>
+    </message>
+    <message>
+        <source>Jumlah harus lebih besar dari nol.</source>
+        <translation>The amount must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>Dibayar kepada tidak boleh berisi karakter kontrol.</source>
+        <translation>Paid to cannot contain control characters.</translation>
+    </message>
+    <message>
+        <source>Nomor bukti setor tidak boleh berisi karakter kontrol.</source>
+        <translation>The receipt number cannot contain control characters.</translation>
+    </message>
+    <message>
+        <source>Tanggal bukti setor tidak boleh sesudah hari ini.</source>
+        <translation>The receipt date cannot be after today.</translation>
+    </message>
+    <message>
+        <source>Catatan tidak boleh berisi karakter kontrol.</source>
+        <translation>The note cannot contain control characters.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentSection</name>
+    <message>
+        <source>Pembayaran yang tidak terbaca</source>
+        <translation>Payments that could not be read</translation>
     </message>
 </context>
 <context>
@@ -700,18 +738,22 @@
     <message>
         <source>pemakaian: norvat-report FILE.nvt [LAPORAN.txt]
            norvat-report --year TAHUN [--csv] FOLDER [KELUARAN]
+           norvat-report --year TAHUN --payments [--csv] FOLDER [KELUARAN]
 
 Menulis laporan zakat dari kalkulasi Norvat yang tersimpan, seperti yang
 diekspor Norvat, ke keluaran standar atau ke LAPORAN.txt. Dengan --year,
 menulis rekap tahunan file kalkulasi di FOLDER sebagai teks atau CSV, ke
-keluaran standar atau ke KELUARAN. File keluaran ditulis seluruhnya atau tidak
-sama sekali, dan tidak pernah ke file .nvt; &quot;-&quot; berarti keluaran standar. Kunci
-yang tidak ada di file diambil dari kalkulasi baru (harga dan berat emas dari
-pilihan Norvat). Angka dan jumlah uang mengikuti locale pengguna.
+keluaran standar atau ke KELUARAN; dengan --payments, laporan pembayaran zakat
+yang bertanggal TAHUN dari semua file di FOLDER, per kelompok untuk SPT. File
+keluaran ditulis seluruhnya atau tidak sama sekali, dan tidak pernah ke file
+.nvt; &quot;-&quot; berarti keluaran standar. Kunci yang tidak ada di file diambil dari
+kalkulasi baru (harga dan berat emas dari pilihan Norvat). Angka dan jumlah
+uang mengikuti locale pengguna.
 
 Pilihan:
   --year TAHUN  rekap tahunan untuk TAHUN
-  --csv         rekap sebagai CSV (bersama --year)
+  --payments    laporan pembayaran zakat, bukan rekap (bersama --year)
+  --csv         rekap atau laporan sebagai CSV (bersama --year)
   -h, --help    tampilkan bantuan ini lalu keluar
   --version     tampilkan versi lalu keluar
   --            argumen sesudahnya bukan pilihan
@@ -726,18 +768,21 @@ Status keluar:
         <extracomment>The help of norvat-report: keep the options&apos; names, the lines under 80 columns and the names in capitals the same as in the messages of wrong arguments.</extracomment>
         <translation>usage: norvat-report FILE.nvt [REPORT.txt]
        norvat-report --year YEAR [--csv] FOLDER [OUTPUT]
+       norvat-report --year YEAR --payments [--csv] FOLDER [OUTPUT]
 
 Writes the zakat report of a saved Norvat calculation, as Norvat exports it, to
 standard output or to REPORT.txt. With --year, writes the yearly summary of the
-calculation files in FOLDER as text or CSV, to standard output or to OUTPUT.
-An output file is written all or nothing, and never to a .nvt file; &quot;-&quot; means
-standard output. Keys a file lacks are taken from a new calculation (the gold
-price and weight from Norvat&apos;s options). Numbers and amounts of money follow
-the user&apos;s locale.
+calculation files in FOLDER as text or CSV, to standard output or to OUTPUT;
+with --payments, the statement of the zakat payments dated in YEAR from every
+file in FOLDER, grouped for the tax return. An output file is written all or
+nothing, and never to a .nvt file; &quot;-&quot; means standard output. Keys a file lacks
+are taken from a new calculation (the gold price and weight from Norvat&apos;s
+options). Numbers and amounts of money follow the user&apos;s locale.
 
 Options:
   --year YEAR   yearly summary for YEAR
-  --csv         the summary as CSV (with --year)
+  --payments    the statement of payments, not the summary (with --year)
+  --csv         the summary or the statement as CSV (with --year)
   -h, --help    show this help and exit
   --version     show the version and exit
   --            the arguments after it are not options
@@ -749,6 +794,91 @@ Exit status:
      be used (one line on standard error for each file)
   2  wrong arguments
 </translation>
+    </message>
+</context>
+<context>
+    <name>YearStatement</name>
+    <message>
+        <source>Zakat langsung ke badan zakat resmi (untuk SPT Tahunan)</source>
+        <translation>Zakat paid directly to official zakat bodies (for the annual tax return)</translation>
+    </message>
+    <message>
+        <source>Zakat melalui gaji (sudah termasuk bukti potong pemberi kerja)</source>
+        <translation>Zakat through payroll (already in the employer&apos;s withholding slip)</translation>
+    </message>
+    <message>
+        <source>Lain-lain (tidak dapat dikurangkan)</source>
+        <translation>Other (not deductible)</translation>
+    </message>
+    <message>
+        <source>tanpa bukti setor</source>
+        <translation>no receipt</translation>
+    </message>
+    <message>
+        <source>Melalui gaji</source>
+        <translation>Through payroll</translation>
+    </message>
+    <message>
+        <source>Langsung</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>dihitung sekali; juga di: %1</source>
+        <extracomment>%1 names the other files of the month that hold the same payment (a saved copy).</extracomment>
+        <translation>counted once; also in: %1</translation>
+    </message>
+    <message>
+        <source>Tanggal</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Dibayar kepada</source>
+        <translation>Paid to</translation>
+    </message>
+    <message>
+        <source>Cara bayar</source>
+        <translation>Paid by</translation>
+    </message>
+    <message>
+        <source>Nomor bukti setor</source>
+        <translation>Receipt number</translation>
+    </message>
+    <message>
+        <source>Jumlah</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Kelompok</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Catatan</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Laporan ini adalah ringkasan catatan Anda sendiri, bukan nasihat pajak.</source>
+        <translation>This statement is a summary of your own records, not tax advice.</translation>
+    </message>
+    <message>
+        <source>Laporan Pembayaran Zakat Tahun %1</source>
+        <translation>Zakat Payments Statement %1</translation>
+    </message>
+    <message>
+        <source>(tidak ada pembayaran bertanggal tahun %1)</source>
+        <translation>(no payments dated in %1)</translation>
+    </message>
+    <message>
+        <source>Jumlah per kelompok:</source>
+        <translation>Totals by group:</translation>
+    </message>
+    <message>
+        <source>Pembayaran tanpa bukti setor: %1</source>
+        <extracomment>%1 is how many payments of the year have no receipt number.</extracomment>
+        <translation>Payments without a receipt number: %1</translation>
     </message>
 </context>
 <context>

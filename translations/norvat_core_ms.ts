@@ -37,14 +37,6 @@
     </message>
 </context>
 <context>
-    <name>CalculatorEngine</name>
-    <message>
-        <source>Error</source>
-        <extracomment>What the calculator&apos;s display reads after a division by zero and the like.</extracomment>
-        <translation>Ralat</translation>
-    </message>
-</context>
-<context>
     <name>CalculationField</name>
     <message>
         <source>Bulan</source>
@@ -216,6 +208,14 @@
     </message>
 </context>
 <context>
+    <name>CalculatorEngine</name>
+    <message>
+        <source>Error</source>
+        <extracomment>What the calculator&apos;s display reads after a division by zero and the like.</extracomment>
+        <translation>Ralat</translation>
+    </message>
+</context>
+<context>
     <name>HijriDate</name>
     <message>
         <source>%1 %2 %3 H</source>
@@ -354,6 +354,44 @@
     <message>
         <source>keluaran tidak ditulis ke file kalkulasi Norvat: %1</source>
         <translation>output tidak ditulis ke fail pengiraan Norvat: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Payment</name>
+    <message>
+        <source>Tanggal bayar harus berupa tanggal yang sah.</source>
+        <translation>Tarikh bayaran mestilah tarikh yang sah.</translation>
+    </message>
+    <message>
+        <source>Tanggal bayar tidak boleh sesudah hari ini.</source>
+        <translation>Tarikh bayaran tidak boleh selepas hari ini.</translation>
+    </message>
+    <message>
+        <source>Jumlah harus lebih besar dari nol.</source>
+        <translation>Jumlah mestilah lebih daripada sifar.</translation>
+    </message>
+    <message>
+        <source>Dibayar kepada tidak boleh berisi karakter kontrol.</source>
+        <translation>Dibayar kepada tidak boleh mengandungi aksara kawalan.</translation>
+    </message>
+    <message>
+        <source>Nomor bukti setor tidak boleh berisi karakter kontrol.</source>
+        <translation>Nombor resit tidak boleh mengandungi aksara kawalan.</translation>
+    </message>
+    <message>
+        <source>Tanggal bukti setor tidak boleh sesudah hari ini.</source>
+        <translation>Tarikh resit tidak boleh selepas hari ini.</translation>
+    </message>
+    <message>
+        <source>Catatan tidak boleh berisi karakter kontrol.</source>
+        <translation>Catatan tidak boleh mengandungi aksara kawalan.</translation>
+    </message>
+</context>
+<context>
+    <name>PaymentSection</name>
+    <message>
+        <source>Pembayaran yang tidak terbaca</source>
+        <translation>Bayaran yang tidak dapat dibaca</translation>
     </message>
 </context>
 <context>
@@ -700,18 +738,22 @@
     <message>
         <source>pemakaian: norvat-report FILE.nvt [LAPORAN.txt]
            norvat-report --year TAHUN [--csv] FOLDER [KELUARAN]
+           norvat-report --year TAHUN --payments [--csv] FOLDER [KELUARAN]
 
 Menulis laporan zakat dari kalkulasi Norvat yang tersimpan, seperti yang
 diekspor Norvat, ke keluaran standar atau ke LAPORAN.txt. Dengan --year,
 menulis rekap tahunan file kalkulasi di FOLDER sebagai teks atau CSV, ke
-keluaran standar atau ke KELUARAN. File keluaran ditulis seluruhnya atau tidak
-sama sekali, dan tidak pernah ke file .nvt; &quot;-&quot; berarti keluaran standar. Kunci
-yang tidak ada di file diambil dari kalkulasi baru (harga dan berat emas dari
-pilihan Norvat). Angka dan jumlah uang mengikuti locale pengguna.
+keluaran standar atau ke KELUARAN; dengan --payments, laporan pembayaran zakat
+yang bertanggal TAHUN dari semua file di FOLDER, per kelompok untuk SPT. File
+keluaran ditulis seluruhnya atau tidak sama sekali, dan tidak pernah ke file
+.nvt; &quot;-&quot; berarti keluaran standar. Kunci yang tidak ada di file diambil dari
+kalkulasi baru (harga dan berat emas dari pilihan Norvat). Angka dan jumlah
+uang mengikuti locale pengguna.
 
 Pilihan:
   --year TAHUN  rekap tahunan untuk TAHUN
-  --csv         rekap sebagai CSV (bersama --year)
+  --payments    laporan pembayaran zakat, bukan rekap (bersama --year)
+  --csv         rekap atau laporan sebagai CSV (bersama --year)
   -h, --help    tampilkan bantuan ini lalu keluar
   --version     tampilkan versi lalu keluar
   --            argumen sesudahnya bukan pilihan
@@ -726,19 +768,22 @@ Status keluar:
         <extracomment>The help of norvat-report: keep the options&apos; names, the lines under 80 columns and the names in capitals the same as in the messages of wrong arguments.</extracomment>
         <translation>penggunaan: norvat-report FAIL.nvt [LAPORAN.txt]
             norvat-report --year TAHUN [--csv] FOLDER [OUTPUT]
+            norvat-report --year TAHUN --payments [--csv] FOLDER [OUTPUT]
 
 Menulis laporan zakat daripada pengiraan Norvat yang disimpan, seperti yang
 dieksport oleh Norvat, ke output standard atau ke LAPORAN.txt. Dengan --year,
 menulis ringkasan tahunan fail pengiraan dalam FOLDER sebagai teks atau CSV, ke
-output standard atau ke OUTPUT. Fail output ditulis semuanya atau tiada
-langsung, dan tidak sekali-kali ke fail .nvt; &quot;-&quot; bermaksud output standard.
-Kunci yang tiada dalam fail diambil daripada pengiraan baharu (harga dan berat
-emas daripada pilihan Norvat). Nombor dan jumlah wang mengikut tetapan setempat
-pengguna.
+output standard atau ke OUTPUT; dengan --payments, penyata bayaran zakat yang
+bertarikh dalam TAHUN daripada semua fail dalam FOLDER, dikumpulkan untuk
+penyata cukai. Fail output ditulis semuanya atau tiada langsung, dan tidak
+sekali-kali ke fail .nvt; &quot;-&quot; bermaksud output standard. Kunci yang tiada dalam
+fail diambil daripada pengiraan baharu (harga dan berat emas daripada pilihan
+Norvat). Nombor dan jumlah wang mengikut tetapan setempat pengguna.
 
 Pilihan:
   --year TAHUN  ringkasan tahunan bagi TAHUN
-  --csv         ringkasan sebagai CSV (bersama --year)
+  --payments    penyata bayaran, bukan ringkasan (bersama --year)
+  --csv         ringkasan atau penyata sebagai CSV (bersama --year)
   -h, --help    papar bantuan ini lalu keluar
   --version     papar versi lalu keluar
   --            argumen selepasnya bukan pilihan
@@ -750,6 +795,91 @@ Status keluar:
      dapat digunakan (satu baris dalam output ralat bagi setiap fail)
   2  argumen salah
 </translation>
+    </message>
+</context>
+<context>
+    <name>YearStatement</name>
+    <message>
+        <source>Zakat langsung ke badan zakat resmi (untuk SPT Tahunan)</source>
+        <translation>Zakat terus kepada badan zakat rasmi (untuk penyata cukai tahunan)</translation>
+    </message>
+    <message>
+        <source>Zakat melalui gaji (sudah termasuk bukti potong pemberi kerja)</source>
+        <translation>Zakat melalui gaji (sudah dalam penyata potongan majikan)</translation>
+    </message>
+    <message>
+        <source>Lain-lain (tidak dapat dikurangkan)</source>
+        <translation>Lain-lain (tidak boleh ditolak)</translation>
+    </message>
+    <message>
+        <source>tanpa bukti setor</source>
+        <translation>tiada resit</translation>
+    </message>
+    <message>
+        <source>Melalui gaji</source>
+        <translation>Melalui gaji</translation>
+    </message>
+    <message>
+        <source>Langsung</source>
+        <translation>Terus</translation>
+    </message>
+    <message>
+        <source>dihitung sekali; juga di: %1</source>
+        <extracomment>%1 names the other files of the month that hold the same payment (a saved copy).</extracomment>
+        <translation>dikira sekali; juga dalam: %1</translation>
+    </message>
+    <message>
+        <source>Tanggal</source>
+        <translation>Tarikh</translation>
+    </message>
+    <message>
+        <source>Dibayar kepada</source>
+        <translation>Dibayar kepada</translation>
+    </message>
+    <message>
+        <source>Cara bayar</source>
+        <translation>Cara bayar</translation>
+    </message>
+    <message>
+        <source>Nomor bukti setor</source>
+        <translation>Nombor resit</translation>
+    </message>
+    <message>
+        <source>Jumlah</source>
+        <translation>Jumlah</translation>
+    </message>
+    <message>
+        <source>Kelompok</source>
+        <translation>Kumpulan</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>Catatan</source>
+        <translation>Catatan</translation>
+    </message>
+    <message>
+        <source>Laporan ini adalah ringkasan catatan Anda sendiri, bukan nasihat pajak.</source>
+        <translation>Penyata ini ialah ringkasan rekod anda sendiri, bukan nasihat cukai.</translation>
+    </message>
+    <message>
+        <source>Laporan Pembayaran Zakat Tahun %1</source>
+        <translation>Penyata Bayaran Zakat Tahun %1</translation>
+    </message>
+    <message>
+        <source>(tidak ada pembayaran bertanggal tahun %1)</source>
+        <translation>(tiada bayaran bertarikh tahun %1)</translation>
+    </message>
+    <message>
+        <source>Jumlah per kelompok:</source>
+        <translation>Jumlah mengikut kumpulan:</translation>
+    </message>
+    <message>
+        <source>Pembayaran tanpa bukti setor: %1</source>
+        <extracomment>%1 is how many payments of the year have no receipt number.</extracomment>
+        <translation>Bayaran tanpa nombor resit: %1</translation>
     </message>
 </context>
 <context>

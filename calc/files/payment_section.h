@@ -4,6 +4,8 @@
 #include "calc/text/locale_format.h"
 #include "calc/zakat/payment.h"
 
+#include <QtGlobal>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,9 +16,14 @@ namespace norvat {
 // stay as they are; a file without payments has no such section.
 inline constexpr const char* paymentsSection = "Payments";
 
+// What the window, the statement and norvat-report call the payments that could not be read
+// (context "PaymentSection").
+inline constexpr const char* unreadablePaymentsTitle =
+    QT_TRANSLATE_NOOP("PaymentSection", "Pembayaran yang tidak terbaca");
+
 // The payments a file holds, and what of the section could not be read.
 struct PaymentSection {
-    std::vector<Payment> payments; // in the order of the file
+    std::vector<Payment> payments; // by their numbers in the file
     // Each payment that could not be read, named for the message (its number and the keys
     // at fault), e.g. "3: Amount".
     std::vector<std::string> unreadable;

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <deque>
 #include <unordered_map>
 #include <vector>
@@ -200,8 +201,7 @@ struct ProfileFile::Content {
                 Section section;
                 section.hasHeader = true;
                 section.header = line;
-                sectionIndex.emplace(foldedName(bare.substr(1, bare.rfind(']') - 1)),
-                                     sections.size());
+                sectionIndex.emplace(foldedName(sectionName(line)), sections.size());
                 sections.push_back(std::move(section));
                 continue;
             }
@@ -212,6 +212,31 @@ struct ProfileFile::Content {
             line.equals = line.key ? equals : 0;
             sections.back().add(line);
         }
+    }
+
+    // A new, empty section at the end of the file.
+    Section& addSection(std::string_view name) {
+        if (Piece* last = lastPiece())
+            endWithLineBreak(*last);
+        Section added;
+        added.hasHeader = true;
+        added.header = Piece{store("[" + std::string(name) + "]"), newLine, false, 0};
+        sectionIndex.emplace(foldedName(name), sections.size());
+        sections.push_back(std::move(added));
+        return sections.back();
+    }
+
+    // Takes the section out, header and lines, and finds the others again.
+    void removeSection(const Section& gone) {
+        sections.erase(sections.begin() + (&gone - sections.data()));
+        sectionIndex.clear();
+        for (std::size_t i = 1; i < sections.size(); ++i)
+            sectionIndex.emplace(foldedName(sectionName(sections[i].header)), i);
+    }
+
+    static std::string_view sectionName(const Piece& header) {
+        const std::string_view bare = trimmed(header.text);
+        return bare.substr(1, bare.rfind(']') - 1);
     }
 
     std::string text() const {
@@ -273,15 +298,8 @@ bool ProfileFile::writeString(std::string_view section, std::string_view key,
     Content& content = *content_;
     Section* found = content.find(section);
     if (!found) {
-        if (Piece* last = content.lastPiece())
-            content.endWithLineBreak(*last);
-        Section added;
-        added.hasHeader = true;
-        added.header = Piece{content.store("[" + std::string(section) + "]"), newLine, false, 0};
-        added.add(Piece{content.store(std::string(key) + "=" + std::string(value)), newLine, true,
-                        key.size()});
-        content.sectionIndex.emplace(foldedName(section), content.sections.size());
-        content.sections.push_back(std::move(added));
+        content.addSection(section).add(Piece{
+            content.store(std::string(key) + "=" + std::string(value)), newLine, true, key.size()});
         modified_ = true;
         return true;
     }
@@ -318,6 +336,49 @@ void ProfileFile::deleteKey(std::string_view section, std::string_view key) {
     });
     found->reindex();
     modified_ = true;
+}
+
+std::vector<ProfileEntry> ProfileFile::entries(std::string_view section) const {
+    std::vector<ProfileEntry> found;
+    if (const Section* lines = content_->find(section)) {
+        for (const Piece& piece : lines->body)
+            if (piece.key)
+                found.push_back({std::string(trimmed(piece.keyName())),
+                                 std::string(trimmed(piece.text.substr(piece.equals + 1)))});
+    }
+    return found;
+}
+
+bool ProfileFile::replaceEntries(std::string_view section,
+                                 const std::vector<ProfileEntry>& entries) {
+    for (const ProfileEntry& entry : entries)
+        if (entry.value.find_first_of("\r\n") != std::string::npos)
+            return false;
+    if (this->entries(section) == entries)
+        return true;
+    Content& content = *content_;
+    Section* found = content.find(section);
+    if (!found)
+        found = &content.addSection(section);
+    // The new lines go where the first key line stood, else right under the header.
+    const auto firstKey = std::find_if(found->body.begin(), found->body.end(),
+                                       [](const Piece& piece) { return piece.key; });
+    const auto at = firstKey == found->body.end() ? 0 : firstKey - found->body.begin();
+    std::erase_if(found->body, [](const Piece& piece) { return piece.key; });
+    content.endWithLineBreak(at == 0 ? found->header : found->body[std::size_t(at) - 1]);
+    std::vector<Piece> lines;
+    for (const ProfileEntry& entry : entries)
+        lines.push_back(
+            Piece{content.store(entry.key + "=" + entry.value), newLine, true, entry.key.size()});
+    found->body.insert(found->body.begin() + at, lines.begin(), lines.end());
+    found->reindex();
+    const bool blank = std::all_of(found->body.begin(), found->body.end(), [](const Piece& piece) {
+        return piece.text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    });
+    if (blank)
+        content.removeSection(*found);
+    modified_ = true;
+    return true;
 }
 
 void ProfileFile::save() {

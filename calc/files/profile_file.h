@@ -7,8 +7,17 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace norvat {
+
+// A key line of a section: the key as the file spells it and the value as value() reads it.
+struct ProfileEntry {
+    std::string key;
+    std::string value;
+
+    bool operator==(const ProfileEntry&) const = default;
+};
 
 // An INI-style file of [sections] and key=value lines, read once and written once.
 // Section and key names match without regard to case and blanks around a value are not
@@ -64,6 +73,16 @@ public:
     // same: one holding a CR or LF would end its line there.
     bool writeString(std::string_view section, std::string_view key, std::string_view value);
     void deleteKey(std::string_view section, std::string_view key);
+
+    // Every key line of the section in file order, a key given twice twice; empty when the
+    // section is missing.
+    std::vector<ProfileEntry> entries(std::string_view section) const;
+    // Makes `entries` the section's key lines, in their order, where its first key line
+    // stood; its comments and blank lines stay. A missing section is added at the end of
+    // the file; a section left with nothing but blank lines goes, header and all. Nothing
+    // changes when the section already holds these lines, and, returning false, when a
+    // value holds a CR or LF.
+    bool replaceEntries(std::string_view section, const std::vector<ProfileEntry>& entries);
 
     // True when writes or deletes changed the content since it was read or saved.
     bool modified() const { return modified_; }

@@ -2,7 +2,7 @@
 
 #include "calc/files/calculation_file.h"
 #include "calc/files/utf8_path.h"
-#include "calc/platform/file_identity.h"
+#include "calc/report/calculation_folder.h"
 #include "calc/text/app_error.h"
 #include "calc/text/month_names.h"
 #include "calc/text/number_text.h"
@@ -12,11 +12,9 @@
 #include "calc/zakat/saved_calculation.h"
 
 #include <QCoreApplication>
-#include <QString>
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -29,75 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr int unknownMonth = 12;
 
-AppError unreadableFolder(const std::string& folder) {
-    return AppError(filledIn(
-        QCoreApplication::translate("YearlyRecap", "Folder tidak dapat dibaca: %1").toStdString(),
-        {folder}));
-}
-
-bool isLink(const fs::path& path) {
-    std::error_code error;
-    return fs::is_symlink(path, error);
-}
-
-// Of the names that reach one file, the file's own (not a link) is kept, else the first.
-std::vector<fs::path> withoutSecondNames(const std::vector<fs::path>& sorted) {
-    std::map<FileIdentity, std::size_t> kept; // identity -> index in `found`
-    std::vector<fs::path> found;
-    for (const fs::path& path : sorted) {
-        const auto identity = fileIdentity(path);
-        if (!identity) {
-            found.push_back(path);
-            continue;
-        }
-        const auto [place, added] = kept.try_emplace(*identity, found.size());
-        if (added)
-            found.push_back(path);
-        else if (isLink(found[place->second]) && !isLink(path))
-            found[place->second] = path;
-    }
-    return found;
-}
-
-// The ".nvt" names directly in the folder, sorted; the same extension rule as saving.
-std::vector<fs::path> calculationFiles(const std::string& folder) {
-    std::error_code error;
-    if (!fs::is_directory(pathFromUtf8(folder), error))
-        throw unreadableFolder(folder);
-    fs::directory_iterator entries(pathFromUtf8(folder), error);
-    if (error)
-        throw unreadableFolder(folder);
-    std::vector<fs::path> found;
-    for (const fs::directory_entry& entry : entries) {
-        if (hasCalculationExtension(utf8FromPath(entry.path().filename())))
-            found.push_back(entry.path());
-    }
-    std::sort(found.begin(), found.end(),
-              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
-    return withoutSecondNames(found);
-}
-
-// A name as the window shows it: bytes that are not UTF-8 become replacement characters.
-std::string shownName(const fs::path& path) {
-    return QString::fromUtf8(utf8FromPath(path.filename())).toStdString();
-}
-
 std::string shownReason(const char* reason) {
     return translatedText("YearlyRecap", reason);
-}
-
-// Why a file that could not be opened is of no use.
-std::string unusableReason(const OpenedCalculation& opened) {
-    if (opened.howRead.status == ReadStatus::Read)
-        return shownReason(reasonNoCalculationFile);
-    switch (opened.howRead.problem) {
-    case ReadProblem::Folder:
-        return shownReason(reasonFolder);
-    case ReadProblem::NotAFile:
-        return shownReason(reasonNotAFile);
-    default:
-        return shownReason(reasonUnreadable);
-    }
 }
 
 RecapRow makeRow(const fs::path& path, const OpenedCalculation& opened,
@@ -107,7 +38,7 @@ RecapRow makeRow(const fs::path& path, const OpenedCalculation& opened,
     RecapRow row;
     row.month = outcome.record.month;
     row.monthIndex = monthIndex(row.month).value_or(unknownMonth);
-    row.fileName = shownName(path);
+    row.fileName = shownFileName(path);
     row.path = utf8FromPath(path);
     row.keysNotRead = opened.keysNotRead();
     row.texts = outcome.result;
@@ -119,6 +50,7 @@ RecapRow makeRow(const fs::path& path, const OpenedCalculation& opened,
     row.remainingIncome = outcome.working.RemainingNetIncomeValue;
     row.nisabMonth = outcome.working.NisabMonthValue;
     row.zakatAmount = outcome.working.ZakatAmountValue;
+    row.payments = opened.payments.payments;
     return row;
 }
 
@@ -136,31 +68,17 @@ void setAsideUnknownMonths(YearlyRecap& recap) {
         [](const UnusableFile& a, const UnusableFile& b) { return a.fileName < b.fileName; });
 }
 
-std::optional<fs::file_time_type> modificationTime(const std::string& path) {
-    std::error_code error;
-    const fs::file_time_type time = fs::last_write_time(path, error);
-    if (error)
-        return std::nullopt;
-    return time;
-}
-
-// Of the rows of one month (in file name order) the newest file counts; of equally new
-// ones the last by name, so the choice never depends on the order of the folder.
+// Of the rows of one month (in file name order) the newest file counts.
 void chooseCountedRows(std::vector<RecapRow>& rows) {
     for (auto first = rows.begin(); first != rows.end();) {
         const auto last = std::find_if(first, rows.end(), [&](const RecapRow& row) {
             return row.monthIndex != first->monthIndex;
         });
         if (last - first > 1) {
-            auto newest = first;
-            std::optional<fs::file_time_type> newestTime = modificationTime(first->path);
-            for (auto row = first + 1; row != last; ++row) {
-                const std::optional<fs::file_time_type> time = modificationTime(row->path);
-                if (!newestTime || (time && *time >= *newestTime)) {
-                    newest = row;
-                    newestTime = time;
-                }
-            }
+            std::vector<std::string> paths;
+            for (auto row = first; row != last; ++row)
+                paths.push_back(row->path);
+            const auto newest = first + static_cast<std::ptrdiff_t>(newestFile(paths));
             for (auto row = first; row != last; ++row) {
                 row->countedFileName = newest->fileName;
                 row->counted = row == newest;
@@ -218,7 +136,7 @@ YearlyRecap buildYearlyRecap(const std::string& folder, int year, const LocaleFo
     recap.folder = folder;
     recap.year = year;
     for (const fs::path& path : calculationFiles(folder)) {
-        const std::string name = shownName(path);
+        const std::string name = shownFileName(path);
         // Only plain files are opened: a pipe would wait for a writer forever.
         const OpenedCalculation opened = openCalculation(utf8FromPath(path), start, format);
         if (opened.failure != OpenFailure::None) {

@@ -40,4 +40,11 @@ std::string printable(const std::string& text, LineBreaks lineBreaks) {
     return shown;
 }
 
+bool hasControlCharacter(const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (controlLength(text, i, LineBreaks::Shown) > 0)
+            return true;
+    return false;
+}
+
 } // namespace norvat

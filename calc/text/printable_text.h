@@ -14,4 +14,8 @@ enum class LineBreaks { Shown, Kept };
 // embeddings, overrides and isolates U+202A to U+202E and U+2066 to U+2069.
 std::string printable(const std::string& text, LineBreaks lineBreaks = LineBreaks::Shown);
 
+// Whether the text holds any of the characters printable() shows as "?", line breaks and
+// tabs included: a text a record should not hold.
+bool hasControlCharacter(const std::string& text);
+
 } // namespace norvat

@@ -78,6 +78,7 @@ OpenedCalculation openCalculation(const std::string& path, const CalculationReco
         if (listed(opened.unreadableKeys, field.key))
             unreadable.emplace_back(field.key);
     opened.unreadableKeys = std::move(unreadable);
+    opened.payments = readPayments(file, format);
     return opened;
 }
 

@@ -165,6 +165,62 @@ TEST(ProfileFileWrite, AddsANewKeyAfterTheLastKeyOfASmallSection) {
     }
 }
 
+TEST(ProfileFileRead, ListsASectionsKeyLinesInFileOrder) {
+    TempFolder folder;
+    const ProfileFile file(folder.write("a.ini", untidyFile));
+    const std::vector<norvat::ProfileEntry> expected = {
+        {"GoldPrice", "150000,25"}, {"Empty", ""}, {"Label Bg", "clRed"}, {"GOLDPRICE", "second"}};
+    EXPECT_EQ(file.entries("norvat"), expected); // the first section of the name only
+    EXPECT_TRUE(file.entries("Missing").empty());
+}
+
+TEST(ProfileFileWrite, ReplacesASectionsKeyLinesAsAWhole) {
+    using Entries = std::vector<norvat::ProfileEntry>;
+    struct Case {
+        const char* name;
+        std::string before;
+        Entries entries;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"key lines replaced where the first stood, comments and other sections kept",
+         "[A]\r\nx=1\r\n[P]\r\n; mine\r\nold=1\r\n  Old = 2 \r\n\r\n[B]\r\ny=2\r\n",
+         {{"1.k", "v"}, {"1.k", "w"}},
+         "[A]\r\nx=1\r\n[P]\r\n; mine\r\n1.k=v\r\n1.k=w\r\n\r\n[B]\r\ny=2\r\n"},
+        {"a missing section added at the end",
+         "[A]\r\nx=1",
+         {{"k", "v"}},
+         "[A]\r\nx=1\r\n[P]\r\nk=v\r\n"},
+        {"a section left with blank lines only goes",
+         "[A]\r\nx=1\r\n[P]\r\nk=v\r\n\r\n[B]\r\ny=2\r\n",
+         {},
+         "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+        {"a section with a comment stays", "[P]\r\n; mine\r\nk=v\r\n", {}, "[P]\r\n; mine\r\n"},
+        {"lines under a header without a line break", "[P]", {{"k", "v"}}, "[P]\r\nk=v\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.write("a.ini", c.before);
+        ProfileFile file(path);
+        EXPECT_TRUE(file.replaceEntries("P", c.entries));
+        EXPECT_TRUE(file.modified());
+        file.save();
+        EXPECT_EQ(TempFolder::read(path), c.after);
+    }
+}
+
+TEST(ProfileFileWrite, ReplacingEntriesWithTheSameOrUnstorableOnesChangesNothing) {
+    TempFolder folder;
+    const std::string before = "[A]\r\nx=1\r\n[P]\r\n k = v \n";
+    ProfileFile file(folder.write("a.ini", before));
+    EXPECT_TRUE(file.replaceEntries("P", {{"k", "v"}}));
+    EXPECT_TRUE(file.replaceEntries("Missing", {}));
+    EXPECT_FALSE(file.replaceEntries("P", {{"k", "v"}, {"n", "one\r\n[Evil]"}}));
+    EXPECT_FALSE(file.modified());
+    EXPECT_EQ(file.entries("P"), (std::vector<norvat::ProfileEntry>{{"k", "v"}}));
+}
+
 TEST(ProfileFileWrite, CreatesAMissingFileWithCrLfLines) {
     TempFolder folder;
     const std::string path = folder.path("new.ini");

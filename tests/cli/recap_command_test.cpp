@@ -1,6 +1,7 @@
 #include "cli/recap_command.h"
 #include "tests/locale_formats.h"
 #include "tests/recap_fixture.h"
+#include "tests/statement_fixture.h"
 
 #include "recap_folder.h"
 #include "temp_folder.h"
@@ -184,6 +185,50 @@ TEST_F(RecapCommandTest, AFolderThatCannotBeReadFails) {
     EXPECT_EQ(run({"--year", "2025", folder + "/missing"}), 1);
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), "norvat-report: Folder tidak dapat dibaca: " + folder + "/missing\n");
+}
+
+// The statement of the payments fixture, worked by hand in statement_fixture.h.
+TEST_F(RecapCommandTest, PaymentsGiveTheYearStatementAndNameWhatCouldNotBeRead) {
+    const std::string payments = temp.path("payments");
+    std::filesystem::create_directory(payments);
+    testing_support::writeStatementFixture(payments);
+    // Payments not read are told as keys not read are, without failing the command.
+    const std::string told = "norvat-report: maret.nvt: Pembayaran yang tidak terbaca: 1: Amount\n";
+
+    EXPECT_EQ(run({"--year", "2025", "--payments", payments}), 0);
+    const std::vector<std::string> printed = lines(out.str());
+    ASSERT_GT(printed.size(), 20u);
+    EXPECT_EQ(printed[0], "Laporan Pembayaran Zakat Tahun 2025");
+    EXPECT_NE(out.str().find("  $150,000.01  (1)       februari (salinan).nvt  dihitung sekali; "
+                             "juga di: februari.nvt\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("\nJumlah per kelompok:\n"
+                             "  (1) Zakat langsung ke badan zakat resmi (untuk SPT Tahunan): "
+                             "$800,000.02\n"
+                             "  (2) Zakat melalui gaji (sudah termasuk bukti potong pemberi "
+                             "kerja): $500,000.00\n"
+                             "  (3) Lain-lain (tidak dapat dikurangkan): $195,000.00\n"
+                             "Pembayaran tanpa bukti setor: 4\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_EQ(err.str(), told);
+
+    const std::string csv = temp.path("payments.csv");
+    EXPECT_EQ(run({"--csv", "--payments", "--year", "2025", payments, csv}), 0);
+    EXPECT_EQ(out.str(), "");
+    const std::string written = TempFolder::read(csv);
+    EXPECT_EQ(written.rfind("Tanggal,Dibayar kepada,Cara bayar,", 0), 0u) << written;
+    EXPECT_TRUE(written.ends_with(
+        ",Zakat langsung ke badan zakat resmi (untuk SPT Tahunan),,,800000.02,(1),,\r\n"
+        ",Zakat melalui gaji (sudah termasuk bukti potong pemberi kerja),,,500000.00,(2),,\r\n"
+        ",Lain-lain (tidak dapat dikurangkan),,,195000.00,(3),,\r\n"))
+        << written;
+    EXPECT_EQ(err.str(), told);
+
+    // Without a year there is no statement.
+    EXPECT_EQ(run({"--payments", payments}), 2);
+    EXPECT_EQ(out.str(), "");
 }
 
 } // namespace

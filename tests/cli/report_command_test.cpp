@@ -238,11 +238,16 @@ TEST(ReportCommand, NamesTheKeysNotReadAndTheValuesToCheck) {
     text.replace(text.find("ZakatRate=2.5"), 13, "ZakatRate=abc");
     text.replace(text.find("Foods=1500000"), 13, "Foods=1,500");
     text.erase(text.find("Month=Syawal\r\n"), 14);
+    // ...and so are the payments that could not be read.
+    text += "[Payments]\r\n1.Date=2025-01-05\r\n1.Amount=lima\r\n1.Route=Bank\r\n"
+            "2.Date=2025-02-30\r\n2.Amount=100\r\n";
     const CommandRun named = run({folder.write("named.nvt", text)});
     EXPECT_EQ(named.status, 0);
-    EXPECT_EQ(named.err, "norvat-report: Kunci yang tidak terbaca: Month, MinimumGoldWeight, "
-                         "ZakatRate\n"
-                         "norvat-report: Nilai yang perlu diperiksa: Foods\n");
+    EXPECT_EQ(named.err,
+              "norvat-report: Kunci yang tidak terbaca: Month, MinimumGoldWeight, "
+              "ZakatRate\n"
+              "norvat-report: Nilai yang perlu diperiksa: Foods\n"
+              "norvat-report: Pembayaran yang tidak terbaca: 1: Amount, Route; 2: Date\n");
     // The weight and the rate New starts with; the food read as 1.5.
     EXPECT_NE(named.out.find("Berat minimum emas murni (gram) ....................... 94.00 gram"),
               std::string::npos)
