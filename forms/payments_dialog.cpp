@@ -89,6 +89,9 @@ PaymentsDialog::PaymentsDialog(QWidget* parent, std::vector<Payment> payments, Q
 
     fillTable();
     selectRow(0);
+    // With nothing listed yet, adding is the first thing to do.
+    if (payments_.empty())
+        btnAdd->setFocus(Qt::OtherFocusReason);
     const QFontMetrics metrics = fontMetrics();
     resize(metrics.horizontalAdvance(QLatin1Char('M')) * 60, metrics.height() * 20);
 }
