@@ -138,7 +138,9 @@ int PaymentsDialog::insertPayment(const Payment& payment) {
     const auto place =
         std::upper_bound(payments_.begin(), payments_.end(), payment,
                          [](const Payment& a, const Payment& b) { return a.date < b.date; });
-    return static_cast<int>(payments_.insert(place, payment) - payments_.begin());
+    // Measured after the insertion: it may move the list.
+    const auto inserted = payments_.insert(place, payment);
+    return static_cast<int>(inserted - payments_.begin());
 }
 
 QStringList PaymentsDialog::knownBodies() const {
