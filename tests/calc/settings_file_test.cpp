@@ -112,7 +112,7 @@ TEST(SettingsFile, RemembersTheBodiesPaymentsWereMadeTo) {
     remember("Masjid\nAl-Ikhlas");
     EXPECT_EQ(readPaymentBodies(ProfileFile(path)),
               (std::vector<std::string>{"baznas", "LAZ Dompet Dhuafa"}));
-    EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\nGoldWeight=85\r\n\r\n[PaymentBodies]\r\n"
+    EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\nGoldWeight=85\r\n[PaymentBodies]\r\n"
                                       "Body1=baznas\r\nBody2=LAZ Dompet Dhuafa\r\n");
 
     for (int i = 1; i <= 11; ++i)
