@@ -148,6 +148,10 @@ private slots:
         }
         if (page == 1)
             QVERIFY(owned.contains(QKeySequence(Qt::ALT | Qt::Key_B)));
+        // The dialog a page button opened gave the window back its activation only later.
+        dialogCloser.stop();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
         for (int i = 0; i < window->menuBar()->actions().size(); ++i) {
             const QKeySequence key = menuMnemonics().at(i);
