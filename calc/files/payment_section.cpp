@@ -213,10 +213,8 @@ std::string valueOf(const Payment& payment, PaymentKey key, const LocaleFormat& 
     return {};
 }
 
-// The lines of one payment number, as found.
-struct PaymentLines {
-    std::vector<std::pair<PaymentKey, std::string>> values;
-};
+// The lines of one payment number, as found: its keys and their values.
+using PaymentLines = std::vector<std::pair<PaymentKey, std::string>>;
 
 // What of a payment's lines is at fault, in the order of the keys; empty when it reads.
 std::vector<PaymentKey> faultsOf(const PaymentLines& lines, Payment& payment,
@@ -224,7 +222,7 @@ std::vector<PaymentKey> faultsOf(const PaymentLines& lines, Payment& payment,
     std::vector<PaymentKey> faults;
     for (const auto& [key, name] : paymentKeys) {
         std::vector<const std::string*> given;
-        for (const auto& [lineKey, value] : lines.values)
+        for (const auto& [lineKey, value] : lines)
             if (lineKey == key)
                 given.push_back(&value);
         const bool required = key == PaymentKey::Date || key == PaymentKey::Amount;
@@ -250,7 +248,7 @@ PaymentSection readPayments(const ProfileFile& file, const LocaleFormat& format)
     std::map<int, PaymentLines> byNumber;
     for (const ProfileEntry& entry : entries)
         if (const auto name = paymentKeyName(entry.key))
-            byNumber[name->number].values.emplace_back(name->key, entry.value);
+            byNumber[name->number].emplace_back(name->key, entry.value);
 
     PaymentSection section;
     std::set<int> unreadableNumbers;

@@ -1,6 +1,7 @@
 #include "calc/report/recap_lines.h"
 
 #include "calc/platform/character_columns.h"
+#include "calc/report/text_table.h"
 
 #include "calc/text/month_names.h"
 #include "calc/text/translated_text.h"
@@ -15,9 +16,6 @@ namespace norvat {
 namespace {
 
 constexpr std::size_t columnCount = 6;
-constexpr const char* columnGap = "  ";
-
-enum class Align { Left, Right };
 
 struct Column {
     const char* title;
@@ -48,25 +46,6 @@ Cells cellsOf(const RecapRow& row) {
             row.texts.zakatAmount,
             shortened(printable(row.fileName), widestTextCell),
             printable(recapRowNote(row))};
-}
-
-std::string padded(const std::string& text, std::size_t width, Align align) {
-    const std::string fill(width - std::min(width, displayWidth(text)), ' ');
-    return align == Align::Left ? text + fill : fill + text;
-}
-
-// The first `count` cells joined at their column widths; the last column is not padded, so
-// no line ends in blanks.
-std::string tableLine(const Cells& cells, const std::array<std::size_t, columnCount>& widths,
-                      std::size_t count) {
-    std::string line;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0)
-            line += columnGap;
-        const bool last = i + 1 == count;
-        line += last ? cells[i] : padded(cells[i], widths[i], columns[i].align);
-    }
-    return line;
 }
 
 std::string joined(const std::vector<std::string>& names) {
@@ -128,29 +107,20 @@ std::vector<std::string> recapLines(const YearlyRecap& recap) {
                  {printable(recap.folder)}),
         ""};
 
-    Cells titles;
-    std::array<std::size_t, columnCount> widths{};
-    for (std::size_t i = 0; i < columnCount; ++i) {
-        titles[i] = translatedText("RecapLines", columns[i].title);
-        widths[i] = displayWidth(titles[i]);
-    }
-    for (const RecapRow& row : recap.rows) {
-        const Cells cells = cellsOf(row);
-        for (std::size_t i = 0; i < columnCount; ++i)
-            widths[i] = std::max(widths[i], displayWidth(cells[i]));
-    }
-    Cells rules;
-    for (std::size_t i = 0; i < columnCount; ++i)
-        rules[i] = std::string(widths[i], '-');
-
     const bool notes = std::any_of(recap.rows.begin(), recap.rows.end(), [](const RecapRow& row) {
         return !row.countedFileName.empty();
     });
     const std::size_t shownColumns = notes ? columnCount : columnCount - 1;
-    lines.push_back(tableLine(titles, widths, shownColumns));
-    lines.push_back(tableLine(rules, widths, shownColumns));
-    for (const RecapRow& row : recap.rows)
-        lines.push_back(tableLine(cellsOf(row), widths, shownColumns));
+    std::vector<TextColumn> shown;
+    for (std::size_t i = 0; i < shownColumns; ++i)
+        shown.push_back({translatedText("RecapLines", columns[i].title), columns[i].align});
+    std::vector<std::vector<std::string>> cells;
+    for (const RecapRow& row : recap.rows) {
+        const Cells rowCells = cellsOf(row);
+        cells.emplace_back(rowCells.begin(), rowCells.begin() + std::ptrdiff_t(shownColumns));
+    }
+    for (std::string& line : textTable(shown, cells))
+        lines.push_back(std::move(line));
     if (recap.rows.empty())
         lines.push_back(
             filledIn(QCoreApplication::translate("RecapLines", "(tidak ada file untuk tahun %1)")

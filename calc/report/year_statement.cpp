@@ -5,6 +5,7 @@
 #include "calc/report/calculation_folder.h"
 #include "calc/report/csv_text.h"
 #include "calc/report/recap_lines.h"
+#include "calc/report/text_table.h"
 #include "calc/text/month_names.h"
 #include "calc/text/number_text.h"
 #include "calc/text/printable_text.h"
@@ -125,8 +126,6 @@ std::string alsoInText(const StatementRow& row) {
         {names});
 }
 
-enum class Align { Left, Right };
-
 struct Column {
     const char* title;
     Align align;
@@ -142,7 +141,6 @@ constexpr std::array<Column, columnCount> columns{{
     {QT_TRANSLATE_NOOP("YearStatement", "Jumlah"), Align::Right},
     {QT_TRANSLATE_NOOP("YearStatement", "Kelompok"), Align::Left},
     {QT_TRANSLATE_NOOP("YearStatement", "File"), Align::Left},
-    // Only where a payment is in more than one file.
     {QT_TRANSLATE_NOOP("YearStatement", "Catatan"), Align::Left},
 }};
 
@@ -162,50 +160,20 @@ Cells cellsOf(const StatementRow& row) {
             printable(alsoInText(row))};
 }
 
-std::string padded(const std::string& text, std::size_t width, Align align) {
-    const std::string fill(width - std::min(width, displayWidth(text)), ' ');
-    return align == Align::Left ? text + fill : fill + text;
-}
-
-// The first `count` cells at their column widths; no line ends in blanks.
-std::string tableLine(const Cells& cells, const std::array<std::size_t, columnCount>& widths,
-                      std::size_t count) {
-    std::string line;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i > 0)
-            line += "  ";
-        line += i + 1 == count ? cells[i] : padded(cells[i], widths[i], columns[i].align);
-    }
-    // An empty last cell would leave the padding of the one before it.
-    while (!line.empty() && line.back() == ' ')
-        line.pop_back();
-    return line;
-}
-
 std::vector<std::string> tableLines(const YearStatement& statement) {
-    Cells titles;
-    std::array<std::size_t, columnCount> widths{};
-    for (std::size_t i = 0; i < columnCount; ++i) {
-        titles[i] = translatedText(context, columns[i].title);
-        widths[i] = displayWidth(titles[i]);
-    }
-    std::vector<Cells> rows;
-    for (const StatementRow& row : statement.rows) {
-        rows.push_back(cellsOf(row));
-        for (std::size_t i = 0; i < columnCount; ++i)
-            widths[i] = std::max(widths[i], displayWidth(rows.back()[i]));
-    }
+    // The note's column only where a payment is in more than one file.
     const bool notes = std::any_of(statement.rows.begin(), statement.rows.end(),
                                    [](const StatementRow& row) { return !row.alsoIn.empty(); });
-    const std::size_t shown = notes ? columnCount : columnCount - 1;
-    Cells rules;
-    for (std::size_t i = 0; i < columnCount; ++i)
-        rules[i] = std::string(widths[i], '-');
-    std::vector<std::string> lines{tableLine(titles, widths, shown),
-                                   tableLine(rules, widths, shown)};
-    for (const Cells& cells : rows)
-        lines.push_back(tableLine(cells, widths, shown));
-    return lines;
+    const std::size_t shownColumns = notes ? columnCount : columnCount - 1;
+    std::vector<TextColumn> shown;
+    for (std::size_t i = 0; i < shownColumns; ++i)
+        shown.push_back({translatedText(context, columns[i].title), columns[i].align});
+    std::vector<std::vector<std::string>> cells;
+    for (const StatementRow& row : statement.rows) {
+        const Cells rowCells = cellsOf(row);
+        cells.emplace_back(rowCells.begin(), rowCells.begin() + std::ptrdiff_t(shownColumns));
+    }
+    return textTable(shown, cells);
 }
 
 std::string disclaimer() {

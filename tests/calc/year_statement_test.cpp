@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 
 using namespace norvat;
 using testing_support::englishFormat;
@@ -179,6 +180,18 @@ TEST_F(YearStatementTest, TheSamePaymentInFilesOfTwoMonthsCountsTwice) {
         counted += row.payment.receiptNumber == "RZ-78" ? 1 : 0;
     EXPECT_EQ(counted, 2);
     EXPECT_EQ(statement.totalTexts[0], "$950,000.03");
+}
+
+// The recap of the same folder: each row has its own file's payments, of whatever year.
+TEST_F(YearStatementTest, TheRecapsRowsCarryTheirFilesPayments) {
+    std::map<std::string, std::size_t> paymentsByFile;
+    for (const RecapRow& row : buildYearlyRecap(folder, statementYear, englishFormat()).rows)
+        paymentsByFile[row.fileName] = row.payments.size();
+    EXPECT_EQ(paymentsByFile, (std::map<std::string, std::size_t>{{"desember.nvt", 2},
+                                                                  {"februari (salinan).nvt", 3},
+                                                                  {"februari.nvt", 2},
+                                                                  {"januari.nvt", 2},
+                                                                  {"maret.nvt", 0}}));
 }
 
 TEST(YearStatement, AFolderThatCannotBeReadFails) {
