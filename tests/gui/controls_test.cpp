@@ -34,18 +34,6 @@ Q_DECLARE_METATYPE(norvat::LocaleFormat)
 
 namespace {
 
-// Decimal comma with a narrow no-break space for grouping, so a typed "." is free to
-// become the decimal separator.
-LocaleFormat frenchFormat() {
-    LocaleFormat format;
-    format.currencySymbol = "€";
-    format.positiveCurrencyFormat = 3;
-    format.negativeCurrencyFormat = 8;
-    format.thousandSeparator = "\u202F";
-    format.decimalSeparator = ",";
-    return format;
-}
-
 // A field under test and a line edit after it to Tab into.
 template <typename Field> struct TwoFields {
     QWidget window;
