@@ -22,8 +22,18 @@ namespace {
 
 constexpr int paymentsHelpContext = 19;
 
+// Tab leaves the date as it leaves every other field of the dialog, rather than walking
+// its day, month and year first: one stop per field, as the help and a reader count them.
+class DateField : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
 QDateEdit* dateEdit(QWidget* parent, const char* name) {
-    auto* edit = new QDateEdit(parent);
+    auto* edit = new DateField(parent);
     edit->setObjectName(QLatin1String(name));
     edit->setLocale(interfaceLocale());
     edit->setDisplayFormat(paymentDateFormat());
