@@ -113,12 +113,29 @@ BalloonHint::BalloonHint(QObject* parent) : QObject(parent), hideTimer_(new QTim
     connect(hideTimer_, &QTimer::timeout, this, &BalloonHint::hideBalloon);
 }
 
-void BalloonHint::install() {
+namespace {
+
+QPointer<BalloonHint>& installedHint() {
     static QPointer<BalloonHint> installed;
+    return installed;
+}
+
+} // namespace
+
+void BalloonHint::install() {
+    QPointer<BalloonHint>& installed = installedHint();
     if (installed == nullptr) {
         installed = new BalloonHint(qApp);
         qApp->installEventFilter(installed);
     }
+}
+
+void BalloonHint::showAt(QWidget* control, const QString& text) {
+    install();
+    // The pointer touches the field's lower edge, a little in from its left end.
+    const QPoint tip = control->mapToGlobal(
+        QPoint(std::min(pointerInset, control->width() / 2), control->height() - 2));
+    installedHint()->showBalloon(control, text, tip);
 }
 
 bool BalloonHint::eventFilter(QObject* watched, QEvent* event) {
@@ -129,7 +146,7 @@ bool BalloonHint::eventFilter(QObject* watched, QEvent* event) {
             return false; // the control's parent may have a hint
         }
         if (control != quietControl_) {
-            showBalloon(control, static_cast<QHelpEvent*>(event)->globalPos());
+            showBalloon(control, control->toolTip(), static_cast<QHelpEvent*>(event)->globalPos());
         }
         return true;
     }
@@ -154,18 +171,17 @@ bool BalloonHint::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void BalloonHint::showBalloon(QWidget* control, const QPoint& mousePosition) {
-    const QString text = control->toolTip();
+void BalloonHint::showBalloon(QWidget* control, const QString& text, const QPoint& tip) {
     if (balloon_ != nullptr && control == control_ && balloon_->property("text") == text) {
         return; // already shown; it stays where it opened
     }
     hideBalloon();
-    QScreen* screen = QGuiApplication::screenAt(mousePosition);
+    QScreen* screen = QGuiApplication::screenAt(tip);
     if (screen == nullptr) {
         screen = control->screen();
     }
     auto* balloon = new BalloonWindow(text, control);
-    balloon->pointAt(mousePosition, screen->availableGeometry());
+    balloon->pointAt(tip, screen->availableGeometry());
     balloon->show();
     balloon_ = balloon;
     control_ = control;

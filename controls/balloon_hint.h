@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QPoint;
+class QString;
 class QTimer;
 class QWidget;
 
@@ -17,12 +18,15 @@ public:
     explicit BalloonHint(QObject* parent = nullptr);
     // Takes over the tooltips of the whole application.
     static void install();
+    // Shows `text` in a balloon pointing at `control`, as its hint would show: for a
+    // message about the field the keyboard is on, where no mouse points.
+    static void showAt(QWidget* control, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void showBalloon(QWidget* control, const QPoint& mousePosition);
+    void showBalloon(QWidget* control, const QString& text, const QPoint& tip);
     // Hides the balloon; its control stays quiet until the mouse leaves it.
     void hideBalloon();
     void mouseLeft(QWidget* control);

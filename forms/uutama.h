@@ -2,6 +2,7 @@
 
 // uutama: the main window TfrmUtama, its two pages, menus, toolbars and commands.
 
+#include "calc/files/payment_section.h"
 #include "calc/files/recent_files.h"
 #include "calc/report/report_values.h"
 #include "calc/text/colour_text.h"
@@ -57,6 +58,8 @@ public:
     bool FileOpened = false;
 
     const ZakatCalculation& calculation() const { return calc_; }
+    // The calculation's payments, with what of its file's section could not be read.
+    const PaymentSection& payments() const { return payments_; }
     const RecentFiles& recentFiles() const { return MRU; }
 
     // The calculation record as the input fields hold it now.
@@ -67,6 +70,8 @@ public:
     void UpdateTotalExpenses();
     void UpdateTotalIncomes();
     void CalculateZakat();
+    // The result page's zakat paid and what remains of the amount owed (or was paid over).
+    void UpdatePaymentTotals();
     void CheckNetSalary();
     void CheckZakatRate();
     void ResetCalculation();
@@ -92,6 +97,8 @@ public:
     void tlbResetAllClick();
     void PeralatanPilihanClick();
     void ToolsRecapClick();
+    // "Pembayaran Zakat...": the payments of the calculation, added, changed and removed.
+    void PaymentsClick();
     void MRUClick(const QString& fileName);
     void HelpAboutClick();
 
@@ -213,6 +220,8 @@ private:
     void saveAs(const QString& fileName);
     // Writes the calculation into CurrentFileName.
     void writeCalculationFile();
+    // The calculation's keys and its payments, into an opened file.
+    void writeDocument(ProfileFile& file) const;
     // After a calculation file was written: the document state, caption and recent files.
     void finishSave();
     void setCaptionFor(const QString& fileName);
@@ -238,6 +247,7 @@ private:
     std::function<QDate()> clock_;
     bool shownOnce_ = false;
     ZakatCalculation calc_;
+    PaymentSection payments_;
     // The inputs that gave the result labels their texts.
     CalculationRecord calculatedRecord_;
     RecentFiles MRU;
@@ -312,6 +322,11 @@ public:
     QLabel* LessTotalLiabilities = nullptr;
     QLabel* RemainingNetSalary = nullptr;
     QLabel* ZakatPortionResult = nullptr;
+    QLabel* ZakatPaidResult = nullptr;
+    // "Sisa kewajiban", or "Kelebihan bayar" when more than the amount owed was paid.
+    QLabel* RemainingCaption = nullptr;
+    QLabel* RemainingObligation = nullptr;
+    QPushButton* btnPembayaran = nullptr;
     QPushButton* btnUlangi = nullptr;
     QPushButton* btnKembali = nullptr;
 
@@ -331,6 +346,7 @@ public:
             *EditResetAll = nullptr, *EditKembali = nullptr, *EditHitungZakat = nullptr;
     QAction *ToolsCaculator = nullptr, *ToolsCalendar = nullptr, *PeralatanPilihan = nullptr;
     QAction* ToolsRecap = nullptr;
+    QAction* ToolsPayments = nullptr;
     QAction *HelpContents = nullptr, *HelpHomepage = nullptr, *HelpAbout = nullptr;
     QAction *tlbNewCalculation = nullptr, *tlbOpen = nullptr, *tlbSimpan = nullptr,
             *tlbCetak = nullptr, *tlbResetAll = nullptr, *tlbKalkulator = nullptr,

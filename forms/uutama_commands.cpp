@@ -193,8 +193,10 @@ void TfrmUtama::buildMenus() {
         command("PeralatanPilihan", tr("Pilihan..."), -1, {}, &TfrmUtama::PeralatanPilihanClick);
     ToolsRecap =
         command("ToolsRecap", tr("&Rekap Tahunan..."), -1, {}, &TfrmUtama::ToolsRecapClick);
+    ToolsPayments =
+        command("ToolsPayments", tr("Pembayaran &Zakat..."), -1, {}, &TfrmUtama::PaymentsClick);
     toolsMenu->addActions({ToolsCaculator, ToolsCalendar});
-    toolsMenu->addAction(ToolsRecap);
+    toolsMenu->addActions({ToolsPayments, ToolsRecap});
     toolsMenu->addSeparator();
     toolsMenu->addAction(PeralatanPilihan);
 

@@ -4,6 +4,7 @@
 #include "calc/files/file_access.h"
 #include "calc/files/file_text.h"
 #include "calc/files/path_text.h"
+#include "calc/files/payment_section.h"
 #include "calc/files/profile_file.h"
 #include "calc/files/program_files.h"
 #include "calc/files/recent_files.h"
@@ -201,8 +202,13 @@ void TfrmUtama::writeCalculationFile() {
     const bool overBoundFile = HasFileName && CurrentFileName == existingBoundFile_;
     ProfileFile file(local(CurrentFileName), overBoundFile ? ProfileFile::Expected::Existing
                                                            : ProfileFile::Expected::MayBeNew);
-    writeCalculation(file, recordForFile(), activeLocaleFormat());
+    writeDocument(file);
     file.save();
+}
+
+void TfrmUtama::writeDocument(ProfileFile& file) const {
+    writeCalculation(file, recordForFile(), activeLocaleFormat());
+    writePayments(file, payments_, activeLocaleFormat());
 }
 
 void TfrmUtama::finishSave() {
@@ -219,7 +225,7 @@ void TfrmUtama::saveAs(const QString& fileName) {
     // or another extension leaves CurrentFileName on the calculation it belongs to.
     if (!hasCalculationExtension(local(fileName))) {
         ProfileFile file(local(fileName));
-        writeCalculation(file, recordForFile(), activeLocaleFormat());
+        writeDocument(file);
         file.save();
         return;
     }
@@ -256,6 +262,7 @@ bool TfrmUtama::LoadCalculation() {
 
     setRecord(opened.record);
     loadedMonthBytes_ = opened.monthBytes;
+    payments_ = opened.payments;
     UpdateNisab();
     UpdateTotalExpenses();
     setCalculateEnabled(netsalary->value() > 0 && zakatrate->value() > 0);
@@ -273,7 +280,8 @@ bool TfrmUtama::LoadCalculation() {
     if (calculationFile)
         Month->setFocus(Qt::OtherFocusReason);
     // A value that silently kept what the field held would change the result unseen.
-    if (!opened.unreadableKeys.empty() || !opened.keysToCheck.empty())
+    if (!opened.unreadableKeys.empty() || !opened.keysToCheck.empty() ||
+        !opened.payments.unreadable.empty())
         tellUnreadValues(opened);
     // Last: the calculation is open even when the list cannot be remembered.
     if (calculationFile)
@@ -413,6 +421,15 @@ void TfrmUtama::tellUnreadValues(const OpenedCalculation& opened) {
         parts << tr("Nilai berikut dalam file \"%1\" ditulis dengan pemisah desimal yang "
                     "lain dan dibaca sebagai pecahan; periksalah apakah maksudnya ribuan:\n%2")
                      .arg(name, keyList(opened.keysToCheck));
+    if (!opened.payments.unreadable.empty()) {
+        QString payments;
+        for (const std::string& payment : opened.payments.unreadable)
+            payments += QStringLiteral("\n\u2022 ") + QString::fromStdString(payment);
+        //: %1 is the file; %2 lists the payments by their number and the keys at fault.
+        parts << tr("Pembayaran berikut dalam file \"%1\" tidak dapat dibaca. Baris-barisnya "
+                    "tetap disimpan seperti adanya saat kalkulasi disimpan:%2")
+                     .arg(name, payments);
+    }
     QMessageBox box(QMessageBox::Warning, tr("Warning"), parts.join(QStringLiteral("\n\n")),
                     QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("UnreadValuesMessage"));

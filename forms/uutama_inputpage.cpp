@@ -502,6 +502,7 @@ void TfrmUtama::ResetCalculation() {
     netSalaryError_->hide();
     zakatRateError_->hide();
 
+    payments_ = {};
     Modified = false;
     HasFileName = false;
 

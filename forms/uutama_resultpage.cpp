@@ -1,5 +1,6 @@
 #include "forms/uutama.h"
 
+#include "calc/text/number_text.h"
 #include "controls/accessible_field.h"
 #include "controls/active_locale.h"
 #include "controls/calc_edit.h"
@@ -11,6 +12,7 @@
 #include "controls/page_surface.h"
 #include "controls/pictures.h"
 #include "forms/command_guard.h"
+#include "forms/payments_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,6 +100,11 @@ void TfrmUtama::buildResultPage() {
     setPixelSize(amountCaption, 19);
     ZakatPortionResult = result("ZakatPortionResult", "ZakatPortionResult", 389, 278);
     setPixelSize(ZakatPortionResult, 19);
+    QLabel* paidCaption = addLabel(page, tr("Zakat dibayar"), 77, 318);
+    ZakatPaidResult = result("ZakatPaidResult", "ZakatPaidResult", 389, 318);
+    RemainingCaption = addLabel(page, tr("Sisa kewajiban"), 77, 345);
+    RemainingCaption->setObjectName(QStringLiteral("RemainingCaption"));
+    RemainingObligation = result("RemainingObligation", "RemainingObligation", 389, 345);
     const std::pair<QLabel*, QLabel*> captioned[] = {{monthCaption, MonthYear},
                                                      {nisabCaption, NisabMonthResult},
                                                      {rateCaption, ZakatRateResult},
@@ -106,7 +113,9 @@ void TfrmUtama::buildResultPage() {
                                                      {expensesCaption, LessTotalExpenses},
                                                      {debtsCaption, LessTotalLiabilities},
                                                      {remainingCaption, RemainingNetSalary},
-                                                     {amountCaption, ZakatPortionResult}};
+                                                     {amountCaption, ZakatPortionResult},
+                                                     {paidCaption, ZakatPaidResult},
+                                                     {RemainingCaption, RemainingObligation}};
     for (const auto& [caption, value] : captioned)
         captionValue(caption, value);
 
@@ -117,7 +126,12 @@ void TfrmUtama::buildResultPage() {
     btnKembali = new QPushButton(picture(QStringLiteral("button-back")), tr("Kembali"), page);
     btnKembali->setObjectName(QStringLiteral("btnKembali"));
     btnKembali->setGeometry(56, 436, 84, 25);
-    QWidget::setTabOrder(btnUlangi, btnKembali);
+    btnPembayaran = new QPushButton(tr("Pembayaran &Zakat..."), page);
+    btnPembayaran->setObjectName(QStringLiteral("btnPembayaran"));
+    btnPembayaran->setGeometry(500, 436, 166, 25);
+    QWidget::setTabOrder(btnUlangi, btnPembayaran);
+    QWidget::setTabOrder(btnPembayaran, btnKembali);
+    connect(btnPembayaran, &QPushButton::clicked, this, guarded(&TfrmUtama::PaymentsClick));
     connect(btnUlangi, &QPushButton::clicked, this, guarded(&TfrmUtama::btnUlangiClick));
     connect(btnKembali, &QPushButton::clicked, this, guarded(&TfrmUtama::btnKembaliClick));
 
@@ -143,11 +157,41 @@ void TfrmUtama::CalculateZakat() {
     for (const auto& [label, text] : placed)
         setLabelText(label, QString::fromStdString(*text));
     spreadRow(ScrollBox2, resultRow_);
+    UpdatePaymentTotals();
     // The result page opens with the focus on this button, so a screen reader speaks the
     // outcome with it, and the user need not look for it on the page.
     btnUlangi->setAccessibleDescription(
         tr("Kewajiban zakat: %1. Besarnya zakat: %2.")
             .arg(ZakatObligation->text(), ZakatPortionResult->text()));
+}
+
+void TfrmUtama::UpdatePaymentTotals() {
+    // Owed as the page shows it, so that owed, paid and remaining agree to the last digit.
+    const long double shownOwed = shownMoney(calc_.ZakatAmountValue, activeLocaleFormat());
+    const CurrencyAmount owed = currencyFromValue(shownOwed).value_or(0);
+    const CurrencyAmount paid = zakatPaid(payments_.payments);
+    const CurrencyAmount remaining = owed - paid;
+    const auto money = [](CurrencyAmount amount) {
+        return QString::fromStdString(moneyText(currencyToValue(amount), activeLocaleFormat()));
+    };
+    setLabelText(ZakatPaidResult, money(paid));
+    setLabelText(RemainingCaption, remaining < 0 ? tr("Kelebihan bayar") : tr("Sisa kewajiban"));
+    setLabelText(RemainingObligation, money(remaining < 0 ? -remaining : remaining));
+    // Heard with the button that leads to the payments.
+    //: %1 the zakat paid, %2 "Sisa kewajiban" or "Kelebihan bayar", %3 its amount.
+    btnPembayaran->setAccessibleDescription(
+        tr("Zakat dibayar: %1. %2: %3.")
+            .arg(ZakatPaidResult->text(), RemainingCaption->text(), RemainingObligation->text()));
+}
+
+void TfrmUtama::PaymentsClick() {
+    PaymentsDialog dialog(this, payments_.payments, clock_());
+    connect(&dialog, &PaymentsDialog::paymentsChanged, this, [this, &dialog] {
+        payments_.payments = dialog.payments();
+        markModified();
+        UpdatePaymentTotals();
+    });
+    dialog.exec();
 }
 
 void TfrmUtama::btnHitungZakatClick() {

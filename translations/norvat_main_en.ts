@@ -368,5 +368,31 @@ Options:
         <source>Laporan tidak diekspor: &quot;%1&quot; adalah file kalkulasi dan akan tertimpa. Pilih nama file lain.</source>
         <translation>The report was not exported: &quot;%1&quot; is a calculation file and would be overwritten. Choose another file name.</translation>
     </message>
+    <message>
+        <source>Pembayaran &amp;Zakat...</source>
+        <translation>&amp;Zakat Payments...</translation>
+    </message>
+    <message>
+        <source>Pembayaran berikut dalam file &quot;%1&quot; tidak dapat dibaca. Baris-barisnya tetap disimpan seperti adanya saat kalkulasi disimpan:%2</source>
+        <extracomment>%1 is the file; %2 lists the payments by their number and the keys at fault.</extracomment>
+        <translation>The following payments in the file &quot;%1&quot; could not be read. Their lines are kept as they are when the calculation is saved:%2</translation>
+    </message>
+    <message>
+        <source>Zakat dibayar</source>
+        <translation>Zakat paid</translation>
+    </message>
+    <message>
+        <source>Sisa kewajiban</source>
+        <translation>Zakat still owed</translation>
+    </message>
+    <message>
+        <source>Kelebihan bayar</source>
+        <translation>Overpaid</translation>
+    </message>
+    <message>
+        <source>Zakat dibayar: %1. %2: %3.</source>
+        <extracomment>%1 the zakat paid, %2 &quot;Sisa kewajiban&quot; or &quot;Kelebihan bayar&quot;, %3 its amount.</extracomment>
+        <translation>Zakat paid: %1. %2: %3.</translation>
+    </message>
 </context>
 </TS>

@@ -368,5 +368,31 @@ Pilihan:
         <source>Laporan tidak diekspor: &quot;%1&quot; adalah file kalkulasi dan akan tertimpa. Pilih nama file lain.</source>
         <translation>Laporan tidak dieksport: &quot;%1&quot; ialah fail pengiraan dan akan ditindih. Pilih nama fail lain.</translation>
     </message>
+    <message>
+        <source>Pembayaran &amp;Zakat...</source>
+        <translation>Pembayaran &amp;Zakat...</translation>
+    </message>
+    <message>
+        <source>Pembayaran berikut dalam file &quot;%1&quot; tidak dapat dibaca. Baris-barisnya tetap disimpan seperti adanya saat kalkulasi disimpan:%2</source>
+        <extracomment>%1 is the file; %2 lists the payments by their number and the keys at fault.</extracomment>
+        <translation>Pembayaran berikut dalam fail &quot;%1&quot; tidak dapat dibaca. Baris-barisnya disimpan semula seperti asalnya apabila pengiraan disimpan:%2</translation>
+    </message>
+    <message>
+        <source>Zakat dibayar</source>
+        <translation>Zakat dibayar</translation>
+    </message>
+    <message>
+        <source>Sisa kewajiban</source>
+        <translation>Baki kewajipan</translation>
+    </message>
+    <message>
+        <source>Kelebihan bayar</source>
+        <translation>Lebihan bayaran</translation>
+    </message>
+    <message>
+        <source>Zakat dibayar: %1. %2: %3.</source>
+        <extracomment>%1 the zakat paid, %2 &quot;Sisa kewajiban&quot; or &quot;Kelebihan bayar&quot;, %3 its amount.</extracomment>
+        <translation>Zakat dibayar: %1. %2: %3.</translation>
+    </message>
 </context>
 </TS>

@@ -649,6 +649,161 @@
     </message>
 </context>
 <context>
+    <name>norvat::PaymentEditor</name>
+    <message>
+        <source>Melalui gaji</source>
+        <translation>Through payroll</translation>
+    </message>
+    <message>
+        <source>Langsung</source>
+        <translation>Direct</translation>
+    </message>
+    <message>
+        <source>Zakat</source>
+        <translation>Zakat</translation>
+    </message>
+    <message>
+        <source>Infak/sedekah</source>
+        <translation>Infaq/sadaqah</translation>
+    </message>
+    <message>
+        <source>Pembayaran</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>&amp;Tanggal bayar</source>
+        <translation>&amp;Date paid</translation>
+    </message>
+    <message>
+        <source>Hari zakat atau infak ini dibayarkan</source>
+        <translation>The day this zakat or infaq was paid</translation>
+    </message>
+    <message>
+        <source>&amp;Jumlah</source>
+        <translation>&amp;Amount</translation>
+    </message>
+    <message>
+        <source>Jumlah yang dibayarkan</source>
+        <translation>The amount paid</translation>
+    </message>
+    <message>
+        <source>Dibayar &amp;kepada</source>
+        <translation>Paid &amp;to</translation>
+    </message>
+    <message>
+        <source>Badan zakat, masjid atau orang yang menerima pembayaran ini</source>
+        <translation>The zakat body, mosque or person who received this payment</translation>
+    </message>
+    <message>
+        <source>Badan zakat &amp;resmi</source>
+        <translation>O&amp;fficial zakat body</translation>
+    </message>
+    <message>
+        <source>BAZNAS, LAZ yang diakui pemerintah, atau lembaga zakat resmi negeri</source>
+        <translation>BAZNAS, a government-recognised LAZ, or a state&apos;s official zakat authority</translation>
+    </message>
+    <message>
+        <source>Cara ba&amp;yar</source>
+        <translation>&amp;Route</translation>
+    </message>
+    <message>
+        <source>Dipotong dari gaji oleh pemberi kerja, atau dibayar sendiri</source>
+        <translation>Deducted from the salary by the employer, or paid yourself</translation>
+    </message>
+    <message>
+        <source>&amp;Nomor bukti setor</source>
+        <translation>Receipt &amp;number</translation>
+    </message>
+    <message>
+        <source>Nomor pada bukti setor zakat</source>
+        <translation>The number on the zakat receipt</translation>
+    </message>
+    <message>
+        <source>Tanggal bukti &amp;setor</source>
+        <translation>Rece&amp;ipt date</translation>
+    </message>
+    <message>
+        <source>Tanggal bukti setor</source>
+        <translation>Receipt date</translation>
+    </message>
+    <message>
+        <source>Tanggal yang tertulis pada bukti setor</source>
+        <translation>The date written on the receipt</translation>
+    </message>
+    <message>
+        <source>J&amp;enis</source>
+        <translation>&amp;Kind</translation>
+    </message>
+    <message>
+        <source>Zakat, atau pemberian lain seperti infak dan sedekah</source>
+        <translation>Zakat, or other giving such as infaq and sadaqah</translation>
+    </message>
+    <message>
+        <source>C&amp;atatan</source>
+        <translation>Not&amp;e</translation>
+    </message>
+    <message>
+        <source>Catatan anda sendiri tentang pembayaran ini</source>
+        <translation>Your own note about this payment</translation>
+    </message>
+</context>
+<context>
+    <name>norvat::PaymentsDialog</name>
+    <message>
+        <source>Pembayaran Zakat</source>
+        <translation>Zakat Payments</translation>
+    </message>
+    <message>
+        <source>Daftar pembayaran</source>
+        <translation>Payments list</translation>
+    </message>
+    <message>
+        <source>Tanggal bayar</source>
+        <translation>Date paid</translation>
+    </message>
+    <message>
+        <source>Jumlah</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Dibayar kepada</source>
+        <translation>Paid to</translation>
+    </message>
+    <message>
+        <source>Cara bayar</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Jenis</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Nomor bukti setor</source>
+        <translation>Receipt number</translation>
+    </message>
+    <message>
+        <source>&amp;Tambah...</source>
+        <translation>&amp;Add...</translation>
+    </message>
+    <message>
+        <source>&amp;Ubah...</source>
+        <translation>&amp;Change...</translation>
+    </message>
+    <message>
+        <source>&amp;Hapus</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>%1 is the date paid, %2 the amount, %3 to whom.</extracomment>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Hapus pembayaran tanggal %1 sebesar %2 kepada %3?</source>
+        <translation>Remove the payment of %2 to %3 made on %1?</translation>
+    </message>
+</context>
+<context>
     <name>norvat::PocketCalculator</name>
     <message>
         <source>Kalkulator</source>

@@ -649,6 +649,161 @@
     </message>
 </context>
 <context>
+    <name>norvat::PaymentEditor</name>
+    <message>
+        <source>Melalui gaji</source>
+        <translation>Melalui gaji</translation>
+    </message>
+    <message>
+        <source>Langsung</source>
+        <translation>Terus</translation>
+    </message>
+    <message>
+        <source>Zakat</source>
+        <translation>Zakat</translation>
+    </message>
+    <message>
+        <source>Infak/sedekah</source>
+        <translation>Infak/sedekah</translation>
+    </message>
+    <message>
+        <source>Pembayaran</source>
+        <translation>Pembayaran</translation>
+    </message>
+    <message>
+        <source>&amp;Tanggal bayar</source>
+        <translation>&amp;Tarikh bayar</translation>
+    </message>
+    <message>
+        <source>Hari zakat atau infak ini dibayarkan</source>
+        <translation>Hari zakat atau infak ini dibayar</translation>
+    </message>
+    <message>
+        <source>&amp;Jumlah</source>
+        <translation>&amp;Jumlah</translation>
+    </message>
+    <message>
+        <source>Jumlah yang dibayarkan</source>
+        <translation>Jumlah yang dibayar</translation>
+    </message>
+    <message>
+        <source>Dibayar &amp;kepada</source>
+        <translation>Dibayar &amp;kepada</translation>
+    </message>
+    <message>
+        <source>Badan zakat, masjid atau orang yang menerima pembayaran ini</source>
+        <translation>Badan zakat, masjid atau orang yang menerima pembayaran ini</translation>
+    </message>
+    <message>
+        <source>Badan zakat &amp;resmi</source>
+        <translation>Badan zakat &amp;rasmi</translation>
+    </message>
+    <message>
+        <source>BAZNAS, LAZ yang diakui pemerintah, atau lembaga zakat resmi negeri</source>
+        <translation>Pihak berkuasa agama negeri, atau BAZNAS atau LAZ yang diiktiraf kerajaan Indonesia</translation>
+    </message>
+    <message>
+        <source>Cara ba&amp;yar</source>
+        <translation>Cara ba&amp;yar</translation>
+    </message>
+    <message>
+        <source>Dipotong dari gaji oleh pemberi kerja, atau dibayar sendiri</source>
+        <translation>Dipotong daripada gaji oleh majikan, atau dibayar sendiri</translation>
+    </message>
+    <message>
+        <source>&amp;Nomor bukti setor</source>
+        <translation>&amp;Nombor resit</translation>
+    </message>
+    <message>
+        <source>Nomor pada bukti setor zakat</source>
+        <translation>Nombor pada resit zakat</translation>
+    </message>
+    <message>
+        <source>Tanggal bukti &amp;setor</source>
+        <translation>Tarikh re&amp;sit</translation>
+    </message>
+    <message>
+        <source>Tanggal bukti setor</source>
+        <translation>Tarikh resit</translation>
+    </message>
+    <message>
+        <source>Tanggal yang tertulis pada bukti setor</source>
+        <translation>Tarikh yang tertulis pada resit</translation>
+    </message>
+    <message>
+        <source>J&amp;enis</source>
+        <translation>J&amp;enis</translation>
+    </message>
+    <message>
+        <source>Zakat, atau pemberian lain seperti infak dan sedekah</source>
+        <translation>Zakat, atau pemberian lain seperti infak dan sedekah</translation>
+    </message>
+    <message>
+        <source>C&amp;atatan</source>
+        <translation>C&amp;atatan</translation>
+    </message>
+    <message>
+        <source>Catatan anda sendiri tentang pembayaran ini</source>
+        <translation>Catatan anda sendiri tentang pembayaran ini</translation>
+    </message>
+</context>
+<context>
+    <name>norvat::PaymentsDialog</name>
+    <message>
+        <source>Pembayaran Zakat</source>
+        <translation>Pembayaran Zakat</translation>
+    </message>
+    <message>
+        <source>Daftar pembayaran</source>
+        <translation>Senarai pembayaran</translation>
+    </message>
+    <message>
+        <source>Tanggal bayar</source>
+        <translation>Tarikh bayar</translation>
+    </message>
+    <message>
+        <source>Jumlah</source>
+        <translation>Jumlah</translation>
+    </message>
+    <message>
+        <source>Dibayar kepada</source>
+        <translation>Dibayar kepada</translation>
+    </message>
+    <message>
+        <source>Cara bayar</source>
+        <translation>Cara bayar</translation>
+    </message>
+    <message>
+        <source>Jenis</source>
+        <translation>Jenis</translation>
+    </message>
+    <message>
+        <source>Nomor bukti setor</source>
+        <translation>Nombor resit</translation>
+    </message>
+    <message>
+        <source>&amp;Tambah...</source>
+        <translation>&amp;Tambah...</translation>
+    </message>
+    <message>
+        <source>&amp;Ubah...</source>
+        <translation>&amp;Ubah...</translation>
+    </message>
+    <message>
+        <source>&amp;Hapus</source>
+        <translation>&amp;Padam</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <extracomment>%1 is the date paid, %2 the amount, %3 to whom.</extracomment>
+        <translation>Sahkan</translation>
+    </message>
+    <message>
+        <source>Hapus pembayaran tanggal %1 sebesar %2 kepada %3?</source>
+        <translation>Padam pembayaran %2 kepada %3 pada %1?</translation>
+    </message>
+</context>
+<context>
     <name>norvat::PocketCalculator</name>
     <message>
         <source>Kalkulator</source>

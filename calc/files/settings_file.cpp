@@ -33,6 +33,10 @@ std::optional<long double> readNumberKey(const ProfileFile& file, const char* ke
     return readStoredNumber(*text, format);
 }
 
+std::string paymentBodyKey(std::size_t number) {
+    return "Body" + std::to_string(number);
+}
+
 } // namespace
 
 std::string settingsFilePath(const std::string& programDirectory) {
@@ -85,6 +89,32 @@ std::string readLanguageSetting(const ProfileFile& file) {
 void writeLanguageSetting(ProfileFile& file, const std::string& setting) {
     const char* known = knownLanguageSetting(setting);
     file.writeString(settingsSection, languageKey, known != nullptr ? known : automaticLanguage);
+}
+
+std::vector<std::string> readPaymentBodies(const ProfileFile& file) {
+    std::vector<std::string> bodies;
+    for (std::size_t number = 1; number <= rememberedPaymentBodies; ++number) {
+        std::string body = file.readString(paymentBodiesSection, paymentBodyKey(number), "");
+        if (!body.empty())
+            bodies.push_back(std::move(body));
+    }
+    return bodies;
+}
+
+void rememberPaymentBody(ProfileFile& file, const std::string& body) {
+    const bool blank = body.find_first_not_of(" \t") == std::string::npos;
+    if (blank || body.find_first_of("\r\n") != std::string::npos)
+        return;
+    std::vector<std::string> bodies{body};
+    for (std::string& kept : readPaymentBodies(file))
+        if (!equalIgnoringAsciiCase(kept, body) && bodies.size() < rememberedPaymentBodies)
+            bodies.push_back(std::move(kept));
+    for (std::size_t number = 1; number <= rememberedPaymentBodies; ++number) {
+        if (number <= bodies.size())
+            file.writeString(paymentBodiesSection, paymentBodyKey(number), bodies[number - 1]);
+        else
+            file.deleteKey(paymentBodiesSection, paymentBodyKey(number));
+    }
 }
 
 } // namespace norvat

@@ -8,6 +8,7 @@
 #include "calc/zakat/currency_amount.h"
 
 #include <string>
+#include <vector>
 
 namespace norvat {
 
@@ -46,5 +47,14 @@ void writeHijriCalendar(ProfileFile& file, HijriCalendar calendar);
 inline constexpr const char* automaticLanguage = "Auto";
 std::string readLanguageSetting(const ProfileFile& file);
 void writeLanguageSetting(ProfileFile& file, const std::string& setting);
+
+// "PaymentBodies": the bodies payments were last made to, newest first, offered while a
+// payment's body is typed. Keys "Body1".."Body10"; empty keys are skipped.
+inline constexpr const char* paymentBodiesSection = "PaymentBodies";
+inline constexpr std::size_t rememberedPaymentBodies = 10;
+std::vector<std::string> readPaymentBodies(const ProfileFile& file);
+// Puts `body` first; the same body typed in other letter case (ASCII) moves up in its new
+// spelling, the list keeps ten. Blank bodies and bodies with a line break are not kept.
+void rememberPaymentBody(ProfileFile& file, const std::string& body);
 
 } // namespace norvat

@@ -94,6 +94,35 @@ TEST(SettingsFile, WritingKeepsTheRecentFilesSection) {
                                       "GoldPrice=0\r\nGoldWeight=94\r\nLabelBg=clSkyBlue\r\n");
 }
 
+// The bodies offered while a payment is typed: the newest first, a body typed again moves
+// up in its new spelling, the list stops at ten, and nothing that would break the file or
+// offer a blank is kept.
+TEST(SettingsFile, RemembersTheBodiesPaymentsWereMadeTo) {
+    TempFolder folder;
+    const std::string path = folder.write("Norvat.ini", "[Norvat]\r\nGoldWeight=85\r\n");
+    const auto remember = [&path](const std::string& body) {
+        ProfileFile file(path);
+        rememberPaymentBody(file, body);
+        file.save();
+    };
+    remember("BAZNAS");
+    remember("LAZ Dompet Dhuafa");
+    remember("baznas");
+    remember("   ");
+    remember("Masjid\nAl-Ikhlas");
+    EXPECT_EQ(readPaymentBodies(ProfileFile(path)),
+              (std::vector<std::string>{"baznas", "LAZ Dompet Dhuafa"}));
+    EXPECT_EQ(TempFolder::read(path), "[Norvat]\r\nGoldWeight=85\r\n[PaymentBodies]\r\n"
+                                      "Body1=baznas\r\nBody2=LAZ Dompet Dhuafa\r\n");
+
+    for (int i = 1; i <= 11; ++i)
+        remember("Badan " + std::to_string(i));
+    const std::vector<std::string> bodies = readPaymentBodies(ProfileFile(path));
+    ASSERT_EQ(bodies.size(), rememberedPaymentBodies);
+    EXPECT_EQ(bodies.front(), "Badan 11");
+    EXPECT_EQ(bodies.back(), "Badan 2");
+}
+
 } // namespace
 
 TEST(SettingsFile, TheHijriCalendarIsComputedUnlessTabularIsStored) {

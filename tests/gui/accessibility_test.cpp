@@ -362,7 +362,8 @@ private slots:
         QVERIFY(accessibleText(window->btnHitungZakat, QAccessible::Description).isEmpty());
         QTest::mouseClick(window->btnHitungZakat, Qt::LeftButton);
         const QList<QWidget*> resultStops = walk(window->btnUlangi);
-        QCOMPARE(resultStops, (QList<QWidget*>{window->btnUlangi, window->btnKembali}));
+        QCOMPARE(resultStops,
+                 (QList<QWidget*>{window->btnUlangi, window->btnPembayaran, window->btnKembali}));
     }
 
     void toolbarsAndPagesAreNamedForTheEar() {

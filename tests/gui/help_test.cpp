@@ -299,6 +299,9 @@ private slots:
         QTest::newRow("recap") << "ToolsRecap"
                                << "frmRecap"
                                << "topik-17";
+        QTest::newRow("payments") << "ToolsPayments"
+                                  << "PaymentsDialog"
+                                  << "topik-19";
     }
 
     void helpFromAModalDialogCanBeRead() {
@@ -478,7 +481,7 @@ private slots:
         QCOMPARE(help->helpFile(), document);
         const QString html = help->browser()->toHtml();
         QVERIFY(help->browser()->toPlainText().contains(backToContents));
-        for (int context = 7; context <= 18; ++context)
+        for (int context = 7; context <= 19; ++context)
             QVERIFY2(html.contains(QStringLiteral("name=\"topik-%1\"").arg(context)),
                      qPrintable(QString::number(context)));
         // Every link of the document, the contents' entries among them, leads somewhere.

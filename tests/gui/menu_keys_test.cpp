@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -111,6 +112,14 @@ private slots:
             showResultPage();
         QWidget* surface = static_cast<QScrollArea*>(window->nbZakat->widget(page))->widget();
 
+        // A page button may open a dialog of its own: it is closed as soon as it shows.
+        QTimer dialogCloser;
+        dialogCloser.setInterval(10);
+        connect(&dialogCloser, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        dialogCloser.start();
         QList<QKeySequence> owned;
         for (QWidget* control : surface->findChildren<QWidget*>()) {
             QString text;
@@ -139,6 +148,10 @@ private slots:
         }
         if (page == 1)
             QVERIFY(owned.contains(QKeySequence(Qt::ALT | Qt::Key_B)));
+        // The dialog a page button opened gave the window back its activation only later.
+        dialogCloser.stop();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
 
         for (int i = 0; i < window->menuBar()->actions().size(); ++i) {
             const QKeySequence key = menuMnemonics().at(i);

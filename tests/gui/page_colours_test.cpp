@@ -187,9 +187,11 @@ private slots:
         window->btnKembali->setFocus(Qt::TabFocusReason);
         check(results, window->btnUlangi,
               [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
+        check(results, window->btnPembayaran,
+              [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
         check(results, window->btnKembali,
               [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); });
-        QCOMPARE(walked, int(std::size(inputOrder)) + 2);
+        QCOMPARE(walked, int(std::size(inputOrder)) + 3);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(", ")));
     }
 
