@@ -19,7 +19,7 @@ started=$SECONDS
 say() { printf '[windows %s] %s\n' "$(date -u +%H:%M:%S)" "$*"; }
 [ -f "$qt/lib/cmake/Qt6Svg/Qt6SvgConfig.cmake" ] ||
     { echo "no Windows Qt in $qt: run tools/windows/build-qt.sh first" >&2; exit 1; }
-export NORVAT_QT_PREFIX="$qt"
+export NORVAT_QT_PREFIX="$qt" NORVAT_GTEST_PREFIX="$gtest"
 
 # GoogleTest from the sources Debian ships with libgtest-dev, built once for MinGW.
 if [ ! -f "$gtest/lib/cmake/GTest/GTestConfig.cmake" ]; then
