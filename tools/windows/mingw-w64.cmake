@@ -1,5 +1,6 @@
 # Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (the posix thread model, which
-# std::thread and std::mutex need). NORVAT_QT_PREFIX, when set, is the cross-built Qt.
+# std::thread and std::mutex need). NORVAT_QT_PREFIX, when set, is the cross-built Qt,
+# NORVAT_GTEST_PREFIX the cross-built GoogleTest.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(mingw_triple x86_64-w64-mingw32)
