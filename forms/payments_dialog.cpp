@@ -15,6 +15,8 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -92,8 +94,16 @@ PaymentsDialog::PaymentsDialog(QWidget* parent, std::vector<Payment> payments, Q
     // With nothing listed yet, adding is the first thing to do.
     if (payments_.empty())
         btnAdd->setFocus(Qt::OtherFocusReason);
+    // Wide enough for every column whole, the receipt number too, within the screen.
     const QFontMetrics metrics = fontMetrics();
-    resize(metrics.horizontalAdvance(QLatin1Char('M')) * 60, metrics.height() * 20);
+    const QMargins margins = layout->contentsMargins();
+    int width = std::max(metrics.horizontalAdvance(QLatin1Char('M')) * 60,
+                         table->horizontalHeader()->length() + 2 * table->frameWidth() +
+                             table->verticalScrollBar()->sizeHint().width() + margins.left() +
+                             margins.right());
+    if (const QScreen* shown = screen())
+        width = std::min(width, shown->availableGeometry().width() * 9 / 10);
+    resize(width, metrics.height() * 20);
 }
 
 void PaymentsDialog::fillTable() {

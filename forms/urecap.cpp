@@ -597,6 +597,17 @@ void TfrmRecap::setHeaderPalette(const QPalette& palette) {
     JudulRekap->setPalette(own);
 }
 
+// The tables on the tabs not yet shown were measured before their fonts were final, and
+// their amounts came out cut: they are measured again once the window shows.
+void TfrmRecap::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    fitColumns(RecapTable, tableColumns);
+    fitColumns(StatementTable, statementColumns);
+    fitColumns(GlanceTable, glanceColumns);
+    if (const QScreen* shown = screen(); shown && widthForColumns() > width())
+        resize(std::min(widthForColumns(), shown->availableGeometry().width()), height());
+}
+
 void TfrmRecap::refresh() {
     // A large folder takes seconds to read: a reader hears why it is quiet. Before the
     // recap shows, it is told in the window it was opened from.

@@ -96,6 +96,7 @@ public:
 protected:
     // Enter on a table row opens its file, as a double-click does.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createControls();

@@ -2,10 +2,11 @@
 # fortified functions, the stack protector, format checks, and a read-only relocation table
 # bound at start (-z relro -z now). Every object goes into the packaged programs, so every
 # target gets them. The build type keeps its own optimisation and debug information.
+# They are Debian's and GNU ld's: a Windows build (MinGW's linker knows no -z) goes without.
 find_program(NORVAT_DPKG_BUILDFLAGS dpkg-buildflags)
 include(CMakeDependentOption)
 cmake_dependent_option(NORVAT_HARDENING "Build with Debian's hardening flags" ON
-    "NORVAT_DPKG_BUILDFLAGS" OFF)
+    "NORVAT_DPKG_BUILDFLAGS;NOT WIN32" OFF)
 if(NOT NORVAT_HARDENING)
     return()
 endif()
