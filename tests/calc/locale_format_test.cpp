@@ -1,6 +1,8 @@
 #include "calc/text/locale_format.h"
 #include "calc/text/number_text.h"
 
+#include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -75,9 +77,9 @@ protected:
     }
     void TearDown() override {
         if (savedLcAll)
-            setenv("LC_ALL", savedLcAll->c_str(), 1);
+            qputenv("LC_ALL", savedLcAll->c_str());
         else
-            unsetenv("LC_ALL");
+            qunsetenv("LC_ALL");
         std::setlocale(LC_ALL, savedLocale.c_str());
     }
 
@@ -89,7 +91,7 @@ protected:
     }
 
     static LocaleFormat readUnder(const char* name) {
-        setenv("LC_ALL", name, 1);
+        qputenv("LC_ALL", name);
         return norvat::readSystemLocaleFormat();
     }
 
