@@ -1,7 +1,7 @@
 #include "calc/text/locale_format.h"
 #include "calc/text/number_text.h"
 
-#include <QtGlobal>
+#include <QByteArray>
 
 #include <gtest/gtest.h>
 
@@ -77,7 +77,7 @@ protected:
     }
     void TearDown() override {
         if (savedLcAll)
-            qputenv("LC_ALL", savedLcAll->c_str());
+            qputenv("LC_ALL", QByteArray(savedLcAll->c_str()));
         else
             qunsetenv("LC_ALL");
         std::setlocale(LC_ALL, savedLocale.c_str());
@@ -91,7 +91,7 @@ protected:
     }
 
     static LocaleFormat readUnder(const char* name) {
-        qputenv("LC_ALL", name);
+        qputenv("LC_ALL", QByteArray(name));
         return norvat::readSystemLocaleFormat();
     }
 
