@@ -62,8 +62,10 @@ rm -rf "$stage"
 # The same layout as on Linux: the programs in bin\, their files in share\norvat, so the
 # program knows itself installed and keeps its settings per user.
 mkdir -p "$stage/bin" "$stage/share/norvat"
-cp "$build/app/norvat.exe" "$build/cli/norvat-report.exe" "$stage/bin/"
-cp "$build"/app/norvat*.HLP "$stage/share/norvat/"
+# Qt's CMake gathers a Windows build's programs in the build folder itself (beside their
+# DLLs), wherever their targets are declared.
+cp "$build/norvat.exe" "$build/norvat-report.exe" "$stage/bin/"
+cp "$build"/norvat*.HLP "$stage/share/norvat/"
 cp "$icon" "$stage/share/norvat/"
 runtime="$(dirname "$($triple-g++-posix -print-libgcc-file-name)")"
 for dll in libgcc_s_seh-1.dll libstdc++-6.dll; do cp "$runtime/$dll" "$stage/bin/"; done

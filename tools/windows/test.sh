@@ -56,9 +56,10 @@ bin="$installed/bin"
 
 # 1. Tests, run beside the installed DLLs (copied in, removed before the uninstall check).
 say "running the tests under Wine"
-tests=("$build/tests/calc_tests.exe" "$build/tests/cli_tests.exe")
+# The programs are in the build folder itself (Qt's CMake puts a Windows build's there).
+tests=("$build/calc_tests.exe" "$build/cli_tests.exe")
 while IFS= read -r test; do tests+=("$test"); done < <(sed -n 's/^\([a-z_]*_test\)$/\1/p' \
-    "$build/tests/windows_qt_tests.txt" 2>/dev/null | sed "s|^|$build/tests/|; s|$|.exe|")
+    "$build/tests/windows_qt_tests.txt" 2>/dev/null | sed "s|^|$build/|; s|$|.exe|")
 testdir="$work/tests"
 mkdir -p "$testdir"
 cp -r "$bin"/. "$testdir/"
