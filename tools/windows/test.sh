@@ -63,6 +63,8 @@ while IFS= read -r test; do tests+=("$test"); done < <(sed -n 's/^\([a-z_]*_test
 testdir="$work/tests"
 mkdir -p "$testdir"
 cp -r "$bin"/. "$testdir/"
+# Qt Test is the tests' own DLL: the installer rightly carries it not.
+cp "${NORVAT_WINDOWS_CACHE:-$HOME/.cache/norvat/windows}/qt-6.4.2-mingw/bin/Qt6Test.dll" "$testdir/"
 for test in "${tests[@]}"; do
     [ -f "$test" ] || { fail "$(basename "$test") was not built"; continue; }
     cp "$test" "$testdir/"
@@ -83,12 +85,14 @@ for file in "$root"/tests/cli/data/*.nvt "$root"/tests/calc/data/*.nvt; do
     [ -f "$file" ] || continue
     name="$(basename "$file" .nvt)"
     cp "$file" "$work/$name.nvt"
-    NORVAT_TEST_REGIONAL_SETTINGS="$formats" LANGUAGE=id LC_ALL=C.UTF-8 \
+    # English on both sides: a fresh Wine prefix's desktop language is English, and the
+    # Windows build takes the language from Windows, not from LANGUAGE.
+    NORVAT_TEST_REGIONAL_SETTINGS="$formats" LANGUAGE=en LC_ALL=C.UTF-8 \
         "$host_build/cli/norvat-report" "$work/$name.nvt" >"$work/$name.linux.txt" 2>&1 || true
-    NORVAT_TEST_REGIONAL_SETTINGS="$formats" LANGUAGE=id LC_ALL=C.UTF-8 \
+    NORVAT_TEST_REGIONAL_SETTINGS="$formats" LANGUAGE=en LC_ALL=C.UTF-8 \
         wine64 "$bin/norvat-report.exe" "$work/$name.nvt" >"$work/$name.windows.txt" 2>&1 || true
     cmp -s "$work/$name.linux.txt" "$work/$name.windows.txt" ||
-        { fail "the report of $name differs"; diff "$work/$name.linux.txt" "$work/$name.windows.txt" | head -20; }
+        { fail "the report of $name differs"; diff "$work/$name.linux.txt" "$work/$name.windows.txt" | head -20 || true; }
 done
 
 # 3. As a user: the Start-menu command, a file opened by association, saved.
