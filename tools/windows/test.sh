@@ -8,6 +8,9 @@
 #  3. the installer as a user meets it: silent install, start from the Start-menu command,
 #     open a file by association, save, uninstall leaving nothing of its own.
 # Run tools/windows/build.sh first; the Linux build (build/) gives the reference reports.
+# NORVAT_WINE_TEST_TIMEOUT (seconds, default 180) ends a test program that hangs, say on a
+# dialog Wine never shows; NORVAT_WINE_SKIP_TESTS=1 leaves step 1 out (the Qt tests take
+# about a minute each under Wine).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -65,11 +68,13 @@ mkdir -p "$testdir"
 cp -r "$bin"/. "$testdir/"
 # Qt Test is the tests' own DLL: the installer rightly carries it not.
 cp "${NORVAT_WINDOWS_CACHE:-$HOME/.cache/norvat/windows}/qt-6.4.2-mingw/bin/Qt6Test.dll" "$testdir/"
+[ "${NORVAT_WINE_SKIP_TESTS:-0}" = 1 ] && tests=()
 for test in "${tests[@]}"; do
     [ -f "$test" ] || { fail "$(basename "$test") was not built"; continue; }
     cp "$test" "$testdir/"
     name="$(basename "$test")"
-    if (cd "$testdir" && wine64 "./$name" -platform windows:fontengine=freetype \
+    if (cd "$testdir" && timeout "${NORVAT_WINE_TEST_TIMEOUT:-180}" \
+        wine64 "./$name" -platform windows:fontengine=freetype \
         >"$work/$name.log" 2>&1); then
         say "passed: $name"
     else
