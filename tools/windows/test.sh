@@ -91,8 +91,9 @@ for file in "$root"/tests/cli/data/*.nvt "$root"/tests/calc/data/*.nvt; do
     name="$(basename "$file" .nvt)"
     cp "$file" "$work/$name.nvt"
     # English on both sides: a fresh Wine prefix's desktop language is English, and the
-    # Windows build takes the language from Windows, not from LANGUAGE.
-    NORVAT_TEST_REGIONAL_SETTINGS="$formats" LANGUAGE=en LC_ALL=C.UTF-8 \
+    # Windows build takes the language from Windows, not from LANGUAGE (which Linux, for
+    # its part, ignores under the C locale).
+    NORVAT_TEST_REGIONAL_SETTINGS="$formats" LANGUAGE=en LC_ALL=en_US.UTF-8 \
         "$host_build/cli/norvat-report" "$work/$name.nvt" >"$work/$name.linux.txt" 2>&1 || true
     NORVAT_TEST_REGIONAL_SETTINGS="$formats" LANGUAGE=en LC_ALL=C.UTF-8 \
         wine64 "$bin/norvat-report.exe" "$work/$name.nvt" >"$work/$name.windows.txt" 2>&1 || true
@@ -104,7 +105,7 @@ done
 say "starting Norvat from the Start-menu entry and by association"
 start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Norvat.lnk"
 [ -f "$start_menu" ] || fail "no Start-menu entry"
-documents="$drive_c/users/$USER/Documents"
+documents="$drive_c/users/${USER:-$(id -un)}/Documents"
 mkdir -p "$documents"
 cp "$root/tests/cli/data/ramadhan.nvt" "$documents/zakat ramadhan.nvt"
 before="$(md5sum "$documents/zakat ramadhan.nvt")"
