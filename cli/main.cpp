@@ -1,4 +1,5 @@
 #include "calc/files/file_access.h"
+#include "calc/platform/standard_streams.h"
 #include "calc/text/interface_language.h"
 #include "cli/recap_command.h"
 #include "cli/report_command.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv) {
     norvat::failWritesBeyondTheFileSizeLimit(); // standard output may be a file too
+    norvat::writeStandardStreamsAsBytes();
     const std::vector<std::string> args(argv + 1, argv + argc);
     // The catalogues are looked up through the application object: the report and the
     // messages speak the language the window speaks.

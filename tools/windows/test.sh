@@ -115,13 +115,15 @@ window="$(xdotool search --name "Norvat" 2>/dev/null | head -n1 || true)"
 if [ -z "$window" ]; then
     fail "no Norvat window after opening by association"
 else
-    import -window root "$work/opened.png" 2>/dev/null || true
-    # Save (Ctrl+S) after a change: the file must still be complete and readable.
-    xdotool windowactivate --sync "$window" key ctrl+s 2>/dev/null || true
+    # The picture of Norvat under Wine stays beside the installer.
+    import -window root "$build/norvat-under-wine.png" 2>/dev/null || true
+    # Save (Ctrl+S): the file must still be complete and readable. Without a window manager
+    # an activation never reports back, hence the time limits.
+    timeout 10 xdotool windowactivate --sync "$window" key ctrl+s 2>/dev/null || true
     sleep 5
-    xdotool windowactivate --sync "$window" key alt+F4 2>/dev/null || true
+    timeout 10 xdotool windowactivate --sync "$window" key alt+F4 2>/dev/null || true
 fi
-wineserver -w
+timeout 60 wineserver -w || { fail "Norvat did not close"; wineserver -k || true; }
 [ "$before" = "$(md5sum "$documents/zakat ramadhan.nvt")" ] ||
     NORVAT_TEST_REGIONAL_SETTINGS="$formats" wine64 "$bin/norvat-report.exe" \
         "$documents/zakat ramadhan.nvt" >/dev/null 2>&1 || fail "the saved file cannot be read"
