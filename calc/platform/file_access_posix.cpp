@@ -1,4 +1,5 @@
 #include "calc/files/file_access.h"
+#include "calc/platform/read_failure.h"
 
 #include "calc/text/app_error.h"
 
@@ -316,14 +317,6 @@ ReadProblem problemWith(const struct stat& info) {
     return ReadProblem::None;
 }
 
-FileRead failed(ReadStatus status, ReadProblem problem, int error) {
-    FileRead result;
-    result.status = status;
-    result.problem = problem;
-    result.error = error;
-    return result;
-}
-
 } // namespace
 
 FileRead readFile(const std::string& path) {
@@ -332,18 +325,18 @@ FileRead readFile(const std::string& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
         const int error = errno;
-        return isMissing(error) ? failed(ReadStatus::Missing, ReadProblem::None, error)
-                                : failed(ReadStatus::Unreadable, ReadProblem::Failed, error);
+        return isMissing(error) ? readFailure(ReadStatus::Missing, ReadProblem::None, error)
+                                : readFailure(ReadStatus::Unreadable, ReadProblem::Failed, error);
     }
     if (const ReadProblem problem = problemWith(info); problem != ReadProblem::None)
-        return failed(ReadStatus::Unreadable, problem, 0);
+        return readFailure(ReadStatus::Unreadable, problem, 0);
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        return isMissing(error) ? failed(ReadStatus::Missing, ReadProblem::None, error)
-                                : failed(ReadStatus::Unreadable, ReadProblem::Failed, error);
+        return isMissing(error) ? readFailure(ReadStatus::Missing, ReadProblem::None, error)
+                                : readFailure(ReadStatus::Unreadable, ReadProblem::Failed, error);
     }
-    FileRead result = failed(ReadStatus::Unreadable, ReadProblem::Failed, 0);
+    FileRead result = readFailure(ReadStatus::Unreadable, ReadProblem::Failed, 0);
     if (fstat(fd, &info) != 0) {
         result.error = errno;
     } else if (const ReadProblem problem = problemWith(info); problem != ReadProblem::None) {
@@ -352,7 +345,7 @@ FileRead readFile(const std::string& path) {
         std::string bytes;
         result.error = readAll(fd, static_cast<std::size_t>(info.st_size), bytes);
         if (result.error == 0) {
-            result = failed(ReadStatus::Read, ReadProblem::None, 0);
+            result = readFailure(ReadStatus::Read, ReadProblem::None, 0);
             result.bytes = std::move(bytes);
         } else if (result.error == EFBIG) {
             result.problem = ReadProblem::TooLarge;

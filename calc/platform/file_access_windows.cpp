@@ -1,4 +1,5 @@
 #include "calc/files/file_access.h"
+#include "calc/platform/read_failure.h"
 #include "calc/platform/utf16_names.h"
 #include "calc/text/app_error.h"
 
@@ -79,14 +80,6 @@ int errorNumber(DWORD error) {
     if (error == ERROR_DISK_FULL || error == ERROR_HANDLE_DISK_FULL)
         return ENOSPC;
     return EIO;
-}
-
-FileRead failed(ReadStatus status, ReadProblem problem, int error) {
-    FileRead result;
-    result.status = status;
-    result.problem = problem;
-    result.error = error;
-    return result;
 }
 
 // Reads to the end; 0, or the error number of the read that failed (EFBIG for a file that
@@ -291,40 +284,41 @@ bool replaceFile(const std::wstring& name, std::string_view content) {
 FileRead readFile(const std::string& path) {
     const std::wstring name = wideFromUtf8(path);
     if (name.empty())
-        return failed(ReadStatus::Missing, ReadProblem::None, ENOENT);
+        return readFailure(ReadStatus::Missing, ReadProblem::None, ENOENT);
     // The kind is looked at before opening, so a folder or device is never even opened,
     // and again on the open handle, in case the name changed hands in between.
     const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
         return isMissing(error)
-                   ? failed(ReadStatus::Missing, ReadProblem::None, ENOENT)
-                   : failed(ReadStatus::Unreadable, ReadProblem::Failed, errorNumber(error));
+                   ? readFailure(ReadStatus::Missing, ReadProblem::None, ENOENT)
+                   : readFailure(ReadStatus::Unreadable, ReadProblem::Failed, errorNumber(error));
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-        return failed(ReadStatus::Unreadable, ReadProblem::Folder, 0);
+        return readFailure(ReadStatus::Unreadable, ReadProblem::Folder, 0);
     const Handle file(openRetried(name, GENERIC_READ, shareAll, OPEN_EXISTING,
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN));
     if (!file) {
         const DWORD error = GetLastError();
         return isMissing(error)
-                   ? failed(ReadStatus::Missing, ReadProblem::None, ENOENT)
-                   : failed(ReadStatus::Unreadable, ReadProblem::Failed, errorNumber(error));
+                   ? readFailure(ReadStatus::Missing, ReadProblem::None, ENOENT)
+                   : readFailure(ReadStatus::Unreadable, ReadProblem::Failed, errorNumber(error));
     }
     if (GetFileType(file.get()) != FILE_TYPE_DISK)
-        return failed(ReadStatus::Unreadable, ReadProblem::NotAFile, 0);
+        return readFailure(ReadStatus::Unreadable, ReadProblem::NotAFile, 0);
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size))
-        return failed(ReadStatus::Unreadable, ReadProblem::Failed, errorNumber(GetLastError()));
+        return readFailure(ReadStatus::Unreadable, ReadProblem::Failed,
+                           errorNumber(GetLastError()));
     if (static_cast<unsigned long long>(size.QuadPart) > maxReadableFileSize)
-        return failed(ReadStatus::Unreadable, ReadProblem::TooLarge, 0);
+        return readFailure(ReadStatus::Unreadable, ReadProblem::TooLarge, 0);
     std::string bytes;
     const int error = readAll(file.get(), static_cast<std::size_t>(size.QuadPart), bytes);
     if (error == EFBIG)
-        return failed(ReadStatus::Unreadable, ReadProblem::TooLarge, error);
+        return readFailure(ReadStatus::Unreadable, ReadProblem::TooLarge, error);
     if (error != 0)
-        return failed(ReadStatus::Unreadable, ReadProblem::Failed, error);
-    FileRead result = failed(ReadStatus::Read, ReadProblem::None, 0);
+        return readFailure(ReadStatus::Unreadable, ReadProblem::Failed, error);
+    FileRead result = readFailure(ReadStatus::Read, ReadProblem::None, 0);
     result.bytes = std::move(bytes);
     return result;
 }
